@@ -1,0 +1,61 @@
+#include "mainwindow/ui/main_window.h"
+
+#include <QCloseEvent>
+#include <QStatusBar>
+
+#include "store/store_paths.h"
+
+namespace quillop::ui {
+
+QString DataFolderFromArguments(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--data") && i + 1 < arguments.size()) {
+            return arguments[i + 1];
+        }
+        if (arguments[i].startsWith(QLatin1String("--data="))) return arguments[i].mid(7);
+    }
+    return QString();
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), label_(new QLabel(this)) {
+    setWindowTitle(QStringLiteral("Quillop"));
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setCentralWidget(label_);
+    resize(900, 600);
+}
+
+MainWindow::~MainWindow() {
+    if (tables_) tables_->Close();
+}
+
+QString MainWindow::OpenStore(const QString& data_dir) {
+    store::DataFolderCandidates where = store::SystemDataFolderCandidates();
+    if (!data_dir.isEmpty()) where.override_dir = data_dir.toStdString();
+    auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
+    if (!dir.ok()) return QString::fromStdString(dir.status().message());
+    store::StoreContext ctx;
+    ctx.data_dir = *dir;
+    auto tables = std::make_unique<store::StoreTables>();
+    Status s = store::OpenStore(ctx, *tables);
+    if (!s.ok()) return QString::fromStdString(s.message());
+    data_dir_ = *dir;
+    tables_ = std::move(tables);
+    const QString folder = QString::fromStdString(data_dir_);
+    label_->setText(tr("Store open in %1\n%2 elements, %3 attached files")
+                        .arg(folder)
+                        .arg(tables_->main.RecCount() > 0 ? tables_->main.RecCount() - 1 : 0)
+                        .arg(tables_->img.RecCount()));
+    statusBar()->showMessage(tr("Store open: %1").arg(folder));
+    return QString();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (tables_) {
+        tables_->Close();
+        tables_.reset();
+    }
+    event->accept();
+}
+
+}  // namespace quillop::ui

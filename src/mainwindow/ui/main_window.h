@@ -1,0 +1,37 @@
+// The main window of the desktop program. For now it opens the store and
+// says so; the views come with later work.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+#include "store/store_tables.h"
+
+namespace quillop::ui {
+
+// The folder given by "--data DIR" among the program's arguments, or empty.
+QString DataFolderFromArguments(const QStringList& arguments);
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens (and creates when missing) the store; answers an error text, or
+    // an empty one on success. `data_dir` empty means the usual folder.
+    QString OpenStore(const QString& data_dir);
+    const std::string& data_folder() const { return data_dir_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* label_;
+    std::string data_dir_;
+    std::unique_ptr<store::StoreTables> tables_;
+};
+
+}  // namespace quillop::ui

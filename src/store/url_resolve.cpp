@@ -1,0 +1,133 @@
+#include "store/url_resolve.h"
+
+#include <cctype>
+
+namespace quillop {
+
+namespace {
+bool ValidScheme(std::string_view s) {
+    if (s.empty() || !std::isalpha(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '+' && c != '-' && c != '.') {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+UrlParts SplitUrl(std::string_view url) {
+    UrlParts p;
+    auto hash = url.find('#');
+    if (hash != std::string_view::npos) {
+        p.has_fragment = true;
+        p.fragment = std::string(url.substr(hash + 1));
+        url = url.substr(0, hash);
+    }
+    auto question = url.find('?');
+    if (question != std::string_view::npos) {
+        p.has_query = true;
+        p.query = std::string(url.substr(question + 1));
+        url = url.substr(0, question);
+    }
+    auto colon = url.find(':');
+    auto slash = url.find('/');
+    if (colon != std::string_view::npos && (slash == std::string_view::npos || colon < slash) &&
+        ValidScheme(url.substr(0, colon))) {
+        p.scheme = std::string(url.substr(0, colon));
+        url = url.substr(colon + 1);
+    }
+    if (url.size() >= 2 && url[0] == '/' && url[1] == '/') {
+        p.has_authority = true;
+        url = url.substr(2);
+        auto end = url.find('/');
+        p.authority = std::string(url.substr(0, end));
+        url = end == std::string_view::npos ? std::string_view() : url.substr(end);
+    }
+    p.path = std::string(url);
+    return p;
+}
+
+std::string JoinUrl(const UrlParts& p) {
+    std::string out;
+    if (!p.scheme.empty()) out += p.scheme + ":";
+    if (p.has_authority) out += "//" + p.authority;
+    out += p.path;
+    if (p.has_query) out += "?" + p.query;
+    if (p.has_fragment) out += "#" + p.fragment;
+    return out;
+}
+
+std::string RemoveDotSegments(std::string_view in) {
+    std::string input(in), output;
+    while (!input.empty()) {
+        if (input.rfind("../", 0) == 0) {
+            input.erase(0, 3);
+        } else if (input.rfind("./", 0) == 0) {
+            input.erase(0, 2);
+        } else if (input.rfind("/./", 0) == 0) {
+            input.replace(0, 3, "/");
+        } else if (input == "/.") {
+            input = "/";
+        } else if (input.rfind("/../", 0) == 0 || input == "/..") {
+            input = input.size() == 3 ? std::string("/") : input.substr(3);
+            auto last = output.rfind('/');
+            output.erase(last == std::string::npos ? 0 : last);
+        } else if (input == "." || input == "..") {
+            input.clear();
+        } else {
+            size_t start = input[0] == '/' ? 1 : 0;
+            auto next = input.find('/', start);
+            if (next == std::string::npos) next = input.size();
+            output += input.substr(0, next);
+            input.erase(0, next);
+        }
+    }
+    return output;
+}
+
+std::optional<std::string> ResolveUrl(std::string_view base_text, std::string_view reference) {
+    UrlParts r = SplitUrl(reference);
+    UrlParts t;
+    if (!r.scheme.empty()) {
+        t = r;
+        t.path = RemoveDotSegments(r.path);
+        return JoinUrl(t);
+    }
+    UrlParts b = SplitUrl(base_text);
+    if (b.scheme.empty()) return std::nullopt;
+    if (r.has_authority) {
+        t = r;
+        t.path = RemoveDotSegments(r.path);
+    } else {
+        t.has_authority = b.has_authority;
+        t.authority = b.authority;
+        if (r.path.empty()) {
+            t.path = b.path;
+            t.has_query = r.has_query || b.has_query;
+            t.query = r.has_query ? r.query : b.query;
+        } else {
+            if (r.path[0] == '/') {
+                t.path = RemoveDotSegments(r.path);
+            } else {
+                std::string merged;
+                if (b.has_authority && b.path.empty()) {
+                    merged = "/" + r.path;
+                } else {
+                    auto last = b.path.rfind('/');
+                    merged = (last == std::string::npos ? std::string() : b.path.substr(0, last + 1)) +
+                             r.path;
+                }
+                t.path = RemoveDotSegments(merged);
+            }
+            t.has_query = r.has_query;
+            t.query = r.query;
+        }
+    }
+    t.scheme = b.scheme;
+    t.has_fragment = r.has_fragment;
+    t.fragment = r.fragment;
+    return JoinUrl(t);
+}
+
+}  // namespace quillop

@@ -1,0 +1,31 @@
+// Resolution of a relative reference against a base address (RFC 3986,
+// section 5.2), on the bytes of the addresses as they are: nothing is
+// encoded or decoded on the way.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace quillop {
+
+struct UrlParts {
+    std::string scheme;     // without ":"; empty when none
+    bool has_authority = false;
+    std::string authority;  // without "//"
+    std::string path;
+    bool has_query = false;
+    std::string query;      // without "?"
+    bool has_fragment = false;
+    std::string fragment;   // without "#"
+};
+
+UrlParts SplitUrl(std::string_view url);
+std::string JoinUrl(const UrlParts& parts);
+std::string RemoveDotSegments(std::string_view path);
+
+// The target of `reference` seen from `base`; nothing when `base` is not
+// an absolute address and `reference` has no scheme of its own.
+std::optional<std::string> ResolveUrl(std::string_view base, std::string_view reference);
+
+}  // namespace quillop

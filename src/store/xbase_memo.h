@@ -1,0 +1,52 @@
+// The memo file of a table (extension "smt"): a 512-byte header, then memos
+// in blocks. Each memo starts a block with an 8-byte header holding its kind
+// and its length, so a memo holds any bytes. The layout is in
+// docs/store-format.md.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "store/file_system.h"
+#include "store/status.h"
+
+namespace quillop::xbase {
+
+class MemoFile {
+public:
+    static constexpr uint32_t kDefaultBlockSize = 64;
+    static constexpr uint32_t kHeaderSize = 512;
+    static constexpr uint32_t kMaxMemo = 64u * 1024 * 1024;
+
+    static Status Create(FileSystem& fs, const std::string& path,
+                         uint32_t block_size = kDefaultBlockSize);
+
+    Status Open(FileSystem& fs, const std::string& path, bool writable);
+    void Close() { file_.reset(); }
+    bool is_open() const { return file_ != nullptr; }
+
+    // Reads the memo at `block`; block 0 is the empty memo. A block that
+    // does not hold a memo gives kErrBadMemo, never a read outside the file.
+    Result<std::string> Read(uint32_t block);
+    // Stores `data` and answers its block (0 for an empty memo). The blocks
+    // of `old_block` are reused when the data fits in them.
+    Result<uint32_t> Write(std::string_view data, uint32_t old_block);
+    // Reads the header again (after another opening may have written).
+    Status ReloadHeader();
+    Status Sync() { return file_ ? file_->Sync() : Status::Ok(); }
+
+    uint32_t block_size() const { return block_size_; }
+    uint32_t next_free() const { return next_free_; }
+
+private:
+    Status WriteHeader();
+    std::unique_ptr<File> file_;
+    std::string path_;
+    uint32_t block_size_ = kDefaultBlockSize;
+    uint32_t next_free_ = 0;
+    uint64_t file_size_ = 0;
+};
+
+}  // namespace quillop::xbase
