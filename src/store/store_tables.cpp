@@ -173,10 +173,11 @@ bool FerrixTable::FindURL(std::string_view address) {
     const std::string h(Trim(First150(n)));
     const std::string k = n.size() < 150 ? n + " " : First150(n);
     auto found = Seek(k);
-    if (!found.ok() || !*found) return false;
-    if (NormaliseStored(GetString(fld::kURL)) != h) {
+    if (!found.ok()) return false;
+    if (!*found || NormaliseStored(GetString(fld::kURL)) != h) {
+        // Stored with a trailing separator: its key is H followed by "/".
         found = Seek(h + "/ ");
-        if (!found.ok()) return false;
+        if (!found.ok() || !*found) return false;
     }
     if (Eof() || NormaliseStored(GetString(fld::kURL)) != h) return false;
     if (n.size() <= 150) return true;

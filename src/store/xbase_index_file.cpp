@@ -35,22 +35,41 @@ uint64_t Get64(const char* p) { return uint64_t{Get32(p)} | (uint64_t{Get32(p + 
 class Checksum {
 public:
     void Add(const char* data, size_t size) {
-        size_t i = 0;
-        for (; i + 8 <= size; i += 8) {
+        // Whole 8-byte words, whatever the pieces the bytes come in.
+        while (size > 0 && pending_size_ > 0) {
+            Take(static_cast<unsigned char>(*data++));
+            --size;
+        }
+        for (; size >= 8; data += 8, size -= 8) {
             uint64_t w;
-            std::memcpy(&w, data + i, 8);
+            std::memcpy(&w, data, 8);
             Mix(w);
         }
-        for (; i < size; ++i) Mix(static_cast<unsigned char>(data[i]));
+        while (size-- > 0) Take(static_cast<unsigned char>(*data++));
     }
-    uint64_t value() const { return h_ ^ (h_ >> 32); }
+    uint64_t value() const {
+        uint64_t h = h_;
+        if (pending_size_ > 0) h = (h ^ pending_ ^ (uint64_t{pending_size_} << 56)) * kPrime;
+        return h ^ (h >> 32);
+    }
 
 private:
+    static constexpr uint64_t kPrime = 0x100000001B3ull;
+    void Take(unsigned char c) {
+        pending_ |= uint64_t{c} << (8 * pending_size_);
+        if (++pending_size_ == 8) {
+            Mix(pending_);
+            pending_ = 0;
+            pending_size_ = 0;
+        }
+    }
     void Mix(uint64_t w) {
-        h_ = (h_ ^ w) * 0x100000001B3ull;
+        h_ = (h_ ^ w) * kPrime;
         h_ ^= h_ >> 29;
     }
     uint64_t h_ = 0x9E3779B97F4A7C15ull;
+    uint64_t pending_ = 0;
+    unsigned pending_size_ = 0;
 };
 
 Status Bad(const std::string& why) { return Status::Error(kErrBadIndex, "index file: " + why); }

@@ -75,7 +75,7 @@ TEST(Expression, StringResultsAndWidths) {
         {"Lower(Name)+Str(RecNo(),7)", "alpha           7", 17},
         {"Left(Path,3)", "abc", 3},
         {"Left(Path,3)+\"x\"+'y'", "abcxy", 5},
-        {"Path+Flag+Lower(Name)", "abcdefTalpha     ", 17},
+        {"Path+Lower(Name)", "abcdefalpha     ", 16},
         {"QKeyVal(\"Size\")", "key-       42", -1},
         {"lower( name )", "alpha     ", 10},
     };

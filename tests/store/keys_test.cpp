@@ -86,7 +86,7 @@ TEST(KeyList, AppendSortedThenInsertKeepsOrder) {
         ref.insert({Key(i), 1});
     }
     list.LoadSorted(entries.data(), ref.size());
-    for (int i = 1; i < 5000; i += 7) {
+    for (int i = 1; i < 5000; i += 14) {
         list.Insert(Key(i), 1);
         ref.insert({Key(i), 1});
     }

@@ -230,6 +230,7 @@ TEST_F(StoreTablesTest, ABrokenIndexIsRebuiltWhenTheTableOpens) {
     EXPECT_EQ(errors, std::vector<int>{1030});
     EXPECT_EQ(t.main.TagCount(), 8);
     EXPECT_TRUE(t.main.FindURL("http://a/"));
+    ASSERT_TRUE(t.Close().ok());
     auto reports = CheckStore(ctx);
     ASSERT_EQ(reports.size(), 3u);
     for (const auto& r : reports) EXPECT_TRUE(r.problems.empty()) << r.file;
@@ -270,7 +271,11 @@ TEST_F(StoreTablesTest, AgentFiltersSelectTheOpenAgentsElements) {
     auto [main, img] = AgentFilters({{"abc", true}, {"def", false}, {"ghi", true}});
     ASSERT_TRUE(t.main.Query(main).ok());
     ASSERT_TRUE(t.img.Query(img).ok());
-    EXPECT_EQ(t.main.QueryRecCount().value(), 2u);
+    // The root record passes too (its Path is empty); the tree skips it.
+    EXPECT_EQ(t.main.QueryRecCount().value(), 3u);
+    ASSERT_TRUE(t.main.Query("").ok());
+    ASSERT_TRUE(t.main.FindURL("http://2/"));
+    EXPECT_FALSE(t.main.EvalLogical(main).value());
 }
 
 }  // namespace

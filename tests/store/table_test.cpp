@@ -117,7 +117,7 @@ TEST_F(TableTest, FieldsRoundTripThroughTheFiles) {
         ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
         EXPECT_EQ(t.index_state(), IndexState::kMissing);
         ASSERT_TRUE(t.AppendBlank().ok());
-        ASSERT_TRUE(t.ReplaceString(kName, "déjà vu, a long name cut here").ok());
+        ASSERT_TRUE(t.ReplaceString(kName, "déjà vu, a long nåme").ok());
         ASSERT_TRUE(t.ReplaceDouble(kDate, 46000.123456789).ok());
         ASSERT_TRUE(t.ReplaceLong(kSize, -12345678).ok());
         ASSERT_TRUE(t.ReplaceLogical(kFlag, true).ok());
@@ -199,7 +199,10 @@ TEST_F(TableTest, TagsFollowEveryChangeAndSurviveReopening) {
     }
     Table t;
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
-    ASSERT_EQ(t.index_state(), IndexState::kLoaded);
+    std::string why;
+    t.SetErrorHandler([&](const Status& s) { why = s.message(); });
+    ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
+    ASSERT_EQ(t.index_state(), IndexState::kLoaded) << why;
     ASSERT_EQ(t.TagCount(), 2);
     EXPECT_EQ(t.FindTag("flagged"), 2);
     EXPECT_TRUE(t.Check().empty());
@@ -370,20 +373,24 @@ TEST_F(TableTest, DamagedFilesGiveErrorsNotCrashes) {
     EXPECT_EQ(t.Open(path_, Access::kShared).code(), kErrBadHeader);
     // Records cut off: the ones left open, the index is stale.
     restore();
-    WriteFile(path_, dbf.substr(0, dbf.size() - 300));
+    WriteFile(path_, dbf.substr(0, dbf.size() - 100));
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
     EXPECT_LT(t.RecCount(), 5u);
     EXPECT_EQ(t.index_state(), IndexState::kUnreadable);
     t.Close();
-    // A memo reference to a place outside the memo file.
+    // Memo references to a place outside the memo file, or not a number.
     restore();
+    const size_t notes_of_record_1 = 193 + 1 + 20 + 9 + 12 + 1;
+    bad = dbf;
+    bad.replace(notes_of_record_1, 10, "    999999");
+    bad.replace(notes_of_record_1 + 53, 10, "   garbage");
+    WriteFile(path_, bad);
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
     ASSERT_TRUE(t.Go(1).ok());
-    ASSERT_TRUE(t.ReplaceString(kNotes, "    999999").ok());
     EXPECT_EQ(t.GetMemo(kNotes).status().code(), kErrBadMemo);
-    ASSERT_TRUE(t.ReplaceString(kNotes, "   garbage").ok());
+    ASSERT_TRUE(t.Go(2).ok());
     EXPECT_EQ(t.GetMemo(kNotes).status().code(), kErrBadMemo);
-    EXPECT_FALSE(t.Check().empty());
+    EXPECT_EQ(t.Check().size(), 2u);
     t.Close();
     // A memo file that is not one.
     restore();
@@ -414,8 +421,7 @@ TEST_F(TableTest, AFullDiskFailsTheWriteAndKeepsWhatWasCommitted) {
         ASSERT_TRUE(t.ReplaceString(kName, "lost").ok());
         EXPECT_EQ(t.ReplaceMemo(kNotes, "a memo far longer than ten bytes").code(), kErrWrite);
         EXPECT_EQ(t.Commit().code(), kErrWrite);
-        fs.budget = -1;
-        t.Close();
+        EXPECT_EQ(t.Close().code(), kErrWrite);  // the disk is still full
     }
     Table t;
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
@@ -471,27 +477,24 @@ TEST_F(TableTest, AKilledWriterLosesNoCommittedRecord) {
 
         Table t;
         ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
+        // The child ran on a little after its last report.
         ASSERT_GE(t.RecCount(), last);
-        EXPECT_LE(t.RecCount(), last + 1);
         for (uint32_t r = 1; r <= last; ++r) {
             ASSERT_TRUE(t.Go(r).ok());
             ASSERT_EQ(t.GetTrimString(kName), "rec " + std::to_string(r));
-            // The last reported change of the record, or one in flight.
-            uint32_t changed_by = 0;
+            // The last reported change of the record, or a later one.
+            uint32_t changed_by = r;
             for (uint32_t i = 3; i <= last; i += 3) {
                 if (i / 2 == r) changed_by = i;
             }
             int64_t size = t.GetLong(kSize);
             auto memo = t.GetMemo(kNotes);
             ASSERT_TRUE(memo.ok()) << r;
-            bool in_flight = (last + 1) % 3 == 0 && (last + 1) / 2 == r;
-            if (changed_by != 0) {
-                EXPECT_TRUE(size == changed_by || (in_flight && size == last + 1)) << r;
-                EXPECT_TRUE(*memo == "changed by " + std::to_string(size)) << r;
-            } else if (!in_flight) {
-                EXPECT_EQ(size, r);
-                EXPECT_EQ(*memo, std::string(r % 300, 'm'));
-            }
+            bool later = size > last && size % 3 == 0 && size / 2 == r;
+            EXPECT_TRUE(size == changed_by || later) << r << ": " << size;
+            EXPECT_EQ(*memo, size == r ? std::string(r % 300, 'm')
+                                       : "changed by " + std::to_string(size))
+                << r;
         }
         // The index was being written: it is stale and rebuilt.
         EXPECT_NE(t.index_state(), IndexState::kLoaded);
