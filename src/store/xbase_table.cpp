@@ -63,6 +63,27 @@ Status ValidateFields(const std::vector<FieldDef>& fields) {
     return Status::Ok();
 }
 
+// The records a table file holds: the header's count, or more when records
+// were committed after the header was last written (the count in the header
+// is brought up to date when the table is flushed or closed), or fewer when
+// the file was cut short.
+uint32_t RecordsOnDisk(File& file, uint64_t size, uint32_t header_size, uint32_t record_size,
+                       uint32_t header_count) {
+    uint64_t whole = size < header_size ? 0 : (size - header_size) / record_size;
+    if (whole > UINT32_MAX - 1) whole = UINT32_MAX - 1;
+    if (header_count >= whole) return static_cast<uint32_t>(whole);
+    // Every record past the header's count must begin with a deletion mark.
+    uint32_t count = header_count;
+    char mark = 0;
+    size_t got = 0;
+    while (count < whole &&
+           file.ReadAt(header_size + uint64_t{count} * record_size, &mark, 1, &got).ok() &&
+           got == 1 && (mark == ' ' || mark == '*')) {
+        ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 std::string MemoPathFor(FileSystem& fs, const std::string& dbf_path) {
@@ -247,14 +268,14 @@ Status Table::Open(const std::string& dbf_path, Access access) {
         fields.push_back(std::move(f));
     }
     if (offset != record_size) return bad("record size does not match the fields");
-    uint64_t on_disk = (*size - header_size) / record_size;
+    uint32_t on_disk = RecordsOnDisk(*file, *size, header_size, record_size, count);
     if (count > on_disk) {
         // Records promised by the header are missing: keep what exists.
         Fail(Status::Error(kErrBadHeader, dbf_path + ": file is truncated, " +
                                               std::to_string(count - on_disk) +
                                               " records lost"));
-        count = static_cast<uint32_t>(on_disk);
     }
+    count = on_disk;
 
     MemoFile memo;
     std::string memo_path;
@@ -278,6 +299,7 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     header_size_ = header_size;
     record_size_ = record_size;
     count_ = count;
+    header_stale_ = false;
     version_ = version;
     tags_.clear();
     filter_.reset();
@@ -378,7 +400,12 @@ Status Table::Close() {
 
 Status Table::Flush() {
     if (!is_open()) return Status::Ok();
-    Status s = dbf_->Sync();
+    Status s;
+    if (header_stale_ && writer_) {
+        s = WriteHeaderCount();
+        if (s.ok()) header_stale_ = false;
+    }
+    if (s.ok()) s = dbf_->Sync();
     if (s.ok() && memo_.is_open()) s = memo_.Sync();
     return Fail(s);
 }
@@ -413,8 +440,9 @@ Status Table::EnsureWriter() {
         // Another opening may have written before: take its header.
         unsigned char head[8];
         size_t got = 0;
-        if (dbf_->ReadAt(0, head, sizeof head, &got).ok() && got == sizeof head) {
-            uint32_t count = Get32(head + 4);
+        auto size = dbf_->Size();
+        if (dbf_->ReadAt(0, head, sizeof head, &got).ok() && got == sizeof head && size.ok()) {
+            uint32_t count = RecordsOnDisk(*dbf_, *size, header_size_, record_size_, Get32(head + 4));
             if (count != count_) {
                 count_ = count;
                 for (auto& t : tags_) RebuildTag(*t);
@@ -670,13 +698,14 @@ Status Table::Commit() {
     if (!s.ok()) return s;
     uint64_t offset = header_size_ + uint64_t{recno_ - 1} * record_size_;
     if (appending_) {
-        std::string out = record_;
-        out.push_back(kEndOfFile);
-        s = dbf_->WriteAt(offset, out.data(), out.size());
+        // The record and the end-of-file mark in one write; the count in the
+        // header follows at the next flush (a reopening counts the records).
+        record_.push_back(kEndOfFile);
+        s = dbf_->WriteAt(offset, record_.data(), record_.size());
+        record_.pop_back();
         if (s.ok()) {
             ++count_;
-            s = WriteHeaderCount();
-            if (!s.ok()) --count_;
+            header_stale_ = true;
         }
     } else {
         s = dbf_->WriteAt(offset, record_.data(), record_.size());
@@ -875,9 +904,9 @@ Status Table::ScanRecords(const std::function<Status(uint32_t, const char*)>& fn
 }
 
 Status Table::RebuildTag(Tag& tag) {
-    const size_t width = tag.keys.key_width();
     const size_t es = tag.keys.entry_size();
     std::vector<char> entries;
+    entries.reserve(size_t{count_} * es);
     std::string record, key;
     size_t n = 0;
     Status s = ScanRecords([&](uint32_t recno, const char* data) {
@@ -890,21 +919,19 @@ Status Table::RebuildTag(Tag& tag) {
         return Status::Ok();
     });
     if (!s.ok()) return Fail(s);
-    (void)width;
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
     auto less = [&](uint32_t a, uint32_t b) {
         return std::memcmp(entries.data() + a * es, entries.data() + b * es, es) < 0;
     };
-    if (!std::is_sorted(order.begin(), order.end(), less)) {
+    if (std::is_sorted(order.begin(), order.end(), less)) {
+        tag.keys.LoadSorted(entries.data(), n);
+    } else {
+        // Straight from the permutation into the blocks: no third copy.
         std::sort(order.begin(), order.end(), less);
-        std::vector<char> sorted(n * es);
-        for (size_t i = 0; i < n; ++i) {
-            std::memcpy(sorted.data() + i * es, entries.data() + size_t{order[i]} * es, es);
-        }
-        entries.swap(sorted);
+        tag.keys.Clear();
+        for (uint32_t i : order) tag.keys.AppendSorted(entries.data() + size_t{i} * es, 1);
     }
-    tag.keys.LoadSorted(entries.data(), n);
     return Status::Ok();
 }
 

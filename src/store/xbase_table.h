@@ -196,6 +196,7 @@ private:
     uint32_t header_size_ = 0;
     uint32_t record_size_ = 0;
     uint32_t count_ = 0;
+    bool header_stale_ = false;  // count_ is ahead of the header on disk
     unsigned char version_ = 0;
 
     uint32_t recno_ = 0;
