@@ -112,9 +112,11 @@ void RunQuillop(const std::string& dir, const std::vector<Element>& elements,
         }
         f["append s"] = Seconds(start);
         start = Clock::now();
+        std::vector<xbase::TagSpec> specs;
         for (const auto& tag : store::TableTags(store::TableKind::kMain)) {
-            t.IndexTag(tag.name, tag.key, tag.condition);
+            specs.push_back({tag.name, tag.key, tag.condition});
         }
+        t.IndexTags(specs);
         f["build tags s"] = Seconds(start);
         start = Clock::now();
         t.Close();
@@ -269,8 +271,11 @@ Figures InChild(Fn fn) {
     if (pid == 0) {
         close(fds[0]);
         Figures f;
+        // The generated records are shared data; the engine's own memory is
+        // what its work adds to the peak.
+        long before = PeakKb();
         fn(f);
-        f["peak MB"] = PeakKb() / 1024.0;
+        f["peak MB"] = (PeakKb() - before) / 1024.0;
         std::string text;
         for (const auto& [k, v] : f) text += k + "=" + std::to_string(v) + "\n";
         if (write(fds[1], text.data(), text.size()) < 0) _exit(1);

@@ -60,11 +60,9 @@ std::string First150(std::string_view s) {
 }
 
 Status CreateTagsOf(Table& table, TableKind kind) {
-    for (const TagDef& t : TableTags(kind)) {
-        Status s = table.IndexTag(t.name, t.key, t.condition);
-        if (!s.ok()) return s;
-    }
-    return Status::Ok();
+    std::vector<xbase::TagSpec> specs;
+    for (const TagDef& t : TableTags(kind)) specs.push_back({t.name, t.key, t.condition});
+    return table.IndexTags(specs);
 }
 
 // Spreads the progress of one table over its share of the whole work.

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <atomic>
 #include <numeric>
+#include <thread>
 
 #include "store/text.h"
 #include "store/xbase_errors.h"
@@ -445,7 +447,9 @@ Status Table::EnsureWriter() {
             uint32_t count = RecordsOnDisk(*dbf_, *size, header_size_, record_size_, Get32(head + 4));
             if (count != count_) {
                 count_ = count;
-                for (auto& t : tags_) RebuildTag(*t);
+                std::vector<Tag*> all;
+                for (auto& t : tags_) all.push_back(t.get());
+                RebuildTags(all);
             }
         }
         if (memo_.is_open()) {
@@ -903,73 +907,111 @@ Status Table::ScanRecords(const std::function<Status(uint32_t, const char*)>& fn
     return Status::Ok();
 }
 
-Status Table::RebuildTag(Tag& tag) {
-    const size_t es = tag.keys.entry_size();
-    std::vector<char> entries;
-    entries.reserve(size_t{count_} * es);
+Status Table::RebuildTags(const std::vector<Tag*>& tags) {
+    // One pass over the records gathers the entries of every tag.
+    std::vector<std::vector<char>> entries(tags.size());
+    std::vector<size_t> counts(tags.size(), 0);
+    for (size_t t = 0; t < tags.size(); ++t) {
+        entries[t].reserve(size_t{count_} * tags[t]->keys.entry_size());
+    }
     std::string record, key;
-    size_t n = 0;
     Status s = ScanRecords([&](uint32_t recno, const char* data) {
         record.assign(data, record_size_);
-        if (!InTag(tag, record, recno)) return Status::Ok();
-        KeyFor(tag, record, recno, key);
-        entries.resize((n + 1) * es);
-        tag.keys.MakeEntry(key, recno, entries.data() + n * es);
-        ++n;
+        for (size_t t = 0; t < tags.size(); ++t) {
+            const Tag& tag = *tags[t];
+            if (!InTag(tag, record, recno)) continue;
+            KeyFor(tag, record, recno, key);
+            const size_t es = tag.keys.entry_size();
+            entries[t].resize((counts[t] + 1) * es);
+            tag.keys.MakeEntry(key, recno, entries[t].data() + counts[t] * es);
+            ++counts[t];
+        }
         return Status::Ok();
     });
     if (!s.ok()) return Fail(s);
-    std::vector<uint32_t> order(n);
-    std::iota(order.begin(), order.end(), 0u);
-    auto less = [&](uint32_t a, uint32_t b) {
-        return std::memcmp(entries.data() + a * es, entries.data() + b * es, es) < 0;
+
+    // Each tag is sorted on its own; two workers share them out. They touch
+    // only their tag's entries and key list, and are joined before return.
+    auto sort_one = [&](size_t t) {
+        KeyList& keys = tags[t]->keys;
+        const size_t es = keys.entry_size();
+        const char* base = entries[t].data();
+        std::vector<uint32_t> order(counts[t]);
+        std::iota(order.begin(), order.end(), 0u);
+        auto less = [&](uint32_t a, uint32_t b) {
+            return std::memcmp(base + size_t{a} * es, base + size_t{b} * es, es) < 0;
+        };
+        keys.Clear();
+        if (std::is_sorted(order.begin(), order.end(), less)) {
+            keys.LoadSorted(base, counts[t]);
+        } else {
+            // Straight from the permutation into the blocks: no third copy.
+            std::sort(order.begin(), order.end(), less);
+            for (uint32_t i : order) keys.AppendSorted(base + size_t{i} * es, 1);
+        }
+        std::vector<char>().swap(entries[t]);
     };
-    if (std::is_sorted(order.begin(), order.end(), less)) {
-        tag.keys.LoadSorted(entries.data(), n);
-    } else {
-        // Straight from the permutation into the blocks: no third copy.
-        std::sort(order.begin(), order.end(), less);
-        tag.keys.Clear();
-        for (uint32_t i : order) tag.keys.AppendSorted(entries.data() + size_t{i} * es, 1);
-    }
+    std::atomic<size_t> next{0};
+    auto worker = [&]() {
+        for (size_t t = next++; t < tags.size(); t = next++) sort_one(t);
+    };
+    size_t helpers = std::min<size_t>(tags.size(), 2) - (tags.empty() ? 0 : 1);
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < helpers; ++i) threads.emplace_back(worker);
+    worker();
+    for (auto& th : threads) th.join();
     return Status::Ok();
 }
 
 Status Table::IndexTag(const std::string& name, const std::string& key,
                        const std::string& condition) {
+    return IndexTags({TagSpec{name, key, condition}});
+}
+
+Status Table::IndexTags(const std::vector<TagSpec>& specs) {
     Status s = RequireOpen();
     if (s.ok()) s = Commit();
     if (s.ok()) s = EnsureWriter();
     if (!s.ok()) return s;
-    if (name.empty() || name.size() > 10) {
-        return Fail(Status::Error(kErrBadDefinition, "bad tag name " + name));
-    }
-    auto key_expr = Expression::Parse(key, *this);
-    if (!key_expr.ok()) return Fail(key_expr.status());
-    if ((*key_expr)->type() != ValueType::kString || (*key_expr)->width() <= 0) {
-        return Fail(Status::Error(kErrType, "a key must be a text of fixed width: " + key));
-    }
-    std::unique_ptr<Expression> cond;
-    if (!condition.empty()) {
-        auto c = Expression::Parse(condition, *this);
-        if (!c.ok()) return Fail(c.status());
-        if ((*c)->type() != ValueType::kLogical) {
-            return Fail(Status::Error(kErrType, "a condition must be logical: " + condition));
+    std::vector<std::unique_ptr<Tag>> built;
+    for (const TagSpec& spec : specs) {
+        if (spec.name.empty() || spec.name.size() > 10) {
+            return Fail(Status::Error(kErrBadDefinition, "bad tag name " + spec.name));
         }
-        cond = std::move(c).value();
+        auto key_expr = Expression::Parse(spec.key, *this);
+        if (!key_expr.ok()) return Fail(key_expr.status());
+        if ((*key_expr)->type() != ValueType::kString || (*key_expr)->width() <= 0) {
+            return Fail(
+                Status::Error(kErrType, "a key must be a text of fixed width: " + spec.key));
+        }
+        std::unique_ptr<Expression> cond;
+        if (!spec.condition.empty()) {
+            auto c = Expression::Parse(spec.condition, *this);
+            if (!c.ok()) return Fail(c.status());
+            if ((*c)->type() != ValueType::kLogical) {
+                return Fail(
+                    Status::Error(kErrType, "a condition must be logical: " + spec.condition));
+            }
+            cond = std::move(c).value();
+        }
+        size_t width = static_cast<size_t>((*key_expr)->width());
+        built.push_back(
+            std::make_unique<Tag>(spec.name, std::move(key_expr).value(), std::move(cond), width));
     }
-    size_t width = static_cast<size_t>((*key_expr)->width());
-    auto tag = std::make_unique<Tag>(name, std::move(key_expr).value(), std::move(cond), width);
-    s = RebuildTag(*tag);
+    std::vector<Tag*> raw;
+    for (auto& t : built) raw.push_back(t.get());
+    s = RebuildTags(raw);
     if (!s.ok()) return s;
-    int existing = FindTag(name);
-    if (existing != 0) {
-        tags_[static_cast<size_t>(existing - 1)] = std::move(tag);
-    } else {
-        tags_.push_back(std::move(tag));
+    for (auto& tag : built) {
+        int existing = FindTag(tag->name);
+        if (existing != 0) {
+            tags_[static_cast<size_t>(existing - 1)] = std::move(tag);
+        } else {
+            tags_.push_back(std::move(tag));
+        }
     }
     tags_changed_ = true;
-    if (index_state_ != IndexState::kLoaded) index_state_ = IndexState::kLoaded;
+    index_state_ = IndexState::kLoaded;
     return Status::Ok();
 }
 

@@ -35,6 +35,12 @@ struct FieldDef {
 
 enum class Access { kShared, kExclusive };
 
+struct TagSpec {
+    std::string name;       // at most 10 bytes
+    std::string key;        // a text expression of fixed width
+    std::string condition;  // empty: every record
+};
+
 enum class IndexState {
     kNone,        // the table is not open
     kLoaded,      // the index file was read
@@ -128,6 +134,8 @@ public:
     // Tags. Creating a tag of an existing name replaces it.
     Status IndexTag(const std::string& name, const std::string& key,
                     const std::string& condition);
+    // Builds several tags in one pass over the records.
+    Status IndexTags(const std::vector<TagSpec>& specs);
     int TagCount() const { return static_cast<int>(tags_.size()); }
     std::string TagName(int tag) const;
     std::string TagKey(int tag) const;
@@ -166,7 +174,7 @@ private:
     Status WriteHeaderCount();
     Status LoadIndexFile();
     Status WriteIndexFile();
-    Status RebuildTag(Tag& tag);
+    Status RebuildTags(const std::vector<Tag*>& tags);
     Status ScanRecords(const std::function<Status(uint32_t, const char*)>& fn);
     bool PassesFilter(const std::string& record, uint32_t recno) const;
     void KeyFor(const Tag& tag, const std::string& record, uint32_t recno, std::string& out) const;
