@@ -305,7 +305,17 @@ Figures InChild(Fn fn) {
 
 int main(int argc, char** argv) {
     std::vector<size_t> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoul(argv[i], nullptr, 10));
+    bool only_quillop = false;  // --quillop: leave SQLite out (for profiling)
+    bool keep = false;          // --keep: leave the files for a look
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--quillop") {
+            only_quillop = true;
+        } else if (std::string(argv[i]) == "--keep") {
+            keep = true;
+        } else {
+            sizes.push_back(std::strtoul(argv[i], nullptr, 10));
+        }
+    }
     if (sizes.empty()) sizes = {100000, 1000000};
     std::string root = (std::filesystem::temp_directory_path() / "quillop-store-bench").string();
     for (size_t n : sizes) {
@@ -316,7 +326,10 @@ int main(int argc, char** argv) {
         std::vector<Element> elements = MakeElements(n, &folders);
         // Children walks choose among folders that have children.
         Figures q = InChild([&](Figures& f) { RunQuillop(root + "/q", elements, folders, f); });
-        Figures s = InChild([&](Figures& f) { RunSqlite(root + "/s", elements, folders, f); });
+        Figures s;
+        if (!only_quillop) {
+            s = InChild([&](Figures& f) { RunSqlite(root + "/s", elements, folders, f); });
+        }
         std::printf("\n%zu MAIN records (%zu folders)\n", n, folders.size());
         std::printf("%-24s %14s %14s %10s\n", "figure", "Quillop", "SQLite", "Q/SQLite");
         for (const char* key : {"append s", "build tags s", "close s", "open s", "FindURL per s",
@@ -329,6 +342,6 @@ int main(int argc, char** argv) {
                         b == 0 ? "-" : std::to_string(ratio).substr(0, 5).c_str());
         }
     }
-    std::filesystem::remove_all(root);
+    if (!keep) std::filesystem::remove_all(root);
     return 0;
 }

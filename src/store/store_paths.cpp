@@ -200,7 +200,7 @@ std::string ExtensionForType(std::string_view content_type, std::string_view add
 std::string TypeForExtension(std::string_view extension) {
     std::string ext = Lower(Trim(extension));
     if (ext.empty() || ext == ".") return std::string();
-    if (ext[0] != '.') ext.insert(0, ".");
+    if (ext[0] != '.') ext = "." + ext;
     for (const auto& [e, type] : ExtensionToType()) {
         if (ext == e) return std::string(type);
     }

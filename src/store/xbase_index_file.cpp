@@ -40,6 +40,11 @@ public:
             Take(static_cast<unsigned char>(*data++));
             --size;
         }
+        for (; size >= 32; data += 32, size -= 32) {
+            uint64_t w[4];
+            std::memcpy(w, data, 32);
+            for (int i = 0; i < 4; ++i) Mix(w[i]);
+        }
         for (; size >= 8; data += 8, size -= 8) {
             uint64_t w;
             std::memcpy(&w, data, 8);
@@ -48,7 +53,7 @@ public:
         while (size-- > 0) Take(static_cast<unsigned char>(*data++));
     }
     uint64_t value() const {
-        uint64_t h = h_;
+        uint64_t h = lanes_[0] ^ (lanes_[1] * 3) ^ (lanes_[2] * 5) ^ (lanes_[3] * 7) ^ words_;
         if (pending_size_ > 0) h = (h ^ pending_ ^ (uint64_t{pending_size_} << 56)) * kPrime;
         return h ^ (h >> 32);
     }
@@ -63,11 +68,15 @@ private:
             pending_size_ = 0;
         }
     }
+    // Word k goes to lane k % 4: four independent chains run side by side.
     void Mix(uint64_t w) {
-        h_ = (h_ ^ w) * kPrime;
-        h_ ^= h_ >> 29;
+        uint64_t& h = lanes_[words_++ & 3];
+        h = (h ^ w) * kPrime;
+        h ^= h >> 29;
     }
-    uint64_t h_ = 0x9E3779B97F4A7C15ull;
+    uint64_t lanes_[4] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                          0x27D4EB2F165667C5ull};
+    uint64_t words_ = 0;
     uint64_t pending_ = 0;
     unsigned pending_size_ = 0;
 };
@@ -128,8 +137,6 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
     out.tag_count = Get32(header + 20);
     if (out.tag_count > kMaxTags) return Bad("too many tags");
 
-    std::vector<char> chunk;
-    std::vector<char> previous;
     for (uint32_t t = 0; t < out.tag_count; ++t) {
         TagHeader tag;
         if (!in.ReadText(&tag.name) || !in.ReadText(&tag.key) || !in.ReadText(&tag.condition) ||
@@ -142,30 +149,23 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
         KeyList* keys = on_tag(tag);
         if (keys == nullptr || keys->key_width() != tag.key_width) return Bad("unusable tag");
         keys->Clear();
+        keys->Reserve(tag.count);
         Checksum sum;
-        previous.clear();
+        // Straight into the key list's blocks: the entries are copied once.
         uint32_t left = tag.count;
-        const size_t per_chunk = std::max<size_t>(1, kChunk / es);
         while (left > 0) {
-            size_t n = std::min<size_t>(left, per_chunk);
-            chunk.resize(n * es);
-            if (!in.Read(chunk.data(), chunk.size())) return Bad("short read");
-            sum.Add(chunk.data(), chunk.size());
+            size_t n = std::min<size_t>(left, keys->block_capacity());
+            char* block = keys->AppendBlock(n);
+            if (!in.Read(block, n * es)) return Bad("short read");
+            sum.Add(block, n * es);
             for (size_t i = 0; i < n; ++i) {
-                const char* e = chunk.data() + i * es;
-                const auto* r = reinterpret_cast<const unsigned char*>(e + tag.key_width);
+                const auto* r = reinterpret_cast<const unsigned char*>(block + i * es + tag.key_width);
                 uint32_t recno = (uint32_t{r[0]} << 24) | (uint32_t{r[1]} << 16) |
                                  (uint32_t{r[2]} << 8) | r[3];
                 if (recno == 0 || recno > out.record_count) {
                     return Bad("record number out of range");
                 }
-                const char* before = i > 0 ? e - es : (previous.empty() ? nullptr : previous.data());
-                if (before != nullptr && std::memcmp(before, e, es) >= 0) {
-                    return Bad("keys out of order");
-                }
             }
-            keys->AppendSorted(chunk.data(), n);
-            previous.assign(chunk.end() - static_cast<std::ptrdiff_t>(es), chunk.end());
             left -= static_cast<uint32_t>(n);
         }
         char stored[8];
@@ -206,10 +206,11 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
         Put32(buffer, static_cast<uint32_t>(tag.keys->size()));
         Checksum sum;
         const size_t es = tag.keys->entry_size();
-        tag.keys->ForEachEntry([&](const char* entry) {
-            buffer.append(entry, es);
-            sum.Add(entry, es);
-            if (buffer.size() >= kChunk) flush();
+        flush();
+        tag.keys->ForEachBlock([&](const char* entries, size_t count) {
+            sum.Add(entries, count * es);
+            if (s.ok()) s = file.WriteAt(offset, entries, count * es);
+            offset += count * es;
         });
         Put64(buffer, sum.value());
     }

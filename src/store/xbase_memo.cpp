@@ -103,23 +103,39 @@ Result<std::string> MemoFile::Read(uint32_t block) {
     return data;
 }
 
-Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t old_block) {
+uint32_t MemoFile::BlocksOf(uint32_t block) {
+    if (block < kHeaderSize / block_size_ || block >= next_free_) return 0;
+    unsigned char header[8];
+    size_t got = 0;
+    if (!file_->ReadAt(uint64_t{block} * block_size_, header, 8, &got).ok() || got != 8) return 0;
+    uint32_t length = Get32(header + 4);
+    if (length > kMaxMemo) return 0;
+    uint32_t blocks = static_cast<uint32_t>((uint64_t{length} + 8 + block_size_ - 1) / block_size_);
+    return block + blocks <= next_free_ ? blocks : 0;
+}
+
+void MemoFile::Free(uint32_t block) {
+    if (!file_) return;
+    uint32_t blocks = BlocksOf(block);
+    if (blocks > 0) free_.emplace(blocks, block);
+}
+
+Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t scratch_block) {
     if (!file_) return Status::Error(kErrNotOpen, "memo file not open");
     if (data.empty()) return uint32_t{0};
     if (data.size() > kMaxMemo) return Status::Error(kErrFieldValue, "memo too long");
-    auto blocks_for = [this](uint64_t length) {
-        return static_cast<uint32_t>((length + 8 + block_size_ - 1) / block_size_);
-    };
+    const uint32_t needed =
+        static_cast<uint32_t>((uint64_t{data.size()} + 8 + block_size_ - 1) / block_size_);
     uint32_t target = 0;
-    if (old_block >= kHeaderSize / block_size_ && old_block < next_free_) {
-        unsigned char header[8];
-        size_t got = 0;
-        if (file_->ReadAt(uint64_t{old_block} * block_size_, header, 8, &got).ok() && got == 8) {
-            uint32_t old_length = Get32(header + 4);
-            if (old_length <= kMaxMemo && blocks_for(data.size()) <= blocks_for(old_length) &&
-                old_block + blocks_for(old_length) <= next_free_) {
-                target = old_block;
-            }
+    if (scratch_block != 0 && BlocksOf(scratch_block) >= needed) {
+        target = scratch_block;
+    } else {
+        auto it = free_.lower_bound(needed);
+        if (it != free_.end()) {
+            target = it->second;
+            // What the memo leaves of the freed run stays free.
+            if (it->first > needed) free_.emplace(it->first - needed, target + needed);
+            free_.erase(it);
         }
     }
     bool append = target == 0;
@@ -130,11 +146,11 @@ Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t old_block) {
     std::memcpy(buffer.data() + 8, data.data(), data.size());
     // Pad an appended memo to whole blocks so the file ends on a block.
     uint64_t offset = uint64_t{target} * block_size_;
-    if (append) buffer.resize(uint64_t{blocks_for(data.size())} * block_size_, 0);
+    if (append) buffer.resize(uint64_t{needed} * block_size_, 0);
     Status s = file_->WriteAt(offset, buffer.data(), buffer.size());
     if (!s.ok()) return s;
     if (append) {
-        next_free_ = target + blocks_for(data.size());
+        next_free_ = target + needed;
         if (offset + buffer.size() > file_size_) file_size_ = offset + buffer.size();
         s = WriteHeader();
         if (!s.ok()) return s;

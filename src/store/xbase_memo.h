@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,9 +31,14 @@ public:
     // Reads the memo at `block`; block 0 is the empty memo. A block that
     // does not hold a memo gives kErrBadMemo, never a read outside the file.
     Result<std::string> Read(uint32_t block);
-    // Stores `data` and answers its block (0 for an empty memo). The blocks
-    // of `old_block` are reused when the data fits in them.
-    Result<uint32_t> Write(std::string_view data, uint32_t old_block);
+    // Stores `data` and answers its block (0 for an empty memo). The memo
+    // at `scratch_block`, which no committed record refers to, may be
+    // overwritten when the data fits in its blocks; else freed blocks are
+    // reused, else the data goes to the end of the file.
+    Result<uint32_t> Write(std::string_view data, uint32_t scratch_block);
+    // The memo at `block` is no longer referred to by any committed record:
+    // its blocks may be reused for the rest of this opening.
+    void Free(uint32_t block);
     // Reads the header again (after another opening may have written).
     Status ReloadHeader();
     Status Sync() { return file_ ? file_->Sync() : Status::Ok(); }
@@ -42,11 +48,14 @@ public:
 
 private:
     Status WriteHeader();
+    // Blocks taken by the memo at `block`, or 0 when it is not a memo.
+    uint32_t BlocksOf(uint32_t block);
     std::unique_ptr<File> file_;
     std::string path_;
     uint32_t block_size_ = kDefaultBlockSize;
     uint32_t next_free_ = 0;
     uint64_t file_size_ = 0;
+    std::multimap<uint32_t, uint32_t> free_;  // blocks taken -> first block
 };
 
 }  // namespace quillop::xbase

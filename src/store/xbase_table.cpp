@@ -86,6 +86,14 @@ uint32_t RecordsOnDisk(File& file, uint64_t size, uint32_t header_size, uint32_t
     return count;
 }
 
+// The memo block a record's memo field at byte `offset` refers to; 0 when
+// blank or not a number.
+uint32_t MemoBlockAt(const std::string& record, size_t offset) {
+    bool ok = false;
+    double v = ParseNumber(std::string_view(record).substr(offset, kMemoWidth), &ok);
+    return ok && v > 0 && v < 4294967295.0 ? static_cast<uint32_t>(v) : 0;
+}
+
 }  // namespace
 
 std::string MemoPathFor(FileSystem& fs, const std::string& dbf_path) {
@@ -725,6 +733,14 @@ Status Table::Commit() {
         if (was_in) tag->keys.Erase(old_key, recno_);
         if (is_in) tag->keys.Insert(new_key, recno_);
     }
+    // Memos the record no longer refers to may be reused from now on.
+    if (memo_.is_open()) {
+        for (size_t f = 0; f < fields_.size(); ++f) {
+            if (fields_[f].type != 'M') continue;
+            uint32_t before = MemoBlockAt(original_, offsets_[f]);
+            if (before != 0 && before != MemoBlockAt(record_, offsets_[f])) memo_.Free(before);
+        }
+    }
     original_ = record_;
     appending_ = false;
     dirty_ = false;
@@ -836,11 +852,15 @@ Status Table::ReplaceMemo(int pos, std::string_view value) {
     }
     s = EnsureWriter();
     if (!s.ok()) return s;
-    bool ok = false;
-    double old = ParseNumber(FieldBytes(pos), &ok);
-    uint32_t old_block = ok && old > 0 && old < 4294967295.0 ? static_cast<uint32_t>(old) : 0;
-    auto block = memo_.Write(value, old_block);
+    // A memo written during this edit may be overwritten; the memo the
+    // committed record refers to never is, so a process killed before the
+    // commit leaves that record whole.
+    const size_t at = offsets_[static_cast<size_t>(pos - 1)];
+    uint32_t current = MemoBlockAt(record_, at);
+    uint32_t scratch = current != MemoBlockAt(original_, at) ? current : 0;
+    auto block = memo_.Write(value, scratch);
     if (!block.ok()) return Fail(block.status());
+    if (scratch != 0 && *block != scratch) memo_.Free(scratch);
     char* dst = record_.data() + offsets_[static_cast<size_t>(pos - 1)];
     if (*block == 0) {
         std::memset(dst, ' ', kMemoWidth);
@@ -942,8 +962,9 @@ Status Table::RebuildTags(const std::vector<Tag*>& tags) {
             return std::memcmp(base + size_t{a} * es, base + size_t{b} * es, es) < 0;
         };
         keys.Clear();
+        keys.Reserve(counts[t]);
         if (std::is_sorted(order.begin(), order.end(), less)) {
-            keys.LoadSorted(base, counts[t]);
+            keys.AppendSorted(base, counts[t]);
         } else {
             // Straight from the permutation into the blocks: no third copy.
             std::sort(order.begin(), order.end(), less);

@@ -26,7 +26,9 @@ protected:
                     const std::string& path = "") {
         ASSERT_TRUE(main.AppendBlank().ok());
         ASSERT_TRUE(main.ReplaceString(fld::kURL, url.substr(0, 150)).ok());
-        if (url.size() > 150) ASSERT_TRUE(main.ReplaceMemo(fld::kURL2, url.substr(150)).ok());
+        if (url.size() > 150) {
+            ASSERT_TRUE(main.ReplaceMemo(fld::kURL2, url.substr(150)).ok());
+        }
         ASSERT_TRUE(main.ReplaceString(fld::kName, name).ok());
         ASSERT_TRUE(main.ReplaceString(fld::kIsFile, is_file).ok());
         ASSERT_TRUE(main.ReplaceString(fld::kActive, active).ok());
@@ -122,7 +124,9 @@ TEST_F(StoreTablesTest, FindURLFollowsTheLookupRules) {
     for (const Case& c : cases) {
         bool found = t.main.FindURL(c.address);
         EXPECT_EQ(found, c.recno != 0) << c.address;
-        if (found) EXPECT_EQ(t.main.RecNo(), c.recno) << c.address;
+        if (found) {
+            EXPECT_EQ(t.main.RecNo(), c.recno) << c.address;
+        }
     }
     ASSERT_TRUE(t.main.Go(2).ok());
     ASSERT_TRUE(t.main.Delete().ok());

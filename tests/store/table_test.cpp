@@ -95,7 +95,9 @@ protected:
         ASSERT_TRUE(t.ReplaceString(kName, name).ok());
         ASSERT_TRUE(t.ReplaceLong(kSize, size).ok());
         ASSERT_TRUE(t.ReplaceLogical(kFlag, flag).ok());
-        if (!notes.empty()) ASSERT_TRUE(t.ReplaceMemo(kNotes, notes).ok());
+        if (!notes.empty()) {
+            ASSERT_TRUE(t.ReplaceMemo(kNotes, notes).ok());
+        }
         ASSERT_TRUE(t.Commit().ok());
     }
 
@@ -149,18 +151,27 @@ TEST_F(TableTest, FieldsRoundTripThroughTheFiles) {
     EXPECT_TRUE(t.Eof());
 }
 
-TEST_F(TableTest, MemosReuseTheirBlocksWhenTheyFit) {
+// A memo that a committed record refers to is never overwritten (a process
+// killed before the next commit must find it whole); its blocks are reused
+// once a commit has let go of them.
+TEST_F(TableTest, MemosAreReusedOnlyWhenNoCommittedRecordNeedsThem) {
     Table t;
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
     Append(t, "a", 1, true, std::string(100, 'x'));
-    std::string block = t.GetString(kNotes);
+    const std::string first = t.GetString(kNotes);
+    // Two changes in one edit: the second overwrites the first in place.
     ASSERT_TRUE(t.ReplaceMemo(kNotes, std::string(60, 'y')).ok());
+    const std::string second = t.GetString(kNotes);
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(t.ReplaceMemo(kNotes, std::string(50, 'z')).ok());
+    EXPECT_EQ(t.GetString(kNotes), second);
     ASSERT_TRUE(t.Commit().ok());
-    EXPECT_EQ(t.GetString(kNotes), block);
-    ASSERT_TRUE(t.ReplaceMemo(kNotes, std::string(1000, 'z')).ok());
-    ASSERT_TRUE(t.Commit().ok());
-    EXPECT_NE(t.GetString(kNotes), block);
-    EXPECT_EQ(t.GetMemo(kNotes).value(), std::string(1000, 'z'));
+    EXPECT_EQ(t.GetMemo(kNotes).value(), std::string(50, 'z'));
+    // The first memo is free now: another record's memo of its size takes it.
+    Append(t, "b", 2, true, std::string(90, 'w'));
+    EXPECT_EQ(t.GetString(kNotes), first);
+    ASSERT_TRUE(t.Go(1).ok());
+    EXPECT_EQ(t.GetMemo(kNotes).value(), std::string(50, 'z'));
     ASSERT_TRUE(t.ReplaceMemo(kNotes, "").ok());
     ASSERT_TRUE(t.Commit().ok());
     EXPECT_TRUE(t.IsEmpty(kNotes));
@@ -437,6 +448,8 @@ TEST_F(TableTest, AFullDiskFailsTheWriteAndKeepsWhatWasCommitted) {
 TEST_F(TableTest, AKilledWriterLosesNoCommittedRecord) {
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
+        ASSERT_TRUE(Table::Create(*DefaultFileSystem(), path_, Fields()).ok());
+        std::remove((dir_ / "Test.nsx").c_str());
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
         pid_t child = ::fork();
