@@ -1,25 +1,76 @@
 #include "store/texts.h"
 
-#include <map>
+#include <QByteArray>
+#include <QString>
+#include <QTranslator>
+#include <memory>
 
 namespace quillop {
 
 namespace {
-const std::map<std::string_view, std::string_view>& EnglishTexts() {
-    static const std::map<std::string_view, std::string_view> texts = {
-        {"@DBIndexation", "Indexing..."},
-        {"@DBIndexationMsg", "Indexes allow data to be accessed faster"},
-        {"@DBVerification", "Checking..."},
-        {"@DBVerification2", "After update or accidental abort"},
-        {"@DossierFtp", "FTP folder"},
-    };
-    return texts;
+
+constexpr const char* kContext = "Quillop";
+
+QTranslator& English() {
+    static QTranslator* table = [] {
+        auto* t = new QTranslator();
+        t->load(QStringLiteral(":/i18n/quillop_en.qm"));
+        return t;
+    }();
+    return *table;
 }
+
+std::unique_ptr<QTranslator>& Current() {
+    static std::unique_ptr<QTranslator> table;
+    return table;
+}
+
+QString Lookup(std::string_view key) {
+    const QByteArray k(key.data(), static_cast<qsizetype>(key.size()));
+    if (Current()) {
+        QString text = Current()->translate(kContext, k.constData());
+        if (!text.isEmpty()) return text;
+    }
+    return English().translate(kContext, k.constData());
+}
+
 }  // namespace
 
 std::string Msg(std::string_view key) {
-    auto it = EnglishTexts().find(key);
-    return it == EnglishTexts().end() ? std::string(key) : std::string(it->second);
+    QString text = Lookup(key);
+    return text.isEmpty() ? std::string(key) : text.toStdString();
+}
+
+bool HasMsg(std::string_view key) { return !Lookup(key).isEmpty(); }
+
+bool SetLanguage(std::string_view language) {
+    if (language.empty() || language == "en") {
+        Current().reset();
+        return true;
+    }
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(QStringLiteral(":/i18n/quillop_%1.qm")
+                         .arg(QString::fromUtf8(language.data(),
+                                                static_cast<qsizetype>(language.size()))))) {
+        return false;
+    }
+    Current() = std::move(table);
+    return true;
+}
+
+std::string Format(std::string_view pattern, const std::vector<std::string>& args) {
+    std::string out;
+    size_t next = 0;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() &&
+            (pattern[i + 1] == 'd' || pattern[i + 1] == 's')) {
+            if (next < args.size()) out += args[next++];
+            ++i;
+        } else {
+            out.push_back(pattern[i]);
+        }
+    }
+    return out;
 }
 
 }  // namespace quillop

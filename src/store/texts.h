@@ -1,12 +1,25 @@
-// User-visible texts, looked up by their "@Key".
+// User-visible texts, looked up by their "@Key" in the translation tables
+// (Qt Linguist files under resources/translations). The English table is
+// compiled into the program and always installed, so a text missing from
+// another language falls back to English.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quillop {
 
-// The text of `key` in the current language, falling back to English.
+// The text of `key` in the current language, else in English, else the key
+// itself (a key that no table knows).
 std::string Msg(std::string_view key);
+// Whether any table knows `key`.
+bool HasMsg(std::string_view key);
+// Installs the table of a language ("fr", "pl", "sv"...) over English;
+// false when the program has no such table. "en" removes it.
+bool SetLanguage(std::string_view language);
+
+// Fills the "%d" and "%s" of a text, in order, with `args`.
+std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 
 }  // namespace quillop

@@ -1,0 +1,470 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>Quillop</name>
+    <message>
+        <source>@DBIndexation</source>
+        <translation>Indexing...</translation>
+    </message>
+    <message>
+        <source>@DBIndexationMsg</source>
+        <translation>Indexes allow data to be accessed faster</translation>
+    </message>
+    <message>
+        <source>@DBVerification</source>
+        <translation>Checking...</translation>
+    </message>
+    <message>
+        <source>@DBVerification2</source>
+        <translation>After update or accidental abort</translation>
+    </message>
+    <message>
+        <source>@DossierFtp</source>
+        <translation>FTP folder</translation>
+    </message>
+    <message>
+        <source>@FromIECache</source>
+        <translation>Found in the browser's cache</translation>
+    </message>
+    <message>
+        <source>@NotDownloaded</source>
+        <translation>Not downloaded</translation>
+    </message>
+    <message>
+        <source>@Busy</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>@ProtocolError</source>
+        <translation>Protocol error</translation>
+    </message>
+    <message>
+        <source>@NotRespondingTemp</source>
+        <translation>Server temporarily inaccessible</translation>
+    </message>
+    <message>
+        <source>@NotResponding</source>
+        <translation>Server not responding</translation>
+    </message>
+    <message>
+        <source>@PartialTransmission</source>
+        <translation>Partial transmission</translation>
+    </message>
+    <message>
+        <source>@TimeOut</source>
+        <translation>Time out</translation>
+    </message>
+    <message>
+        <source>@Aborted</source>
+        <translation>Aborted</translation>
+    </message>
+    <message>
+        <source>@RelocationToSameAddress</source>
+        <translation>Relocation to the same address</translation>
+    </message>
+    <message>
+        <source>@RelocationToFtp</source>
+        <translation>Relocation to ftp</translation>
+    </message>
+    <message>
+        <source>@TooRelocations</source>
+        <translation>Too many relocations </translation>
+    </message>
+    <message>
+        <source>@FileInUse</source>
+        <translation>Can't access the file while in use</translation>
+    </message>
+    <message>
+        <source>@100</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>@101</source>
+        <translation>Switching protocols</translation>
+    </message>
+    <message>
+        <source>@150</source>
+        <translation>150</translation>
+    </message>
+    <message>
+        <source>@200</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>@201</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>@202</source>
+        <translation>Accepted</translation>
+    </message>
+    <message>
+        <source>@203</source>
+        <translation>Non-Authoritative information</translation>
+    </message>
+    <message>
+        <source>@204</source>
+        <translation>No content</translation>
+    </message>
+    <message>
+        <source>@205</source>
+        <translation>Reset content</translation>
+    </message>
+    <message>
+        <source>@206</source>
+        <translation>Loaded in several times</translation>
+    </message>
+    <message>
+        <source>@211</source>
+        <translation>System status</translation>
+    </message>
+    <message>
+        <source>@212</source>
+        <translation>Directory status</translation>
+    </message>
+    <message>
+        <source>@213</source>
+        <translation>File status</translation>
+    </message>
+    <message>
+        <source>@214</source>
+        <translation>Help message</translation>
+    </message>
+    <message>
+        <source>@220</source>
+        <translation>Service ready for new user</translation>
+    </message>
+    <message>
+        <source>@221</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>@225</source>
+        <translation>Data connection open</translation>
+    </message>
+    <message>
+        <source>@226</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>@227</source>
+        <translation>Entering Passive Mode</translation>
+    </message>
+    <message>
+        <source>@230</source>
+        <translation>User logged in</translation>
+    </message>
+    <message>
+        <source>@250</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>@300</source>
+        <translation>Multiple choices</translation>
+    </message>
+    <message>
+        <source>@301</source>
+        <translation>Moved permanently</translation>
+    </message>
+    <message>
+        <source>@302</source>
+        <translation>Moved temporarily</translation>
+    </message>
+    <message>
+        <source>@303</source>
+        <translation>See other</translation>
+    </message>
+    <message>
+        <source>@304</source>
+        <translation>Not modified</translation>
+    </message>
+    <message>
+        <source>@305</source>
+        <translation>Use proxy</translation>
+    </message>
+    <message>
+        <source>@331</source>
+        <translation>User name okay, need password</translation>
+    </message>
+    <message>
+        <source>@332</source>
+        <translation>Need account for login</translation>
+    </message>
+    <message>
+        <source>@350</source>
+        <translation>Requested file action pending further information</translation>
+    </message>
+    <message>
+        <source>@400</source>
+        <translation>Bad request</translation>
+    </message>
+    <message>
+        <source>@401</source>
+        <translation>Unauthorized : need login and password</translation>
+    </message>
+    <message>
+        <source>@402</source>
+        <translation>Payment required</translation>
+    </message>
+    <message>
+        <source>@403</source>
+        <translation>Access forbidden</translation>
+    </message>
+    <message>
+        <source>@404</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>@405</source>
+        <translation>Method not allowed</translation>
+    </message>
+    <message>
+        <source>@406</source>
+        <translation>Not acceptable</translation>
+    </message>
+    <message>
+        <source>@407</source>
+        <translation>Proxy authentication required</translation>
+    </message>
+    <message>
+        <source>@408</source>
+        <translation>Request timeout</translation>
+    </message>
+    <message>
+        <source>@409</source>
+        <translation>Conflict</translation>
+    </message>
+    <message>
+        <source>@410</source>
+        <translation>Gone</translation>
+    </message>
+    <message>
+        <source>@411</source>
+        <translation>Length required</translation>
+    </message>
+    <message>
+        <source>@412</source>
+        <translation>Precondition failed</translation>
+    </message>
+    <message>
+        <source>@413</source>
+        <translation>Request entity too large</translation>
+    </message>
+    <message>
+        <source>@414</source>
+        <translation>Request-URI too long</translation>
+    </message>
+    <message>
+        <source>@415</source>
+        <translation>Unsupported media type</translation>
+    </message>
+    <message>
+        <source>@416</source>
+        <translation>Requested range not acceptable</translation>
+    </message>
+    <message>
+        <source>@421</source>
+        <translation>Service not available</translation>
+    </message>
+    <message>
+        <source>@425</source>
+        <translation>Can't open data connection.</translation>
+    </message>
+    <message>
+        <source>@426</source>
+        <translation>Connection closed; transfer aborted</translation>
+    </message>
+    <message>
+        <source>@450</source>
+        <translation>Requested file action not taken. File unavailable (e.g., file busy)</translation>
+    </message>
+    <message>
+        <source>@451</source>
+        <translation>Requested action aborted: local error in processing</translation>
+    </message>
+    <message>
+        <source>@452</source>
+        <translation>Requested action not taken. Insufficient storage space in system</translation>
+    </message>
+    <message>
+        <source>@500</source>
+        <translation>Internal server error</translation>
+    </message>
+    <message>
+        <source>@501</source>
+        <translation>Not implemented</translation>
+    </message>
+    <message>
+        <source>@502</source>
+        <translation>Bad gateway</translation>
+    </message>
+    <message>
+        <source>@503</source>
+        <translation>Service unavailable</translation>
+    </message>
+    <message>
+        <source>@504</source>
+        <translation>Gateway timeout</translation>
+    </message>
+    <message>
+        <source>@505</source>
+        <translation>HTTP version not supported</translation>
+    </message>
+    <message>
+        <source>@508</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>@530</source>
+        <translation>Not logged in</translation>
+    </message>
+    <message>
+        <source>@550</source>
+        <translation>Requested action not taken. File unavailable</translation>
+    </message>
+    <message>
+        <source>@553</source>
+        <translation>Requested action not taken. File name not allowed</translation>
+    </message>
+    <message>
+        <source>@Bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>@KB</source>
+        <translation>kb</translation>
+    </message>
+    <message>
+        <source>@MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>@Months</source>
+        <translation>months</translation>
+    </message>
+    <message>
+        <source>@Days</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>@Hours</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>@Hour</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>@Minutes</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>@Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>@TimeFormat</source>
+        <translation>hh:mm</translation>
+    </message>
+    <message>
+        <source>@Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>@PeriodicEveryMinutes</source>
+        <translation>Every %d minutes</translation>
+    </message>
+    <message>
+        <source>@PeriodicEveryHours</source>
+        <translation>Every %d hours</translation>
+    </message>
+    <message>
+        <source>@PeriodicEveryDays</source>
+        <translation>Every %d days</translation>
+    </message>
+    <message>
+        <source>@PeriodicEveryMonths</source>
+        <translation>Every %d months</translation>
+    </message>
+    <message>
+        <source>@PeriodicAfterModifMinutes</source>
+        <translation>%d minutes after modification, </translation>
+    </message>
+    <message>
+        <source>@PeriodicAfterModifHours</source>
+        <translation>%d hours after modification, </translation>
+    </message>
+    <message>
+        <source>@PeriodicAfterModifDays</source>
+        <translation>%d days after modification, </translation>
+    </message>
+    <message>
+        <source>@PeriodicAfterModifMonths</source>
+        <translation>%d months after modification, </translation>
+    </message>
+    <message>
+        <source>@PeriodicThenEachMinutes</source>
+        <translation>then each %d minutes</translation>
+    </message>
+    <message>
+        <source>@PeriodicThenEachHours</source>
+        <translation>then each %d hours</translation>
+    </message>
+    <message>
+        <source>@PeriodicThenEachDays</source>
+        <translation>then each %d days</translation>
+    </message>
+    <message>
+        <source>@PeriodicThenEachMonths</source>
+        <translation>then each %d months</translation>
+    </message>
+    <message>
+        <source>@OnlyIfRead</source>
+        <translation>Only if read</translation>
+    </message>
+    <message>
+        <source>@OnlyIfPageChanged</source>
+        <translation>Only if page modified</translation>
+    </message>
+    <message>
+        <source>@AgentNonTrouve</source>
+        <translation>Agent %s not found in the database</translation>
+    </message>
+    <message>
+        <source>@FichierQlpManquant</source>
+        <translation>The file %s.qlp is missing.
+In order to access the agent with the same name please put it back in the same place.
+The absence of this file will result in the agent information being erased
+from the database during the next packing.</translation>
+    </message>
+    <message>
+        <source>@FichierQlpManquantWithPath</source>
+        <translation>... with the line</translation>
+    </message>
+    <message>
+        <source>@AgentExisteDeja</source>
+        <translation>The agent %s already exists</translation>
+    </message>
+    <message>
+        <source>@tousagentsouverts</source>
+        <translation>All existing agents are opened</translation>
+    </message>
+    <message>
+        <source>@aTitle1</source>
+        <translation>Open agents</translation>
+    </message>
+    <message>
+        <source>@AgentSavedAt</source>
+        <translation>Agent saved in %s</translation>
+    </message>
+    <message>
+        <source>@DefaultAgentName</source>
+        <translation>Pages and sites</translation>
+    </message>
+    <message>
+        <source>@PasswordsForSessionOnly</source>
+        <translation>No keyring answered: passwords are kept for this session only and will have to be entered again next time.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,29 @@
+#include "store/clock.h"
+
+#include <time.h>
+
+#include "store/dates.h"
+
+namespace quillop {
+
+namespace {
+
+class SystemClock final : public Clock {
+public:
+    double Now() const override {
+        struct timespec ts {};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        return DateTimeFromTime(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 86400e9;
+    }
+};
+
+const SystemClock kSystemClock;
+const Clock* installed = nullptr;
+
+}  // namespace
+
+const Clock& EngineClock() { return installed != nullptr ? *installed : kSystemClock; }
+
+void SetEngineClock(const Clock* clock) { installed = clock; }
+
+}  // namespace quillop

@@ -1,0 +1,94 @@
+#include "store/status_texts.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "store/clock.h"
+#include "store/dates.h"
+#include "store/texts.h"
+
+namespace quillop {
+
+namespace {
+
+// Rounding to the nearest integer, halves to even.
+double RoundEven(double x) { return std::nearbyint(x); }
+
+std::string TwoDecimals(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", x);
+    return buf;
+}
+
+std::string Whole(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.0f", x);
+    return buf;
+}
+
+}  // namespace
+
+std::string StatusText(int code, bool with_code) {
+    if (code < 0) {
+        static const std::map<int, const char*> keys = {
+            {status::kBusy, "@Busy"},
+            {status::kProtocolError, "@ProtocolError"},
+            {status::kNotRespondingTemp, "@NotRespondingTemp"},
+            {status::kNotResponding, "@NotResponding"},
+            {status::kPartialTransmission, "@PartialTransmission"},
+            {status::kTimeOut, "@TimeOut"},
+            {status::kAborted, "@Aborted"},
+            {status::kRelocationToSameAddress, "@RelocationToSameAddress"},
+            {status::kRelocationToFtp, "@RelocationToFtp"},
+            {status::kTooRelocations, "@TooRelocations"},
+            {status::kFileInUse, "@FileInUse"},
+            {status::kFtpNotConnected, "@FtpNotConnected"},
+        };
+        auto it = keys.find(code);
+        return it == keys.end() ? std::string() : Msg(it->second);
+    }
+    if (code == 0) return Msg("@NotDownloaded");
+    const std::string key = "@" + std::to_string(code);
+    if (!HasMsg(key)) return std::to_string(code);
+    return with_code ? std::to_string(code) + " : " + Msg(key) : Msg(key);
+}
+
+std::string SizeText(int64_t bytes) {
+    if (bytes < 1024) return std::to_string(bytes) + " " + Msg("@Bytes");
+    const double n = static_cast<double>(bytes);
+    if (!std::isfinite(n * 100)) return "OverFlow";
+    if (bytes < 1048576) return TwoDecimals(RoundEven(n * 100 / 1024) / 100) + " " + Msg("@KB");
+    return TwoDecimals(RoundEven(n * 100 / 1048576) / 100) + " " + Msg("@MB");
+}
+
+std::string DurationText(double days) {
+    const double a = std::fabs(days);
+    const double n = RoundEven(a);
+    if (n > 1 && n >= 100) return Whole(RoundEven(a / 30.5)) + " " + Msg("@Months");
+    if (n > 1) return Whole(n) + " " + Msg("@Days");
+    const double hours = RoundEven(a * 24);
+    if (hours >= 2) return Whole(hours) + " " + Msg("@Hours");
+    if (a * 24 * 60 >= 45) return "1 " + Msg("@Hour");
+    return Whole(RoundEven(a * 24 * 60)) + " " + Msg("@Minutes");
+}
+
+std::string DateText(double date) {
+    if (date <= 0) return std::string();
+    // Dates meaning "never" lie far ahead: a manual element's next check is
+    // fifty years after its last one, a postponed one is at day 90000.
+    if (date > Now() + 5000) return Msg("@Manual");
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(TimeFromDateTime(date));
+    const QLocale locale = QLocale::system();
+    const QString date_format = HasMsg("@LongDateFormat")
+                                    ? QString::fromStdString(Msg("@LongDateFormat"))
+                                    : locale.dateFormat(QLocale::LongFormat);
+    const QString time_format = QString::fromStdString(Msg("@TimeFormat"));
+    return (locale.toString(when.date(), date_format) + " " +
+            locale.toString(when.time(), time_format))
+        .toStdString();
+}
+
+}  // namespace quillop

@@ -1,0 +1,39 @@
+// Texts of result codes, sizes, durations and dates, as the lists, hints and
+// information views show them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace quillop {
+
+// Program codes of failures without a server reply (negative StatNumber).
+namespace status {
+constexpr int kNotDownloaded = 0;
+constexpr int kBusy = -1;
+constexpr int kProtocolError = -2;
+constexpr int kNotRespondingTemp = -3;
+constexpr int kNotResponding = -4;
+constexpr int kPartialTransmission = -5;
+constexpr int kTimeOut = -6;
+constexpr int kAborted = -7;
+constexpr int kRelocationToSameAddress = -8;
+constexpr int kRelocationToFtp = -9;
+constexpr int kTooRelocations = -10;
+constexpr int kFileInUse = -11;
+constexpr int kFtpNotConnected = -15;
+}  // namespace status
+
+// The text of a result code; for a server code, preceded by the code and
+// " : " when `with_code`. A server code without a text gives the number.
+std::string StatusText(int code, bool with_code = false);
+// "1023 bytes", "1.50 kb", "1.00 MB".
+std::string SizeText(int64_t bytes);
+// A duration in days as months, days, hours or minutes.
+std::string DurationText(double days);
+// A point in time with the interface's long date and time formats; empty
+// for 0 (never), "Manual" for a date that stands for never (more than 5000
+// days ahead of now).
+std::string DateText(double date);
+
+}  // namespace quillop

@@ -1,0 +1,68 @@
+#include "store/texts.h"
+
+#include <gtest/gtest.h>
+
+#include "store/clock.h"
+#include "store/dates.h"
+#include "store/status_texts.h"
+
+namespace quillop {
+namespace {
+
+TEST(Texts, TheEnglishTableIsCompiledIn) {
+    EXPECT_EQ(Msg("@DBIndexation"), "Indexing...");
+    EXPECT_TRUE(HasMsg("@404"));
+    // A key no table knows comes back as itself.
+    EXPECT_EQ(Msg("@FtpNotConnected"), "@FtpNotConnected");
+    EXPECT_FALSE(HasMsg("@FtpNotConnected"));
+    EXPECT_FALSE(SetLanguage("xx"));
+    EXPECT_TRUE(SetLanguage("en"));
+    EXPECT_EQ(Format("Every %d days, %s", {"3", "ok"}), "Every 3 days, ok");
+    EXPECT_EQ(Format("%s of %d", {"only"}), "only of ");
+}
+
+TEST(StatusTexts, CodesSizesAndDurations) {
+    EXPECT_EQ(StatusText(404, true), "404 : Not found");
+    EXPECT_EQ(StatusText(404), "Not found");
+    EXPECT_EQ(StatusText(999, true), "999");
+    EXPECT_EQ(StatusText(0), "Not downloaded");
+    EXPECT_EQ(StatusText(-10), "Too many relocations ");
+    EXPECT_EQ(StatusText(-15), "@FtpNotConnected");
+    EXPECT_EQ(StatusText(-12), "");
+
+    struct Size {
+        int64_t bytes;
+        const char* text;
+    } sizes[] = {{0, "0 bytes"},          {1023, "1023 bytes"},      {1024, "1.00 kb"},
+                 {1536, "1.50 kb"},       {1048575, "1024.00 kb"},   {1048576, "1.00 MB"},
+                 {5000000000, "4768.37 MB"}};
+    for (const Size& s : sizes) EXPECT_EQ(SizeText(s.bytes), s.text) << s.bytes;
+
+    struct Duration {
+        double days;
+        const char* text;
+    } durations[] = {{1.4, "34 hours"},  {0.03, "43 minutes"}, {0.032, "1 hour"},
+                     {150, "5 months"},  {-3, "3 days"},       {2.5, "2 days"},
+                     {0, "0 minutes"},   {99.6, "3 months"}};
+    for (const Duration& d : durations) EXPECT_EQ(DurationText(d.days), d.text) << d.days;
+}
+
+TEST(StatusTexts, DatesAndTheManualLimit) {
+    ManualClock clock(46000.5);
+    SetEngineClock(&clock);
+    EXPECT_EQ(DateText(0), "");
+    EXPECT_EQ(DateText(-1), "");
+    const std::string text = DateText(45999.25);  // 06:00 the day before
+    EXPECT_NE(text.find("06:00"), std::string::npos) << text;
+    EXPECT_NE(text.find("2025"), std::string::npos) << text;
+    // Real dates stay dates, however old or near; never-dates are "Manual".
+    EXPECT_NE(DateText(40000.5), "Manual");
+    EXPECT_NE(DateText(46000.5 + 4999), "Manual");
+    EXPECT_EQ(DateText(46000.5 + 18262.5), "Manual");
+    EXPECT_EQ(DateText(90000), "Manual");
+    EXPECT_EQ(DateText(99999), "Manual");
+    SetEngineClock(nullptr);
+}
+
+}  // namespace
+}  // namespace quillop
