@@ -27,7 +27,7 @@ TEST(Schedule, AutomaticFollowsTheRhythmOfChanges) {
         {Checked(100, 0, 100.5), 101.5},      // at least a day
         {Checked(0, 0, 12, 10), 16},          // never modified: twice the last interval
         {Checked(0, 0, 12), 12 + 1.0 / 96},   // checked once: 15 minutes
-X
+        {Checked(0, 0, 30, 7.5), 60},         // 45 days of interval, capped at 30
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(ComputeNextVerify("A", 0, c.facts, 200, 30), c.next, 1e-9)
