@@ -1,0 +1,51 @@
+#include "store/secrets.h"
+
+#include "store/texts.h"
+
+namespace quillop {
+
+Passwords::Passwords(SecretStore* store, std::function<void(const std::string&)> tell_user)
+    : store_(store), tell_user_(std::move(tell_user)) {}
+
+void Passwords::Load(const std::string& key, std::function<void()> done) {
+    if (store_ == nullptr) {
+        if (done) done();
+        return;
+    }
+    store_->Read(key, [this, key, done](bool ok, std::string value) {
+        // A value set meanwhile is newer than the keyring's.
+        if (ok && values_.find(key) == values_.end()) values_[key] = std::move(value);
+        if (done) done();
+    });
+}
+
+std::string Passwords::Get(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? std::string() : it->second;
+}
+
+bool Passwords::SessionOnly(const std::string& key) const {
+    auto it = session_only_.find(key);
+    return it != session_only_.end() && it->second;
+}
+
+void Passwords::Set(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    if (store_ == nullptr) {
+        session_only_[key] = true;
+        if (!value.empty()) Failed();
+        return;
+    }
+    store_->Write(key, value, [this, key, value](bool ok) {
+        session_only_[key] = !ok;
+        if (!ok && !value.empty()) Failed();
+    });
+}
+
+void Passwords::Failed() {
+    if (told_) return;
+    told_ = true;
+    if (tell_user_) tell_user_(Msg("@PasswordsForSessionOnly"));
+}
+
+}  // namespace quillop

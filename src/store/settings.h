@@ -1,0 +1,88 @@
+// The general settings of the program ("Quillop.ini" in the data folder,
+// section General) and the settings object that every part reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "store/ini_file.h"
+#include "store/secrets.h"
+
+namespace quillop {
+
+constexpr const char* kSettingsFileName = "Quillop.ini";
+constexpr const char* kProductToken = "Quillop 6.1";
+
+// Keyring names of the proxy passwords.
+constexpr const char* kHttpProxyPassKey = "proxy/http";
+constexpr const char* kFtpProxyPassKey = "proxy/ftp";
+constexpr const char* kSocksProxyPassKey = "proxy/socks";
+
+struct TOptGene {
+    std::string Version = kProductToken;
+    bool Starting = false;
+    bool ExpertMode = false;
+    bool BackGround = true;
+    int64_t ToolBarType = 0;
+    int64_t Left = -1, Top = -1, Width = -1, Height = -1;  // -1: computed at start-up
+    bool Maximized = false;
+    int64_t NbMaxDownLoads = 20;
+    int64_t ReadTime = 1;
+    bool AsTrayIcon = true;
+    int64_t TimeOut = 60;
+    int64_t TimeOutByPage = 5;
+    bool DoNotCheckDiskSpace = false;  // read only
+    bool KeepReady = true;
+    double TotalDownLoadedSinceBeginning = 0;
+    double DateStartedFromZero = 0;
+    bool HangUpWhenFinished = false;
+    bool DownLoadOnRun = false;
+    bool DownLoadOnNextRun = false;
+    std::string ConnectEntry;
+    bool ConnectByModem = true;
+    double DoNotHangUpBefore = 0;
+    double HangUpAfter = 0.125;
+    bool ShowDownLoadProgress = false;
+    bool UseAPP = true;
+    bool UseProxy = false;
+    std::string WithoutProxy;
+    std::string HttpProxy, HttpProxyPort, HttpProxyUser;
+    std::string FtpProxy, FtpProxyPort, FtpProxyUser;
+    std::string SocksProxy, SocksProxyPort, SocksProxyUser;
+    int64_t ListenPort = 0;
+    bool CompareForExternal = true;
+    std::string UserName, UserMail;  // read only
+    int64_t BandWidthLimit = 0;       // read only
+    int64_t NbCharToCompare = 20;
+    int64_t NbMiniCharDifferent = 15;
+    int64_t MaxComparePeriod = 3;
+    int64_t HighLightColorBack = 0x66FFFF;
+    int64_t HighLightColorFont = 0;
+    bool CompareTextOnly = true;
+    std::string ExternalBrowser, ExternalEditor;
+    std::string BookMarkFileName;  // read only
+    bool Compare = true;
+    bool ToCompact = false;
+    bool ImgAuto = true;
+    double DelayBetweenDownloads = 1.0 / 24;
+    double VerifyAtLeast = 30;
+    bool KeepCommForMain = false, KeepCommForImg = false, KeepCommSent = false;
+    bool HideQuillop = false;
+    std::string AlarmSound = "/usr/share/sounds/freedesktop/stereo/complete.oga";
+    std::string Theme = "Fusion";
+
+    // Run-time state.
+    bool DebugMode = false;       // [Debug] Debug, read once
+    bool RebuildIndexes = false;  // an engine error made the indexes suspect
+    int64_t RunningTransfers = 0;
+};
+
+// Reads section General into `o`, with the defaults and bounds of each key.
+// Proxy passwords found in the file (written by an older program) are moved
+// to `passwords` and removed from `ini`; answers whether `ini` changed.
+bool ChargeOptions(IniFile& ini, TOptGene& o, double now, Passwords* passwords = nullptr);
+// Writes the settings back into section General (read-only keys are left
+// as they are; passwords never go to the file).
+void SauveOptions(IniFile& ini, TOptGene& o, double now);
+
+}  // namespace quillop
