@@ -128,3 +128,32 @@ double ParseNumber(std::string_view s, bool* ok) {
 }
 
 }  // namespace quillop
+
+namespace quillop {
+
+bool WildcardMatch(std::string_view mask, std::string_view text) {
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+    };
+    size_t m = 0, t = 0;
+    size_t star = std::string_view::npos, resume = 0;
+    while (t < text.size()) {
+        if (m < mask.size() && mask[m] == '*') {
+            star = m++;
+            resume = t;
+        } else if (m < mask.size() && (mask[m] == '?' || lower(mask[m]) == lower(text[t]))) {
+            ++m;
+            ++t;
+        } else if (star != std::string_view::npos) {
+            // Backtrack: the last star takes one more byte.
+            m = star + 1;
+            t = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
+}  // namespace quillop

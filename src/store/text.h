@@ -34,3 +34,12 @@ std::string FormatNumber(double value, int width, int decimals);
 double ParseNumber(std::string_view s, bool* ok = nullptr);
 
 }  // namespace quillop
+
+namespace quillop {
+
+// Whether `text` matches `mask`, where "*" stands for any run of bytes and
+// "?" for one byte; ASCII letters match without regard to case. Every place
+// a fixed part could match is tried.
+bool WildcardMatch(std::string_view mask, std::string_view text);
+
+}  // namespace quillop

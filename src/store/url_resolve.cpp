@@ -131,3 +131,22 @@ std::optional<std::string> ResolveUrl(std::string_view base_text, std::string_vi
 }
 
 }  // namespace quillop
+
+namespace quillop {
+
+std::string UrlHost(std::string_view address) {
+    UrlParts p = SplitUrl(address);
+    if (!p.has_authority) return std::string();
+    std::string host = p.authority;
+    auto at = host.rfind('@');
+    if (at != std::string::npos) host.erase(0, at + 1);
+    if (!host.empty() && host.front() == '[') {
+        auto close = host.find(']');
+        return close == std::string::npos ? host : host.substr(0, close + 1);
+    }
+    auto colon = host.find(':');
+    if (colon != std::string::npos) host.resize(colon);
+    return host;
+}
+
+}  // namespace quillop

@@ -29,3 +29,11 @@ std::string RemoveDotSegments(std::string_view path);
 std::optional<std::string> ResolveUrl(std::string_view base, std::string_view reference);
 
 }  // namespace quillop
+
+namespace quillop {
+
+// The host of an address ("www.x.com" of "http://user@www.x.com:80/a"), or
+// empty.
+std::string UrlHost(std::string_view address);
+
+}  // namespace quillop

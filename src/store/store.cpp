@@ -1,0 +1,70 @@
+#include "store/store.h"
+
+#include "store/agents.h"
+#include "store/clock.h"
+#include "store/xbase_errors.h"
+
+namespace quillop::store {
+
+Store::Store()
+    : fs_(DefaultFileSystem()),
+      agents_(std::make_unique<AgentTable>(*this)),
+      random_(std::random_device{}()) {}
+
+Store::~Store() {
+    if (open_) Close();
+}
+
+Status Store::Open(const std::string& data_dir, SecretStore* secrets,
+                   ProgressReporter* progress) {
+    data_dir_ = data_dir;
+    if (!data_dir_.empty() && data_dir_.back() != '/') data_dir_.push_back('/');
+    Status s = fs_->CreateDirectories(data_dir_);
+    if (!s.ok()) return s;
+    StoreContext ctx;
+    ctx.fs = fs_;
+    ctx.data_dir = data_dir_;
+    ctx.progress = progress;
+    ctx.on_error = [this](const Status& e) {
+        if (e.code() != xbase::kErrLocked) options_.RebuildIndexes = true;
+    };
+    s = OpenStore(ctx, tables_);
+    if (!s.ok()) return s;
+    passwords_ = std::make_unique<Passwords>(secrets, [this](const std::string& t) { ShowInfo(t); });
+    settings_file_.Load(*fs_, data_dir_ + kSettingsFileName);
+    if (ChargeOptions(settings_file_, options_, Now(), passwords_.get())) SaveSettings();
+    for (const char* key : {kHttpProxyPassKey, kFtpProxyPassKey, kSocksProxyPassKey}) {
+        passwords_->Load(key);
+    }
+    agents_->ChargeListeAgents();
+    agents_->ChargeAgentsOuverts();
+    open_ = true;
+    return Status::Ok();
+}
+
+Status Store::SaveSettings() {
+    return settings_file_.Save(*fs_, data_dir_ + kSettingsFileName);
+}
+
+Status Store::Close() {
+    if (!open_) return Status::Ok();
+    open_ = false;
+    agents_->SauveAgentsOuverts();
+    SauveOptions(settings_file_, options_, Now());
+    Status s = SaveSettings();
+    Status closed = tables_.Close();
+    return s.ok() ? closed : s;
+}
+
+void Store::ShowInfo(const std::string& text) {
+    if (events_.show_info) events_.show_info(text);
+}
+
+std::string Store::RandomLetters(size_t length) {
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::string out(length, 'a');
+    for (char& c : out) c = static_cast<char>(letter(random_));
+    return out;
+}
+
+}  // namespace quillop::store

@@ -1,0 +1,89 @@
+// An open store: the data folder with its three tables, its settings and
+// its agents, and the hooks through which the engine tells the rest of the
+// program what changed. One Store exists for a run; it lives on the main
+// thread and is touched only there.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "store/ini_file.h"
+#include "store/secrets.h"
+#include "store/settings.h"
+#include "store/store_tables.h"
+
+namespace quillop::store {
+
+class AgentTable;
+
+// Which table an element lives in.
+enum class TableId { kMain, kImg };
+
+// What the engine tells the views and queues. Every hook may be empty.
+struct StoreEvents {
+    // An element's node must be drawn again (new name, new children...).
+    std::function<void(TableId table, uint32_t recno)> redraw;
+    // An element lost its last child.
+    std::function<void(uint32_t recno)> childless;
+    // An element left the tree (marked deleted).
+    std::function<void(TableId table, uint32_t recno)> removed;
+    // A document should be analysed for its links (page-analysis queue).
+    std::function<void(uint32_t recno, double priority)> queue_for_analysis;
+    // An element should be downloaded soon.
+    std::function<void(TableId table, uint32_t recno)> queue_for_download;
+    // A message for the user.
+    std::function<void(const std::string& text)> show_info;
+    // Whether an address is black-listed.
+    std::function<bool(const std::string& address)> is_black_listed;
+};
+
+class Store {
+public:
+    Store();
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens the store of `data_dir` (created when missing): tables (built
+    // when missing), settings, agents. `secrets` may be null (passwords for
+    // the session only).
+    Status Open(const std::string& data_dir, SecretStore* secrets = nullptr,
+                ProgressReporter* progress = nullptr);
+    // Records the open agents and the settings, and closes the tables.
+    Status Close();
+    bool is_open() const { return open_; }
+
+    const std::string& data_dir() const { return data_dir_; }
+    FerrixTable& main() { return tables_.main; }
+    FerrixTable& img() { return tables_.img; }
+    xbase::Table& blacklist() { return tables_.blacklist; }
+    FerrixTable& table(TableId id) { return id == TableId::kMain ? tables_.main : tables_.img; }
+    TOptGene& options() { return options_; }
+    IniFile& settings_file() { return settings_file_; }
+    Status SaveSettings();
+    Passwords& passwords() { return *passwords_; }
+    AgentTable& agents() { return *agents_; }
+    StoreEvents& events() { return events_; }
+    FileSystem& fs() { return *fs_; }
+
+    void ShowInfo(const std::string& text);
+    // A random code of `length` lower-case letters.
+    std::string RandomLetters(size_t length);
+
+private:
+    FileSystem* fs_;
+    std::string data_dir_;
+    StoreTables tables_;
+    TOptGene options_;
+    IniFile settings_file_;
+    std::unique_ptr<Passwords> passwords_;
+    std::unique_ptr<AgentTable> agents_;
+    StoreEvents events_;
+    std::mt19937 random_;
+    bool open_ = false;
+};
+
+}  // namespace quillop::store
