@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <algorithm>
 #include <functional>
 
+#include "store/agents.h"
+#include "store/element_commands.h"
+#include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
+#include "store/text.h"
+#include "store/texts.h"
 
 namespace quillop::cli {
 
@@ -18,8 +24,23 @@ constexpr const char* kUsage =
     "usage: quillop-cli [--data DIR] COMMAND\n"
     "\n"
     "commands:\n"
-    "  init      create the store (tables and indexes) in the data folder\n"
-    "  verify    check every table, memo and index of the store\n"
+    "  init                      create the store (tables, indexes, first agent)\n"
+    "  verify                    check every table, memo and index of the store\n"
+    "  agent list                list the agents\n"
+    "  agent new NAME [--folder DIR]\n"
+    "  agent rename NAME NEW     rename an agent with its file and folders\n"
+    "  agent open NAME | agent close NAME\n"
+    "  add URL [--parent ID] [--name NAME] [--frequency CODE] [--depth N]\n"
+    "          [--versions N] [--inactive]\n"
+    "  mkdir NAME [--parent ID]  add a folder\n"
+    "  ls [ID]                   the tree, in display order\n"
+    "  show ID                   every field of an element\n"
+    "  mv ID NEWPARENT           move an element (and what it holds)\n"
+    "  set ID KEY=VALUE...       change an element's options\n"
+    "  rm ID                     remove an address or an empty folder\n"
+    "\n"
+    "An element ID is its number or its path of names (\"Agent/Folder/Page\").\n"
+    "Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.\n"
     "\n"
     "The data folder is DIR, else $QUILLOP_DATA, else the program's data location.\n";
 
@@ -72,7 +93,7 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
         } else if (o->command.empty() && (a == "--help" || a == "-h")) {
             o->command = "help";
         } else if (!o->command.empty()) {
-            o->rest.push_back(a);
+            o->rest.push_back(a);  // the command's own words and options
         } else {
             *error = "unknown option " + a;
             return false;
@@ -99,29 +120,57 @@ void PrintReports(const std::vector<store::TableReport>& reports, std::ostream& 
     }
 }
 
-int Init(const Options& o, std::ostream& out, std::ostream& err) {
+// A command that works on an open store: opens it, runs `body`, closes it.
+int WithStore(const Options& o, std::ostream& err,
+              const std::function<int(store::Store&)>& body) {
     auto dir = DataFolder(o);
     if (!dir.ok()) {
         err << "quillop-cli: " << dir.status().message() << "\n";
         return 2;
     }
     TerminalProgress progress(err);
-    store::StoreContext ctx;
-    ctx.data_dir = *dir;
-    ctx.progress = &progress;
-    store::StoreTables tables;
-    Status s = store::OpenStore(ctx, tables);
-    if (s.ok()) s = tables.Close();
+    store::Store st;
+    st.events().show_info = [&err](const std::string& text) { err << text << "\n"; };
+    Status s = st.Open(*dir, nullptr, &progress);
     if (!s.ok()) {
         err << "quillop-cli: " << s.message() << "\n";
         return 1;
     }
-    out << "Store ready in " << *dir << "\n";
+    int status = body(st);
+    s = st.Close();
+    if (!s.ok()) {
+        err << "quillop-cli: " << s.message() << "\n";
+        return status == 0 ? 1 : status;
+    }
+    return status;
+}
+
+int Fail(std::ostream& err, const Status& s) {
+    err << "quillop-cli: " << s.message() << "\n";
+    return 2;
+}
+
+int Init(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.rest.empty()) return Fail(err, Status::Error(1, "init takes no argument"));
+    std::string dir;
+    int status = WithStore(o, err, [&](store::Store& st) {
+        dir = st.data_dir();
+        if (st.agents().entries().empty()) {
+            auto agent = st.agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
+            if (!agent.ok()) return Fail(err, agent.status());
+        }
+        return 0;
+    });
+    if (status != 0) return status;
+    out << "Store ready in " << dir << "\n";
+    store::StoreContext ctx;
+    ctx.data_dir = dir;
     PrintReports(store::CheckStore(ctx), out);
     return 0;
 }
 
 int Verify(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.rest.empty()) return Fail(err, Status::Error(1, "verify takes no argument"));
     auto dir = DataFolder(o);
     if (!dir.ok()) {
         err << "quillop-cli: " << dir.status().message() << "\n";
@@ -145,6 +194,251 @@ int Verify(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+
+// The words of a command, with its "--name value" options taken out.
+struct Words {
+    std::vector<std::string> plain;
+    std::map<std::string, std::string> options;
+    std::vector<std::string> flags;
+};
+
+bool SplitWords(const std::vector<std::string>& rest, const std::vector<std::string>& valued,
+                const std::vector<std::string>& flags, Words* w, std::string* error) {
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const std::string& a = rest[i];
+        if (a.rfind("--", 0) != 0) {
+            w->plain.push_back(a);
+            continue;
+        }
+        std::string name = a, value;
+        auto eq = a.find('=');
+        if (eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+        }
+        if (std::find(flags.begin(), flags.end(), name) != flags.end() && eq == std::string::npos) {
+            w->flags.push_back(name);
+        } else if (std::find(valued.begin(), valued.end(), name) != valued.end()) {
+            if (eq == std::string::npos) {
+                if (i + 1 >= rest.size()) {
+                    *error = name + " needs a value";
+                    return false;
+                }
+                value = rest[++i];
+            }
+            w->options[name] = value;
+        } else {
+            *error = "unknown option " + name;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasFlag(const Words& w, const std::string& f) {
+    return std::find(w.flags.begin(), w.flags.end(), f) != w.flags.end();
+}
+
+int BadUsage(std::ostream& err, const std::string& what) {
+    err << "quillop-cli: " << what << " (see quillop-cli --help)\n";
+    return 2;
+}
+
+bool ParseCount(const std::string& text, int* out) {
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    *out = std::stoi(text);
+    return *out <= 99;
+}
+
+int Agent(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--folder"}, {}, &w, &error)) return BadUsage(err, error);
+    if (w.plain.empty()) return BadUsage(err, "agent needs list, new, rename, open or close");
+    const std::string verb = w.plain[0];
+    const size_t want = verb == "list" ? 1 : verb == "rename" ? 3 : 2;
+    if ((verb != "list" && verb != "new" && verb != "rename" && verb != "open" &&
+         verb != "close") || w.plain.size() != want) {
+        return BadUsage(err, "agent " + verb + ": wrong words");
+    }
+    if (w.options.count("--folder") && verb != "new") return BadUsage(err, "--folder goes with new");
+    return WithStore(o, err, [&](store::Store& st) {
+        store::AgentTable& agents = st.agents();
+        if (verb == "list") {
+            for (const store::AgentEntry& a : agents.entries()) {
+                out << a.code << "  " << (a.open ? "open  " : "closed") << "  " << a.name << "  "
+                    << a.files_dir << "\n";
+            }
+            return 0;
+        }
+        const std::string& name = w.plain[1];
+        if (verb == "new") {
+            auto recno = agents.CreateAgentRecord(name, {}, w.options["--folder"]);
+            if (!recno.ok()) return Fail(err, recno.status());
+            out << "Agent " << name << " created as element " << *recno << "\n";
+            return 0;
+        }
+        if (agents.ByName(name) == nullptr) return Fail(err, Status::Error(1, "no agent " + name));
+        if (verb == "rename") {
+            std::string new_name = w.plain[2];
+            uint32_t recno = agents.OuvreAgent(name);
+            if (!agents.RenameAgent(agents.ByName(name)->name, &new_name)) {
+                return Fail(err, Status::Error(1, "the agent could not be renamed to " + w.plain[2]));
+            }
+            if (recno != 0) {
+                store::TElement record(st, store::TableId::kMain);
+                record.SetRecNo(recno);
+                record.SetName(new_name);
+            }
+            out << "Agent " << name << " renamed to " << new_name << "\n";
+            return 0;
+        }
+        if (verb == "open") {
+            if (agents.OuvreAgent(name) == 0) return 1;
+        } else {
+            agents.FermeAgent(agents.CodeOfAgent(name));
+        }
+        if (!st.options().ExpertMode) {
+            out << "Note: every agent opens at start-up unless ExpertMode is set in "
+                << kSettingsFileName << ".\n";
+        }
+        return 0;
+    });
+}
+
+int Add(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--parent", "--name", "--frequency", "--depth", "--versions"},
+                    {"--inactive"}, &w, &error)) {
+        return BadUsage(err, error);
+    }
+    if (w.plain.size() != 1) return BadUsage(err, "add takes one address");
+    store::NewAddress what;
+    what.url = w.plain[0];
+    what.name = w.options["--name"];
+    what.frequency = w.options["--frequency"];
+    what.active = !HasFlag(w, "--inactive");
+    if (w.options.count("--depth") && !ParseCount(w.options["--depth"], &what.depth)) {
+        return BadUsage(err, "--depth takes 0 to 99");
+    }
+    if (w.options.count("--versions") && !ParseCount(w.options["--versions"], &what.versions)) {
+        return BadUsage(err, "--versions takes 0 to 99");
+    }
+    Status valid = store::ValidateAddress(Trim(what.url));
+    if (!valid.ok()) return Fail(err, valid);
+    return WithStore(o, err, [&](store::Store& st) {
+        if (w.options.count("--parent")) {
+            auto parent = store::ResolveElement(st, w.options["--parent"]);
+            if (!parent.ok()) return Fail(err, parent.status());
+            what.parent = *parent;
+        }
+        auto recno = store::AddAddress(st, what);
+        if (!recno.ok()) return Fail(err, recno.status());
+        out << *recno << "\n";
+        return 0;
+    });
+}
+
+int Mkdir(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--parent"}, {}, &w, &error)) return BadUsage(err, error);
+    if (w.plain.size() != 1) return BadUsage(err, "mkdir takes one name");
+    return WithStore(o, err, [&](store::Store& st) {
+        uint32_t parent = 0;
+        if (w.options.count("--parent")) {
+            auto p = store::ResolveElement(st, w.options["--parent"]);
+            if (!p.ok()) return Fail(err, p.status());
+            parent = *p;
+        }
+        auto recno = store::AddFolder(st, parent, w.plain[0]);
+        if (!recno.ok()) return Fail(err, recno.status());
+        out << *recno << "\n";
+        return 0;
+    });
+}
+
+int Ls(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() > 1) return BadUsage(err, "ls takes at most one element");
+    return WithStore(o, err, [&](store::Store& st) {
+        uint32_t root = 0;
+        if (!o.rest.empty()) {
+            auto r = store::ResolveElement(st, o.rest[0]);
+            if (!r.ok()) return Fail(err, r.status());
+            root = *r;
+        }
+        for (const store::TreeLine& line : store::ListTree(st, root)) {
+            out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << line.recno << "  "
+                << store::KindName(line.kind) << "  " << line.name;
+            if (line.kind == store::ElementKind::kAddress) {
+                out << "  " << line.address << "  next: " << line.next_check << "  "
+                    << line.status;
+            }
+            out << "\n";
+        }
+        return 0;
+    });
+}
+
+int Show(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() != 1) return BadUsage(err, "show takes one element");
+    return WithStore(o, err, [&](store::Store& st) {
+        auto r = store::ResolveElement(st, o.rest[0]);
+        if (!r.ok()) return Fail(err, r.status());
+        for (const auto& [field, value] : store::DescribeElement(st, *r)) {
+            out << field << ": " << value << "\n";
+        }
+        return 0;
+    });
+}
+
+int Mv(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() != 2) return BadUsage(err, "mv takes an element and its new parent");
+    return WithStore(o, err, [&](store::Store& st) {
+        auto what = store::ResolveElement(st, o.rest[0]);
+        if (!what.ok()) return Fail(err, what.status());
+        auto to = store::ResolveElement(st, o.rest[1]);
+        if (!to.ok()) return Fail(err, to.status());
+        store::TElement e(st, store::TableId::kMain);
+        e.SetRecNo(*what);
+        Status s = e.MoveTo(*to);
+        if (!s.ok()) return Fail(err, s);
+        return 0;
+    });
+}
+
+int Set(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() < 2) return BadUsage(err, "set takes an element and KEY=VALUE pairs");
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (size_t i = 1; i < o.rest.size(); ++i) {
+        auto eq = o.rest[i].find('=');
+        if (eq == std::string::npos || eq == 0) return BadUsage(err, "not KEY=VALUE: " + o.rest[i]);
+        pairs.emplace_back(o.rest[i].substr(0, eq), o.rest[i].substr(eq + 1));
+    }
+    return WithStore(o, err, [&](store::Store& st) {
+        auto r = store::ResolveElement(st, o.rest[0]);
+        if (!r.ok()) return Fail(err, r.status());
+        Status s = store::SetElementOptions(st, *r, pairs);
+        if (!s.ok()) return Fail(err, s);
+        return 0;
+    });
+}
+
+int Rm(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() != 1) return BadUsage(err, "rm takes one element");
+    return WithStore(o, err, [&](store::Store& st) {
+        auto r = store::ResolveElement(st, o.rest[0]);
+        if (!r.ok()) return Fail(err, r.status());
+        Status s = store::RemoveElement(st, *r);
+        if (!s.ok()) return Fail(err, s);
+        return 0;
+    });
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -160,14 +454,12 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     }
     static const std::map<std::string,
                           std::function<int(const Options&, std::ostream&, std::ostream&)>>
-        commands = {{"init", Init}, {"verify", Verify}};
+        commands = {{"init", Init},   {"verify", Verify}, {"agent", Agent}, {"add", Add},
+                    {"mkdir", Mkdir}, {"ls", Ls},         {"show", Show},   {"mv", Mv},
+                    {"set", Set},     {"rm", Rm}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";
-        return 2;
-    }
-    if (!o.rest.empty()) {
-        err << "quillop-cli: " << o.command << " takes no argument '" << o.rest[0] << "'\n";
         return 2;
     }
     return it->second(o, out, err);

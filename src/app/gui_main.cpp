@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/keyring.h"
 #include "mainwindow/ui/main_window.h"
 
 int main(int argc, char** argv) {
@@ -9,8 +10,10 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Quillop");
     QApplication::setApplicationVersion(QStringLiteral(QUILLOP_VERSION));
 
+    quillop::KeyringSecretStore keyring;
     quillop::ui::MainWindow window;
-    QString error = window.OpenStore(quillop::ui::DataFolderFromArguments(app.arguments()));
+    QString error =
+        window.OpenStore(quillop::ui::DataFolderFromArguments(app.arguments()), &keyring);
     if (!error.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quillop"), error);
         return 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -37,7 +38,8 @@ TEST(Cli, InitThenVerifyAStore) {
 
     r = RunCli("--data " + data + " init");
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("Main.dbf: 1 records, 8 tags"), std::string::npos) << r.out;
+    // The root record and the first agent.
+    EXPECT_NE(r.out.find("Main.dbf: 2 records, 8 tags"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Img.dbf: 0 records, 6 tags"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("BlackLst.dbf: 0 records, 2 tags"), std::string::npos) << r.out;
 
@@ -49,6 +51,63 @@ TEST(Cli, InitThenVerifyAStore) {
     r = RunCli("--data " + data + " verify");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("repaired:"), std::string::npos) << r.out;
+}
+
+TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    CliRun r = RunCli(q + "add http://www.example.com/news/index.html --frequency d01d01");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "3\n");
+    ASSERT_EQ(RunCli(q + "mkdir Blogs").status, 0);
+    r = RunCli(q + "add 'http://blog.example.org/feed?x=1' --parent 'Pages and sites/blogs' "
+                   "--name 'My blog' --depth 2 --versions 3 --inactive");
+    ASSERT_EQ(r.status, 0) << r.out;
+    r = RunCli(q + "ls");
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "2  agent  Pages and sites");
+    EXPECT_NE(r.out.find("  4  folder  Blogs\n    5  address  My blog  http://blog.example.org"),
+              std::string::npos)
+        << r.out;
+    ASSERT_EQ(RunCli(q + "set 5 scripts=0 notes='a note' alarm-search=price active=1").status, 0);
+    r = RunCli(q + "show 'Pages and sites/Blogs/My blog'");
+    EXPECT_NE(r.out.find("notes: a note\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("link depth: 2\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("versions kept: 3\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("active: yes\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(" scripts"), std::string::npos) << r.out;
+    r = RunCli(q + "show 3");
+    EXPECT_NE(r.out.find("frequency: Every 1 days\n"), std::string::npos) << r.out;
+
+    ASSERT_EQ(RunCli(q + "agent new Second").status, 0);
+    ASSERT_EQ(RunCli(q + "mv 'Pages and sites/Blogs' Second").status, 0);
+    r = RunCli(q + "agent rename Second 'Third: x'");
+    ASSERT_EQ(r.status, 0) << r.out;
+    r = RunCli(q + "ls 'Third- x'");
+    EXPECT_NE(r.out.find("    5  address  My blog"), std::string::npos) << r.out;
+    ASSERT_EQ(RunCli(q + "rm 'Third- x/Blogs/My blog'").status, 0);
+    EXPECT_EQ(RunCli(q + "show 5").status, 2);
+    EXPECT_EQ(RunCli(q + "verify").status, 0);
+}
+
+// Bad input gets a one-line error and status 2, and changes nothing.
+TEST(Cli, BadCommandsChangeNothing) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add http://a.example/").status, 0);
+    const std::string before = quillop::testing::ReadFile(dir / "store/Main.dbf");
+    for (const char* args : {"add gopher://x", "add 'http://a.example/'", "add http://x/ --frequency q",
+                             "add http://x/ --depth 100", "add http://x/ --parent Nowhere",
+                             "add \"$(printf 'http://x/\\rHost: y')\"", "set 3 frequency=zz",
+                             "set 3 depth=5 versions=500", "set 3 bogus=1", "set 99 name=x",
+                             "mv 3 99", "mv 2 3", "rm 2", "rm nothing", "show", "agent new ..",
+                             "agent rename Nope New", "mkdir ''", "ls a b"}) {
+        CliRun r = RunCli(q + args);
+        EXPECT_EQ(r.status, 2) << args << ": " << r.out;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
+    }
+    EXPECT_EQ(quillop::testing::ReadFile(dir / "store/Main.dbf"), before);
 }
 
 TEST(Cli, BadInputGetsOneLineAndStatus2) {

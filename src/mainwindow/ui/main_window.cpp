@@ -1,8 +1,10 @@
 #include "mainwindow/ui/main_window.h"
 
 #include <QCloseEvent>
+#include <QMessageBox>
 #include <QStatusBar>
 
+#include "store/agents.h"
 #include "store/store_paths.h"
 
 namespace quillop::ui {
@@ -26,34 +28,36 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), label_(new QLabel
 }
 
 MainWindow::~MainWindow() {
-    if (tables_) tables_->Close();
+    if (store_) store_->Close();
 }
 
-QString MainWindow::OpenStore(const QString& data_dir) {
+QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     store::DataFolderCandidates where = store::SystemDataFolderCandidates();
     if (!data_dir.isEmpty()) where.override_dir = data_dir.toStdString();
     auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
     if (!dir.ok()) return QString::fromStdString(dir.status().message());
-    store::StoreContext ctx;
-    ctx.data_dir = *dir;
-    auto tables = std::make_unique<store::StoreTables>();
-    Status s = store::OpenStore(ctx, *tables);
+    auto opened = std::make_unique<store::Store>();
+    opened->events().show_info = [this](const std::string& text) {
+        QMessageBox::information(this, QStringLiteral("Quillop"), QString::fromStdString(text));
+    };
+    Status s = opened->Open(*dir, secrets);
     if (!s.ok()) return QString::fromStdString(s.message());
     data_dir_ = *dir;
-    tables_ = std::move(tables);
+    store_ = std::move(opened);
     const QString folder = QString::fromStdString(data_dir_);
-    label_->setText(tr("Store open in %1\n%2 elements, %3 attached files")
+    label_->setText(tr("Store open in %1\n%2 elements, %3 attached files, %4 agents")
                         .arg(folder)
-                        .arg(tables_->main.RecCount() > 0 ? tables_->main.RecCount() - 1 : 0)
-                        .arg(tables_->img.RecCount()));
+                        .arg(store_->main().RecCount() > 0 ? store_->main().RecCount() - 1 : 0)
+                        .arg(store_->img().RecCount())
+                        .arg(store_->agents().entries().size()));
     statusBar()->showMessage(tr("Store open: %1").arg(folder));
     return QString();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (tables_) {
-        tables_->Close();
-        tables_.reset();
+    if (store_) {
+        store_->Close();
+        store_.reset();
     }
     event->accept();
 }

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <memory>
 
-#include "store/store_tables.h"
+#include "store/secrets.h"
+#include "store/store.h"
 
 namespace quillop::ui {
 
@@ -22,7 +23,8 @@ public:
 
     // Opens (and creates when missing) the store; answers an error text, or
     // an empty one on success. `data_dir` empty means the usual folder.
-    QString OpenStore(const QString& data_dir);
+    // `secrets` (not owned, may be null) keeps the passwords.
+    QString OpenStore(const QString& data_dir, SecretStore* secrets = nullptr);
     const std::string& data_folder() const { return data_dir_; }
 
 protected:
@@ -31,7 +33,7 @@ protected:
 private:
     QLabel* label_;
     std::string data_dir_;
-    std::unique_ptr<store::StoreTables> tables_;
+    std::unique_ptr<store::Store> store_;
 };
 
 }  // namespace quillop::ui

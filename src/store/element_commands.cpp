@@ -1,0 +1,431 @@
+#include "store/element_commands.h"
+
+#include <algorithm>
+#include <map>
+
+#include "store/agents.h"
+#include "store/clock.h"
+#include "store/schedule.h"
+#include "store/status_texts.h"
+#include "store/store_paths.h"
+#include "store/text.h"
+#include "store/xbase_errors.h"
+
+namespace quillop::store {
+
+namespace {
+
+Status Bad(const std::string& why) { return Status::Error(xbase::kErrFieldValue, why); }
+
+std::string BareName(std::string name) {
+    return Lower(TrimRight(name));
+}
+
+// Children of MAIN record `parent` in display order.
+std::vector<uint32_t> ChildrenOf(Store& store, uint32_t parent) {
+    std::vector<uint32_t> out;
+    FerrixTable& main = store.main();
+    std::string prefix;
+    if (parent != 0) {
+        if (!main.GoToRecord(parent)) return out;
+        std::string childs = main.GetTrimString(fld::kChildsPath);
+        if (childs.empty()) return out;
+        prefix = main.GetTrimString(fld::kPath) + childs;
+    }
+    main.SetOrder(tag::kPath);
+    const std::string key = prefix + std::string(90 - prefix.size(), ' ');
+    for (bool found = *main.Seek(key); found && !main.Eof() && main.GetString(fld::kPath) == key;
+         main.Skip(1)) {
+        if (parent == 0 && (main.RecNo() == 1 || main.GetString(fld::kIsFile) != "F")) continue;
+        out.push_back(main.RecNo());
+    }
+    return out;
+}
+
+bool ParseBool(std::string_view v, bool* out) {
+    std::string l = Lower(Trim(v));
+    if (l == "1" || l == "yes" || l == "true" || l == "on") {
+        *out = true;
+        return true;
+    }
+    if (l == "0" || l == "no" || l == "false" || l == "off") {
+        *out = false;
+        return true;
+    }
+    return false;
+}
+
+bool ParseInt(std::string_view v, int low, int high, int* out) {
+    bool ok = false;
+    double d = ParseNumber(v, &ok);
+    if (!ok || Trim(v).empty() || d != static_cast<int>(d) || d < low || d > high) return false;
+    *out = static_cast<int>(d);
+    return true;
+}
+
+const std::map<std::string, int>& FlagKeys() {
+    static const std::map<std::string, int> keys = {
+        {"read", flag::kRead},
+        {"cookies", flag::kCookies},
+        {"alarm-always", flag::kAlarmAlways},
+        {"alarm-once", flag::kAlarmOnce},
+        {"alarm-if-error", flag::kAlarmIfError},
+        {"download-images", flag::kDownLoadImages},
+        {"only-if-read", flag::kOnlyIfRead},
+        {"videos", flag::kVideos},
+        {"sounds", flag::kSounds},
+        {"auto-print", flag::kAutoPrint},
+        {"no-popups", flag::kNoPopups},
+        {"scripts", flag::kScripts},
+        {"java", flag::kJava},
+        {"activex", flag::kActiveX},
+        {"children-inherit", flag::kChildrenInherit},
+        {"ignore-small-changes", flag::kIgnoreSmallChanges},
+    };
+    return keys;
+}
+
+}  // namespace
+
+const char* KindName(ElementKind kind) {
+    switch (kind) {
+        case ElementKind::kRoot: return "root";
+        case ElementKind::kAgent: return "agent";
+        case ElementKind::kFolder: return "folder";
+        case ElementKind::kAddress: return "address";
+        case ElementKind::kAttached: return "file";
+    }
+    return "?";
+}
+
+Result<uint32_t> ResolveElement(Store& store, std::string_view id) {
+    std::string_view text = Trim(id);
+    if (text.empty()) return Bad("no element given");
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int n = 0;
+        if (!ParseInt(text, 1, 2000000000, &n) || static_cast<uint32_t>(n) > store.main().RecCount() ||
+            n == 1 || !store.main().GoToRecord(static_cast<uint32_t>(n)) || store.main().Deleted()) {
+            return Bad("no element " + std::string(text));
+        }
+        return static_cast<uint32_t>(n);
+    }
+    uint32_t current = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('/', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string part = Lower(Trim(text.substr(start, end - start)));
+        start = end + 1;
+        if (part.empty()) {
+            if (end == text.size()) break;
+            continue;
+        }
+        uint32_t next = 0;
+        TElement e(store, TableId::kMain);
+        for (uint32_t child : ChildrenOf(store, current)) {
+            e.SetRecNo(child);
+            if (BareName(e.GetName()) == part) {
+                next = child;
+                break;
+            }
+        }
+        if (next == 0) return Bad("no element " + std::string(text));
+        current = next;
+    }
+    if (current == 0) return Bad("no element " + std::string(text));
+    return current;
+}
+
+Status ValidateAddress(std::string_view address) {
+    if (address.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+        return Bad("an address cannot hold a line break or NUL");
+    }
+    const std::string lower = Lower(address);
+    for (const char* scheme : {"http://", "https://", "ftp://", "file://"}) {
+        if (StartsWith(lower, scheme) && lower.size() > std::string_view(scheme).size()) {
+            if (address.size() > kMaxAddress) return Bad("address too long");
+            return Status::Ok();
+        }
+    }
+    return Bad("not an http, https, ftp or file address: " + std::string(address));
+}
+
+namespace {
+
+Result<uint32_t> ParentFor(Store& store, uint32_t parent) {
+    if (parent != 0) {
+        TElement e(store, TableId::kMain);
+        if (!e.SetRecNo(parent) || store.main().Deleted()) {
+            return Bad("no element " + std::to_string(parent));
+        }
+        return parent;
+    }
+    for (const AgentEntry& a : store.agents().entries()) {
+        if (!a.open) continue;
+        uint32_t recno = store.agents().OuvreAgent(a.name);
+        if (recno != 0) return recno;
+    }
+    return Bad("there is no open agent to add to");
+}
+
+}  // namespace
+
+Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
+    std::string url(Trim(what.url));
+    Status s = ValidateAddress(url);
+    if (!s.ok()) return s;
+    if (!what.frequency.empty() && !IsValidFrequency(what.frequency)) {
+        return Bad("not a frequency: " + what.frequency);
+    }
+    if (what.depth > 99 || what.versions > 99) return Bad("depth and versions go up to 99");
+    auto parent = ParentFor(store, what.parent);
+    if (!parent.ok()) return parent;
+    TElement e(store, TableId::kMain);
+    if (e.FindURL(url)) {
+        return Bad("already in the store as element " + std::to_string(e.RecNo()));
+    }
+    e.SetRecNo(*parent);
+    e.MakeNewChild();
+    e.SetKind(ElementKind::kAddress);
+    e.SetName(e.ComputeDefaultName(url, "", false, what.name));
+    e.SetURL(url);
+    if (!what.frequency.empty()) e.SetFrequence(what.frequency);
+    if (what.depth >= 0) e.SetDownLoadLinksDepth(what.depth);
+    if (what.versions >= 0) e.SetVersionsAConserver(what.versions);
+    e.SetActive(what.active);
+    e.SetNextVerify(kAsSoonAsPossible - Now());
+    s = store.main().Commit();
+    if (!s.ok()) return s;
+    return e.RecNo();
+}
+
+Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name) {
+    std::string n(Trim(name));
+    if (n.empty()) return Bad("a folder needs a name");
+    auto p = ParentFor(store, parent);
+    if (!p.ok()) return p;
+    TElement e(store, TableId::kMain);
+    e.SetRecNo(*p);
+    if (e.GetKind() == ElementKind::kAddress || e.GetKind() == ElementKind::kAgent ||
+        e.GetKind() == ElementKind::kFolder) {
+        e.MakeNewChild();
+        e.SetKind(ElementKind::kFolder);
+        e.SetName(n);
+        Status s = store.main().Commit();
+        if (!s.ok()) return s;
+        return e.RecNo();
+    }
+    return Bad("a folder cannot go there");
+}
+
+std::vector<std::string> OptionKeys() {
+    std::vector<std::string> keys = {"name",  "url",  "frequency", "depth",  "versions",
+                                     "active", "notes", "alarm-search", "changed-words",
+                                     "next", "include-domains", "exclude-domains",
+                                     "include-masks", "exclude-masks"};
+    for (const auto& [key, bit] : FlagKeys()) keys.push_back(key);
+    return keys;
+}
+
+Status SetElementOptions(Store& store, uint32_t recno,
+                         const std::vector<std::pair<std::string, std::string>>& options) {
+    TElement e(store, TableId::kMain);
+    if (!e.SetRecNo(recno) || store.main().Deleted()) {
+        return Bad("no element " + std::to_string(recno));
+    }
+    const ElementKind kind = e.GetKind();
+    // First every value is checked, so that a bad one changes nothing.
+    for (const auto& [key, value] : options) {
+        int n = 0;
+        bool b = false;
+        if (key == "name") {
+            if (Trim(value).empty()) return Bad("a name cannot be empty");
+        } else if (key == "url") {
+            if (kind != ElementKind::kAddress) return Bad("only an address has a url");
+            Status s = ValidateAddress(value);
+            if (!s.ok()) return s;
+        } else if (key == "frequency") {
+            if (!IsValidFrequency(value)) return Bad("not a frequency: " + value);
+        } else if (key == "depth" || key == "versions") {
+            if (!ParseInt(value, 0, 99, &n)) return Bad(key + " goes from 0 to 99");
+        } else if (key == "changed-words") {
+            if (!ParseInt(value, 0, 1000000, &n)) return Bad("changed-words takes a number");
+        } else if (key == "next") {
+            bool ok = false;
+            ParseNumber(value, &ok);
+            if (value != "asap" && value != "postpone" && value != "auto" && !ok) {
+                return Bad("next takes asap, postpone, auto or a day count");
+            }
+        } else if (key == "active" || FlagKeys().count(key) > 0) {
+            if (!ParseBool(value, &b)) return Bad(key + " takes 1 or 0");
+        } else if (key != "notes" && key != "alarm-search" && key != "include-domains" &&
+                   key != "exclude-domains" && key != "include-masks" && key != "exclude-masks") {
+            return Bad("unknown option " + key);
+        }
+    }
+    LinkRules rules = e.ParseLinkRules();
+    bool rules_changed = false;
+    for (const auto& [key, value] : options) {
+        int n = 0;
+        bool b = false;
+        e.SetRecNo(recno);
+        if (key == "name") {
+            if (kind == ElementKind::kAgent) {
+                std::string new_name = value;
+                std::string old = std::string(TrimRight(e.GetName()));
+                if (!store.agents().RenameAgent(old, &new_name)) {
+                    return Bad("the agent could not be renamed to " + value);
+                }
+                e.SetRecNo(recno);
+                e.SetName(new_name);
+            } else {
+                e.SetName(Trim(value));
+            }
+        } else if (key == "url") {
+            e.SetURL(Trim(value));
+        } else if (key == "frequency") {
+            e.SetFrequence(value);
+            e.SetNextVerify(0);
+        } else if (key == "depth") {
+            ParseInt(value, 0, 99, &n);
+            e.SetDownLoadLinksDepth(n);
+        } else if (key == "versions") {
+            ParseInt(value, 0, 99, &n);
+            e.SetVersionsAConserver(n);
+        } else if (key == "changed-words") {
+            ParseInt(value, 0, 1000000, &n);
+            e.SetChangedWords(n);
+        } else if (key == "active") {
+            ParseBool(value, &b);
+            e.SetActive(b);
+        } else if (key == "notes") {
+            e.SetUserNotes(value);
+        } else if (key == "alarm-search") {
+            e.SetAlarmSearch(value);
+        } else if (key == "next") {
+            if (value == "asap") {
+                e.SetNextVerify(kAsSoonAsPossible - Now());
+            } else if (value == "postpone") {
+                e.SetNextVerify(kPostponedDate);
+            } else if (value == "auto") {
+                e.SetNextVerify(0);
+            } else {
+                e.SetNextVerify(ParseNumber(value));
+            }
+        } else if (FlagKeys().count(key) > 0) {
+            ParseBool(value, &b);
+            e.SetStatus(FlagKeys().at(key), b);
+        } else {
+            std::string* list = key == "include-domains"   ? &rules.include_domains
+                                : key == "exclude-domains" ? &rules.exclude_domains
+                                : key == "include-masks"   ? &rules.include_masks
+                                                           : &rules.exclude_masks;
+            *list = value;
+            rules_changed = true;
+        }
+    }
+    e.SetRecNo(recno);
+    if (rules_changed) e.SetDownLoadLinks(TElement::BuildLinkRules(rules));
+    return store.main().Commit();
+}
+
+Status RemoveElement(Store& store, uint32_t recno) {
+    TElement e(store, TableId::kMain);
+    if (!e.SetRecNo(recno) || store.main().Deleted() || recno == 1) {
+        return Bad("no element " + std::to_string(recno));
+    }
+    ElementKind kind = e.GetKind();
+    if (kind == ElementKind::kAgent) return Bad("agents are not removed this way");
+    if (!e.GetChildsPath().empty()) return Bad("the element has children");
+    uint32_t parent = e.GoParent() ? e.RecNo() : 0;
+    e.SetRecNo(recno);
+    if (store.events().removed) store.events().removed(TableId::kMain, recno);
+    Status s = store.main().Delete();
+    if (!s.ok()) return s;
+    if (parent != 0) {
+        e.SetRecNo(parent);
+        e.CheckChildsPath();
+    }
+    return Status::Ok();
+}
+
+std::vector<TreeLine> ListTree(Store& store, uint32_t root) {
+    std::vector<TreeLine> lines;
+    TElement e(store, TableId::kMain);
+    std::vector<std::pair<uint32_t, int>> stack;
+    std::vector<uint32_t> top = root == 0 ? ChildrenOf(store, 0) : std::vector<uint32_t>{root};
+    for (auto it = top.rbegin(); it != top.rend(); ++it) stack.emplace_back(*it, 0);
+    while (!stack.empty()) {
+        auto [recno, depth] = stack.back();
+        stack.pop_back();
+        if (!e.SetRecNo(recno)) continue;
+        TreeLine line;
+        line.recno = recno;
+        line.depth = depth;
+        line.kind = e.GetKind();
+        line.name = e.GetName();
+        if (line.kind == ElementKind::kAddress) {
+            line.address = e.GetURL();
+            const double next = e.GetNextVerify();
+            line.next_check = next <= Now() ? std::string("now") : DateText(next);
+            line.status = StatusText(e.GetStatusNumber(), true);
+        }
+        lines.push_back(std::move(line));
+        std::vector<uint32_t> children = ChildrenOf(store, recno);
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.emplace_back(*it, depth + 1);
+        }
+    }
+    return lines;
+}
+
+std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, uint32_t recno) {
+    std::vector<std::pair<std::string, std::string>> out;
+    TElement e(store, TableId::kMain);
+    if (!e.SetRecNo(recno)) return out;
+    auto date = [](double d) { return d <= 0 ? std::string("never") : DateText(d); };
+    const ElementKind kind = e.GetKind();
+    out.emplace_back("element", std::to_string(recno));
+    out.emplace_back("kind", KindName(kind));
+    out.emplace_back("name", e.GetName());
+    out.emplace_back("folder", e.GetFolderPath());
+    e.SetRecNo(recno);
+    if (kind == ElementKind::kAddress) {
+        out.emplace_back("url", e.GetURL());
+        if (e.HasLocation()) out.emplace_back("relocated to", e.GetLocation());
+        out.emplace_back("content type", e.GetContentType());
+        out.emplace_back("size", SizeText(e.GetSize()));
+        out.emplace_back("status", StatusText(e.GetStatusNumber(), true));
+        out.emplace_back("last modified", date(e.GetLastModified()));
+        out.emplace_back("modified before", date(e.GetBeforeLastModified()));
+        out.emplace_back("downloaded", date(e.GetDateDownLoaded()));
+        out.emplace_back("verified", date(e.GetLastVerified()));
+        out.emplace_back("verified before", date(e.GetBeforeLastVerified()));
+        out.emplace_back("next check", date(e.GetNextVerify()));
+        out.emplace_back("local file", e.LocalFileName());
+    }
+    out.emplace_back("frequency", FrequencyText(e.GetFrequency(), false,
+                                                e.GetStatus(flag::kOnlyIfRead)));
+    out.emplace_back("active", e.GetActive() ? "yes" : "no");
+    out.emplace_back("versions kept", std::to_string(e.GetVersions()));
+    out.emplace_back("link depth", std::to_string(e.GetLinkDepth()));
+    LinkRules rules = e.ParseLinkRules();
+    out.emplace_back("include domains", rules.include_domains);
+    out.emplace_back("exclude domains", rules.exclude_domains);
+    out.emplace_back("include masks", rules.include_masks);
+    out.emplace_back("exclude masks", rules.exclude_masks);
+    std::string flags;
+    for (const auto& [key, bit] : FlagKeys()) {
+        if (e.GetStatus(bit)) flags += (flags.empty() ? "" : " ") + key;
+    }
+    if (e.GetStatus(flag::kComplete)) flags += " complete";
+    if (e.GetStatus(flag::kInError)) flags += " in-error";
+    out.emplace_back("flags", std::string(Trim(flags)));
+    out.emplace_back("alarm search", e.GetAlarmSearch());
+    out.emplace_back("changed words", std::to_string(e.GetChangedWords()));
+    out.emplace_back("notes", e.GetUserNotes());
+    if (!e.GetMessages().empty()) out.emplace_back("messages", e.GetMessages());
+    return out;
+}
+
+}  // namespace quillop::store

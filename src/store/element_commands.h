@@ -1,0 +1,61 @@
+// Element commands for programs without a window (and for tests): finding
+// an element by number or path, adding addresses and folders, changing an
+// element's options, listing the tree and describing an element.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/element.h"
+#include "store/status.h"
+
+namespace quillop::store {
+
+// An element of MAIN given by its record number or by the path of names
+// from its agent ("Agent/Folder/Page"); names compare without regard to case
+// and to the made-up marker.
+Result<uint32_t> ResolveElement(Store& store, std::string_view id);
+
+// An address fit for capture: http, https, ftp or file, without line breaks
+// or NUL.
+Status ValidateAddress(std::string_view address);
+
+struct NewAddress {
+    std::string url;
+    uint32_t parent = 0;     // 0: the first open agent
+    std::string name;        // empty: made from the address
+    std::string frequency;   // empty: inherited
+    int depth = -1;          // -1: inherited
+    int versions = -1;       // -1: inherited
+    bool active = true;
+};
+Result<uint32_t> AddAddress(Store& store, const NewAddress& what);
+Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name);
+
+// Changes options of an element, all or none: every pair is checked before
+// any is applied. Keys: see OptionKeys().
+Status SetElementOptions(Store& store, uint32_t recno,
+                         const std::vector<std::pair<std::string, std::string>>& options);
+std::vector<std::string> OptionKeys();
+
+// Marks an address, or a folder without children, deleted.
+Status RemoveElement(Store& store, uint32_t recno);
+
+struct TreeLine {
+    uint32_t recno = 0;
+    int depth = 0;
+    ElementKind kind = ElementKind::kAddress;
+    std::string name, address, next_check, status;
+};
+// The tree below `root` (0: every agent) in display order.
+std::vector<TreeLine> ListTree(Store& store, uint32_t root);
+
+// Every field of an element, in words.
+std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, uint32_t recno);
+
+const char* KindName(ElementKind kind);
+
+}  // namespace quillop::store
