@@ -120,10 +120,8 @@ size_t KeyList::FindBlock(std::string_view key, uint32_t recno, bool with_recno)
     return lo;
 }
 
-KeyList::Pos KeyList::LowerBound(std::string_view key, uint32_t recno, bool with_recno) const {
-    size_t bi = FindBlock(key, recno, with_recno);
-    if (bi >= blocks_.size()) return End();
-    const Block& b = blocks_[bi];
+size_t KeyList::IndexInBlock(const Block& b, std::string_view key, uint32_t recno,
+                             bool with_recno) const {
     size_t lo = 0, hi = b.count;
     while (lo < hi) {
         size_t mid = (lo + hi) / 2;
@@ -133,7 +131,13 @@ KeyList::Pos KeyList::LowerBound(std::string_view key, uint32_t recno, bool with
             hi = mid;
         }
     }
-    return Pos{bi, lo};
+    return lo;
+}
+
+KeyList::Pos KeyList::LowerBound(std::string_view key, uint32_t recno, bool with_recno) const {
+    size_t bi = FindBlock(key, recno, with_recno);
+    if (bi >= blocks_.size()) return End();
+    return Pos{bi, IndexInBlock(blocks_[bi], key, recno, with_recno)};
 }
 
 void KeyList::Insert(std::string_view key, uint32_t recno) {
@@ -163,15 +167,7 @@ void KeyList::Insert(std::string_view key, uint32_t recno) {
         if (CompareEntry(EntryPtr(left, left.count - 1), key, recno, true) < 0) ++bi;
     }
     Block& b = blocks_[bi];
-    size_t lo = 0, hi = b.count;
-    while (lo < hi) {
-        size_t mid = (lo + hi) / 2;
-        if (CompareEntry(EntryPtr(b, mid), key, recno, true) < 0) {
-            lo = mid + 1;
-        } else {
-            hi = mid;
-        }
-    }
+    const size_t lo = IndexInBlock(b, key, recno, true);
     std::memmove(b.data + (lo + 1) * es, b.data + lo * es, (b.count - lo) * es);
     MakeEntry(key, recno, b.data + lo * es);
     ++b.count;

@@ -95,6 +95,9 @@ private:
     int CompareEntry(const char* entry, std::string_view key, uint32_t recno,
                      bool with_recno) const;
     size_t FindBlock(std::string_view key, uint32_t recno, bool with_recno) const;
+    // The first entry of `b` not less than the target.
+    size_t IndexInBlock(const Block& b, std::string_view key, uint32_t recno,
+                        bool with_recno) const;
     const char* EntryPtr(const Block& b, size_t i) const { return b.data + i * entry_size(); }
 
     size_t width_;

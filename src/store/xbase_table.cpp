@@ -492,16 +492,22 @@ Status Table::ReadRecord(uint32_t recno, std::string& out) const {
     return Status::Ok();
 }
 
+void Table::BecomeCurrent(uint32_t recno, const std::string& record) {
+    original_ = record;
+    record_ = record;
+    recno_ = recno;
+    appending_ = false;
+    dirty_ = false;
+}
+
 Status Table::LoadCurrent(uint32_t recno) {
-    Status s = ReadRecord(recno, original_);
+    std::string record;
+    Status s = ReadRecord(recno, record);
     if (!s.ok()) {
         ResetCursor();
         return Fail(s);
     }
-    record_ = original_;
-    recno_ = recno;
-    appending_ = false;
-    dirty_ = false;
+    BecomeCurrent(recno, record);
     return Status::Ok();
 }
 
@@ -549,9 +555,7 @@ Status Table::WalkRecordOrder(uint32_t from, int direction) {
         Status s = ReadRecord(r, scratch);
         if (!s.ok()) return Fail(s);
         if (PassesFilter(scratch, r)) {
-            original_ = scratch;
-            record_ = scratch;
-            recno_ = r;
+            BecomeCurrent(r, scratch);
             return Status::Ok();
         }
     }
@@ -569,9 +573,7 @@ Status Table::MoveToTagPos(KeyList::Pos pos, int direction) {
         Status s = ReadRecord(r, scratch);
         if (!s.ok()) return Fail(s);
         if (PassesFilter(scratch, r)) {
-            original_ = scratch;
-            record_ = scratch;
-            recno_ = r;
+            BecomeCurrent(r, scratch);
             return Status::Ok();
         }
         if (direction > 0) {
@@ -646,10 +648,8 @@ Status Table::Skip(int64_t n) {
     }
     if (recno_ == 0 && direction < 0 && last_good != 0) {
         // Stepping back past the first record stays on it.
+        BecomeCurrent(last_good, last_record);
         bof_ = true;
-        recno_ = last_good;
-        original_ = last_record;
-        record_ = last_record;
     }
     return Status::Ok();
 }

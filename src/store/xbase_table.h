@@ -171,6 +171,7 @@ private:
     Status EnsureWriter();
     Status ReadRecord(uint32_t recno, std::string& out) const;
     Status LoadCurrent(uint32_t recno);
+    void BecomeCurrent(uint32_t recno, const std::string& record);
     Status WriteHeaderCount();
     Status LoadIndexFile();
     Status WriteIndexFile();
