@@ -122,6 +122,13 @@ void RunQuillop(const std::string& dir, const std::vector<Element>& elements,
         t.Close();
         f["close s"] = Seconds(start);
     }
+}
+
+// Opening and using the store, in a process of its own (as a program that
+// starts does).
+void UseQuillop(const std::string& dir, const std::vector<Element>& elements,
+                const std::vector<std::string>& folders, Figures& f) {
+    std::string path = JoinPath(dir, "Main.dbf");
     store::FerrixTable t;
     auto start = Clock::now();
     t.Open(path, xbase::Access::kShared);
@@ -220,8 +227,13 @@ void RunSqlite(const std::string& dir, const std::vector<Element>& elements,
     start = Clock::now();
     sqlite3_close(db);
     f["close s"] = Seconds(start);
+}
 
-    start = Clock::now();
+void UseSqlite(const std::string& dir, const std::vector<Element>& elements,
+               const std::vector<std::string>& folders, Figures& f) {
+    std::string path = JoinPath(dir, "main.sqlite");
+    sqlite3* db = nullptr;
+    auto start = Clock::now();
     sqlite3_open(path.c_str(), &db);
     sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     f["open s"] = Seconds(start);
@@ -325,11 +337,18 @@ int main(int argc, char** argv) {
         std::vector<std::string> folders;
         std::vector<Element> elements = MakeElements(n, &folders);
         // Children walks choose among folders that have children.
-        Figures q = InChild([&](Figures& f) { RunQuillop(root + "/q", elements, folders, f); });
+        // Each engine builds its store in one process and uses it in another.
+        auto both = [&](auto build, auto use, const std::string& dir) {
+            Figures a = InChild([&](Figures& f) { build(dir, elements, folders, f); });
+            Figures b = InChild([&](Figures& f) { use(dir, elements, folders, f); });
+            double peak = std::max(a["peak MB"], b["peak MB"]);
+            a.insert(b.begin(), b.end());
+            a["peak MB"] = peak;
+            return a;
+        };
+        Figures q = both(RunQuillop, UseQuillop, root + "/q");
         Figures s;
-        if (!only_quillop) {
-            s = InChild([&](Figures& f) { RunSqlite(root + "/s", elements, folders, f); });
-        }
+        if (!only_quillop) s = both(RunSqlite, UseSqlite, root + "/s");
         std::printf("\n%zu MAIN records (%zu folders)\n", n, folders.size());
         std::printf("%-24s %14s %14s %10s\n", "figure", "Quillop", "SQLite", "Q/SQLite");
         for (const char* key : {"append s", "build tags s", "close s", "open s", "FindURL per s",
