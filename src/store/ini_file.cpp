@@ -39,13 +39,12 @@ void IniFile::LoadText(std::string_view text) {
             continue;
         }
         Line line;
+        line.raw = std::string(raw);
         auto eq = t.find('=');
         if (!t.empty() && t.front() != ';' && t.front() != '#' && eq != std::string_view::npos &&
             eq > 0) {
             line.key = std::string(Trim(t.substr(0, eq)));
             line.value = std::string(Trim(t.substr(eq + 1)));
-        } else {
-            line.raw = std::string(raw);
         }
         sections_.back().lines.push_back(std::move(line));
     }
@@ -55,10 +54,7 @@ std::string IniFile::Text() const {
     std::string out;
     for (const Section& s : sections_) {
         if (!s.name.empty()) out += "[" + s.name + "]\n";
-        for (const Line& l : s.lines) {
-            out += l.key.empty() ? l.raw : l.key + "=" + l.value;
-            out += "\n";
-        }
+        for (const Line& l : s.lines) out += l.raw + "\n";
     }
     return out;
 }
@@ -151,6 +147,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     for (Line& l : s.lines) {
         if (!l.key.empty() && EqualsNoCase(l.key, key)) {
             l.value = clean;
+            l.raw = l.key + "=" + clean;
             return;
         }
     }
@@ -158,7 +155,7 @@ void IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     size_t at = s.lines.size();
     while (at > 0 && s.lines[at - 1].key.empty() && Trim(s.lines[at - 1].raw).empty()) --at;
     s.lines.insert(s.lines.begin() + static_cast<std::ptrdiff_t>(at),
-                   Line{std::string(key), clean, {}});
+                   Line{std::string(key), clean, std::string(key) + "=" + clean});
 }
 
 void IniFile::SetInt(std::string_view section, std::string_view key, int64_t value) {
@@ -188,6 +185,30 @@ void IniFile::EraseSection(std::string_view section) {
     for (Section& s : sections_) {
         if (!s.name.empty() && EqualsNoCase(s.name, section)) s.lines.clear();
     }
+}
+
+std::vector<std::string> IniFile::SectionLines(std::string_view section) const {
+    std::vector<std::string> lines;
+    if (const Section* s = FindSection(section)) {
+        for (const Line& l : s->lines) {
+            std::string_view t = Trim(l.raw);
+            if (!t.empty() && t.front() != ';') lines.push_back(l.raw);
+        }
+    }
+    return lines;
+}
+
+void IniFile::SetSectionLines(std::string_view section, const std::vector<std::string>& lines) {
+    Section& s = TakeSection(section);
+    s.lines.clear();
+    for (const std::string& text : lines) {
+        std::string clean = text;
+        for (char& c : clean) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
+        s.lines.push_back(Line{{}, {}, clean});
+    }
+    s.lines.push_back(Line{});
 }
 
 std::vector<std::string> IniFile::Keys(std::string_view section) const {

@@ -40,12 +40,16 @@ public:
     void Remove(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
     std::vector<std::string> Keys(std::string_view section) const;
+    // Sections that are lists rather than keys: every line that is not
+    // blank or a comment, as written.
+    std::vector<std::string> SectionLines(std::string_view section) const;
+    void SetSectionLines(std::string_view section, const std::vector<std::string>& lines);
 
 private:
     struct Line {
-        std::string key;  // empty for a comment or blank line (kept in `raw`)
+        std::string key;  // empty for a comment, blank or list line (kept in `raw`)
         std::string value;
-        std::string raw;
+        std::string raw;  // the line as read or written
     };
     struct Section {
         std::string name;  // empty for lines before the first section

@@ -34,7 +34,7 @@ TEST(IniFile, ReadsAndWritesWithoutLosingWhatItDoesNotKnow) {
     EXPECT_EQ(ini.Text(),
               "; a comment\n"
               "[general]\n"
-              "NbMaxDownLoads=7\n"
+              "  NbMaxDownLoads = 7 \n"  // lines left alone keep their form
               "Flag=0\n"
               "Ratio=1.5\n"
               "NewKey=two lines\n"
@@ -46,6 +46,11 @@ TEST(IniFile, ReadsAndWritesWithoutLosingWhatItDoesNotKnow) {
               "A=1\n");
     ini.EraseSection("mine");
     EXPECT_TRUE(ini.Keys("Mine").empty());
+
+    // List sections keep their lines as they are, "=" or not.
+    ini.SetSectionLines("Alarm List", {"http://a/?x=1", "http://b/"});
+    EXPECT_EQ(ini.SectionLines("alarm list"),
+              (std::vector<std::string>{"http://a/?x=1", "http://b/"}));
 }
 
 TEST(Settings, RoundTripWithDefaultsAndBounds) {
