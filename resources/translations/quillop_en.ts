@@ -466,5 +466,47 @@ from the database during the next packing.</translation>
         <source>@PasswordsForSessionOnly</source>
         <translation>No keyring answered: passwords are kept for this session only and will have to be entered again next time.</translation>
     </message>
+    <message>
+        <source>@AlarmBalloonHintTitle</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>@AlarmBalloonHint</source>
+        <translation>%1s has been modified
+%2s</translation>
+    </message>
+    <message>
+        <source>@PackAborted</source>
+        <translation>The packing or checking of the database did not finish.
+The files have been restored.</translation>
+    </message>
+    <message>
+        <source>@AskImgIncomplete</source>
+        <translation>Are you sure you want to recreate IMG.DBF and IMG.SMT,
+the files of the attached files database? They will be recreated empty.
+To ask Quillop to download all the attached files
+of your documents, select all the agents, show the grouped properties
+and check "Analyze selected pages".</translation>
+    </message>
+    <message>
+        <source>@MissingDBFiles</source>
+        <translation>Some database files are missing.
+In order to restore the backups,
+or to start with an empty database,
+we suggest you read the help that is
+to open, section "Save and Restore".</translation>
+    </message>
+    <message>
+        <source>@AskToPack</source>
+        <translation>You should compact your database. Do you agree?</translation>
+    </message>
+    <message>
+        <source>@DesQuePossible</source>
+        <translation>As soon as possible</translation>
+    </message>
+    <message>
+        <source>@StoreInUse</source>
+        <translation>The store in %s is in use by another Quillop program (process %s).</translation>
+    </message>
 </context>
 </TS>

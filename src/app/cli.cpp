@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "mainwindow/application.h"
+#include "mainwindow/user_interface.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/store.h"
@@ -21,7 +24,7 @@ namespace quillop::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: quillop-cli [--data DIR] COMMAND\n"
+    "usage: quillop-cli [--data DIR] [--yes|--no] COMMAND\n"
     "\n"
     "commands:\n"
     "  init                      create the store (tables, indexes, first agent)\n"
@@ -42,7 +45,9 @@ constexpr const char* kUsage =
     "An element ID is its number or its path of names (\"Agent/Folder/Page\").\n"
     "Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.\n"
     "\n"
-    "The data folder is DIR, else $QUILLOP_DATA, else the program's data location.\n";
+    "The data folder is DIR, else $QUILLOP_DATA, else the program's data location.\n"
+    "--yes and --no answer the questions the store may ask (else they are asked on\n"
+    "the terminal, or get their safe default without one).\n";
 
 // A progress line on a terminal; nothing when the output is piped.
 class TerminalProgress final : public ProgressReporter {
@@ -73,6 +78,7 @@ private:
 
 struct Options {
     std::string data_dir;
+    int answer = 0;  // --yes: 1, --no: -1, else ask
     std::string command;
     std::vector<std::string> rest;
 };
@@ -88,6 +94,8 @@ bool ParseOptions(const std::vector<std::string>& args, Options* o, std::string*
             o->data_dir = args[++i];
         } else if (a.rfind("--data=", 0) == 0) {
             o->data_dir = a.substr(7);
+        } else if (a == "--yes" || a == "--no") {
+            o->answer = a == "--yes" ? 1 : -1;
         } else if (o->command.empty() && !a.empty() && a[0] != '-') {
             o->command = a;
         } else if (o->command.empty() && (a == "--help" || a == "-h")) {
@@ -120,7 +128,46 @@ void PrintReports(const std::vector<store::TableReport>& reports, std::ostream& 
     }
 }
 
-// A command that works on an open store: opens it, runs `body`, closes it.
+// Questions on the terminal, or the answer given with --yes or --no, or
+// each question's default when nobody can be asked.
+class TerminalUserInterface final : public UserInterface {
+public:
+    TerminalUserInterface(std::ostream& err, int forced) : err_(err), forced_(forced) {}
+    void ShowInfo(const std::string& text) override { err_ << text << "\n"; }
+    Answer AskUser(const std::string& text, Buttons buttons, Answer fallback) override {
+        if (forced_ != 0) return forced_ > 0 ? Answer::kYes : Answer::kNo;
+        if (::isatty(0) == 0) return fallback;
+        err_ << text << (buttons == Buttons::kYesNoCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
+        std::string line;
+        if (!std::getline(std::cin, line)) return fallback;
+        if (!line.empty() && (line[0] == 'y' || line[0] == 'Y' || line[0] == 'o')) return Answer::kYes;
+        if (!line.empty() && (line[0] == 'c' || line[0] == 'C')) return Answer::kCancel;
+        return line.empty() ? fallback : Answer::kNo;
+    }
+
+private:
+    std::ostream& err_;
+    int forced_;
+};
+
+// While the store is open, Ctrl+C and termination wait: they take effect
+// once the store is closed in order.
+class DeferredSignals {
+public:
+    DeferredSignals() {
+        sigset_t set;
+        sigemptyset(&set);
+        for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
+        sigprocmask(SIG_BLOCK, &set, &old_);
+    }
+    ~DeferredSignals() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+
+private:
+    sigset_t old_;
+};
+
+// A command that works on an open store: runs the start-up sequence, then
+// `body`, then the closing sequence.
 int WithStore(const Options& o, std::ostream& err,
               const std::function<int(store::Store&)>& body) {
     auto dir = DataFolder(o);
@@ -128,16 +175,18 @@ int WithStore(const Options& o, std::ostream& err,
         err << "quillop-cli: " << dir.status().message() << "\n";
         return 2;
     }
+    DeferredSignals deferred;
     TerminalProgress progress(err);
-    store::Store st;
-    st.events().show_info = [&err](const std::string& text) { err << text << "\n"; };
-    Status s = st.Open(*dir, nullptr, &progress);
+    TerminalUserInterface ui(err, o.answer);
+    Application app(ui, nullptr, &progress);
+    Status s = app.Start(*dir);
     if (!s.ok()) {
         err << "quillop-cli: " << s.message() << "\n";
         return 1;
     }
-    int status = body(st);
-    s = st.Close();
+    app.FirstIdlePass();
+    int status = body(app.store());
+    s = app.Close();
     if (!s.ok()) {
         err << "quillop-cli: " << s.message() << "\n";
         return status == 0 ? 1 : status;
@@ -150,50 +199,49 @@ int Fail(std::ostream& err, const Status& s) {
     return 2;
 }
 
+// The report of the three open tables, and of what opening them mended.
+std::vector<store::TableReport> Reports(store::Store& st) {
+    std::vector<store::TableReport> reports;
+    for (xbase::Table* t : {static_cast<xbase::Table*>(&st.main()),
+                            static_cast<xbase::Table*>(&st.img()), &st.blacklist()}) {
+        reports.push_back(store::ReportTable(*t));
+    }
+    reports[0].repairs = st.repairs();
+    return reports;
+}
+
 int Init(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.rest.empty()) return Fail(err, Status::Error(1, "init takes no argument"));
-    std::string dir;
-    int status = WithStore(o, err, [&](store::Store& st) {
-        dir = st.data_dir();
+    return WithStore(o, err, [&](store::Store& st) {
         if (st.agents().entries().empty()) {
             auto agent = st.agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
             if (!agent.ok()) return Fail(err, agent.status());
         }
+        out << "Store ready in " << st.data_dir() << "\n";
+        PrintReports(Reports(st), out);
         return 0;
     });
-    if (status != 0) return status;
-    out << "Store ready in " << dir << "\n";
-    store::StoreContext ctx;
-    ctx.data_dir = dir;
-    PrintReports(store::CheckStore(ctx), out);
-    return 0;
 }
 
 int Verify(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.rest.empty()) return Fail(err, Status::Error(1, "verify takes no argument"));
     auto dir = DataFolder(o);
-    if (!dir.ok()) {
-        err << "quillop-cli: " << dir.status().message() << "\n";
-        return 2;
-    }
+    if (!dir.ok()) return Fail(err, dir.status());
     FileSystem& fs = *DefaultFileSystem();
     if (!fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kMainDbf))) {
         err << "quillop-cli: no store in " << *dir << " (run quillop-cli init)\n";
         return 2;
     }
-    TerminalProgress progress(err);
-    store::StoreContext ctx;
-    ctx.data_dir = *dir;
-    ctx.progress = &progress;
-    auto reports = store::CheckStore(ctx);
-    out << "Store in " << *dir << "\n";
-    PrintReports(reports, out);
-    for (const auto& r : reports) {
-        if (!r.problems.empty()) return 1;
-    }
-    return 0;
+    int found = 0;
+    int status = WithStore(o, err, [&](store::Store& st) {
+        auto reports = Reports(st);
+        out << "Store in " << st.data_dir() << "\n";
+        PrintReports(reports, out);
+        for (const auto& r : reports) found += r.problems.empty() ? 0 : 1;
+        return 0;
+    });
+    return status != 0 ? status : (found > 0 ? 1 : 0);
 }
-
 
 // The words of a command, with its "--name value" options taken out.
 struct Words {

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <map>
 
 #include "store/clock.h"
@@ -17,17 +17,15 @@ namespace {
 // Rounding to the nearest integer, halves to even.
 double RoundEven(double x) { return std::nearbyint(x); }
 
-std::string TwoDecimals(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", x);
-    return buf;
+// Numbers are written with "." whatever the locale the program runs in.
+std::string Fixed(double x, int decimals) {
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, decimals);
+    return std::string(buf, static_cast<size_t>(res.ptr - buf));
 }
 
-std::string Whole(double x) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", x);
-    return buf;
-}
+std::string TwoDecimals(double x) { return Fixed(x, 2); }
+std::string Whole(double x) { return Fixed(x, 0); }
 
 }  // namespace
 

@@ -27,9 +27,12 @@ Status Store::Open(const std::string& data_dir, SecretStore* secrets,
     ctx.progress = progress;
     ctx.on_error = [this](const Status& e) {
         if (e.code() != xbase::kErrLocked) options_.RebuildIndexes = true;
+        if (e.code() == xbase::kErrBadIndex) repairs_.push_back(e.message());
     };
     s = OpenStore(ctx, tables_);
     if (!s.ok()) return s;
+    // An index rebuilt as the tables opened is sound again.
+    options_.RebuildIndexes = false;
     passwords_ = std::make_unique<Passwords>(secrets, [this](const std::string& t) { ShowInfo(t); });
     settings_file_.Load(*fs_, data_dir_ + kSettingsFileName);
     if (ChargeOptions(settings_file_, options_, Now(), passwords_.get())) SaveSettings();

@@ -9,6 +9,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "store/ini_file.h"
 #include "store/secrets.h"
@@ -61,6 +62,8 @@ public:
     FerrixTable& img() { return tables_.img; }
     xbase::Table& blacklist() { return tables_.blacklist; }
     FerrixTable& table(TableId id) { return id == TableId::kMain ? tables_.main : tables_.img; }
+    // Damage found and mended while opening (indexes rebuilt...).
+    const std::vector<std::string>& repairs() const { return repairs_; }
     TOptGene& options() { return options_; }
     IniFile& settings_file() { return settings_file_; }
     Status SaveSettings();
@@ -82,6 +85,7 @@ private:
     std::unique_ptr<Passwords> passwords_;
     std::unique_ptr<AgentTable> agents_;
     StoreEvents events_;
+    std::vector<std::string> repairs_;
     std::mt19937 random_;
     bool open_ = false;
 };

@@ -441,29 +441,38 @@ Status OpenStore(const StoreContext& ctx, StoreTables& tables) {
     return s;
 }
 
+TableReport ReportTable(Table& table) {
+    TableReport report;
+    report.file = BaseName(table.path());
+    report.records = table.RecCount();
+    const int order = table.IndexOrd();
+    table.SetOrder(0);
+    for (Status s = table.GoTop(); s.ok() && !table.Eof(); s = table.Skip(1)) {
+        if (table.Deleted()) ++report.deleted;
+    }
+    table.SetOrder(order);
+    for (int t = 1; t <= table.TagCount(); ++t) {
+        report.tags.emplace_back(table.TagName(t), table.TagKeyCount(t));
+    }
+    report.problems = table.Check();
+    return report;
+}
+
 std::vector<TableReport> CheckStore(const StoreContext& ctx) {
     std::vector<TableReport> reports;
     for (TableKind kind : {TableKind::kMain, TableKind::kImg, TableKind::kBlackList}) {
-        TableReport report;
-        report.file = CanonicalName(DbfOf(kind));
         Table table(ctx.fs);
         StoreContext quiet = ctx;
         std::vector<std::string> errors;
         quiet.on_error = [&errors](const Status& s) { errors.push_back(s.message()); };
         Status s = OpenStoreTable(quiet, kind, table);
-        if (!s.ok()) {
+        TableReport report;
+        if (s.ok()) {
+            report = ReportTable(table);
+        } else {
+            report.file = CanonicalName(DbfOf(kind));
             report.problems.push_back(s.message());
-            reports.push_back(std::move(report));
-            continue;
         }
-        report.records = table.RecCount();
-        for (s = table.GoTop(); s.ok() && !table.Eof(); s = table.Skip(1)) {
-            if (table.Deleted()) ++report.deleted;
-        }
-        for (int t = 1; t <= table.TagCount(); ++t) {
-            report.tags.emplace_back(table.TagName(t), table.TagKeyCount(t));
-        }
-        for (std::string& p : table.Check()) report.problems.push_back(std::move(p));
         report.repairs = std::move(errors);
         table.Close();
         reports.push_back(std::move(report));

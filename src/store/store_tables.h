@@ -138,6 +138,8 @@ struct TableReport {
     std::vector<std::string> problems;  // damage that remains
     std::vector<std::string> repairs;   // damage found and mended (indexes rebuilt)
 };
+// Checks the records, memos and tags of an open table.
+TableReport ReportTable(xbase::Table& table);
 // Opens each table and checks its records, memos and tags.
 std::vector<TableReport> CheckStore(const StoreContext& ctx);
 

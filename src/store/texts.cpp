@@ -59,16 +59,25 @@ bool SetLanguage(std::string_view language) {
 }
 
 std::string Format(std::string_view pattern, const std::vector<std::string>& args) {
+    // "%s" and "%d" take the arguments in order; "%1s", "%2d"... name one.
     std::string out;
     size_t next = 0;
     for (size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() &&
-            (pattern[i + 1] == 'd' || pattern[i + 1] == 's')) {
-            if (next < args.size()) out += args[next++];
-            ++i;
-        } else {
-            out.push_back(pattern[i]);
+        if (pattern[i] == '%') {
+            size_t j = i + 1;
+            size_t index = 0;
+            while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+                index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+                ++j;
+            }
+            if (j < pattern.size() && (pattern[j] == 's' || pattern[j] == 'd')) {
+                size_t which = j > i + 1 ? index - 1 : next++;
+                if (which < args.size()) out += args[which];
+                i = j;
+                continue;
+            }
         }
+        out.push_back(pattern[i]);
     }
     return out;
 }

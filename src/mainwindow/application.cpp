@@ -1,0 +1,309 @@
+#include "mainwindow/application.h"
+
+#include <QString>
+
+#include "store/agents.h"
+#include "store/clock.h"
+#include "store/element.h"
+#include "store/ini_file.h"
+#include "store/settings.h"
+#include "store/store_paths.h"
+#include "store/store_tables.h"
+#include "store/text.h"
+#include "store/texts.h"
+#include "store/xbase_errors.h"
+
+namespace quillop {
+
+namespace {
+
+constexpr const char* kLockFile = "Quillop.lock";
+constexpr const char* kAnalysisFile = "Analyzes.ini";
+constexpr const char* kAnalysisSection = "ToAnalyze";
+
+// Splits "Quillop 4.0b943" into its number part and its beta number (none
+// sorts after every beta).
+std::pair<std::string, long> VersionParts(std::string_view v) {
+    std::string text(Trim(v));
+    for (char& c : text) {
+        if (c == '/') c = ' ';
+    }
+    auto b = text.rfind('b');
+    auto space = text.rfind(' ');
+    if (b != std::string::npos && (space == std::string::npos || b > space) && b + 1 < text.size() &&
+        std::isdigit(static_cast<unsigned char>(text[b + 1]))) {
+        return {text.substr(0, b), std::stol(text.substr(b + 1))};
+    }
+    return {text, -1};
+}
+
+}  // namespace
+
+bool VersionOlder(std::string_view a, std::string_view b) {
+    auto [an, ab] = VersionParts(a);
+    auto [bn, bb] = VersionParts(b);
+    if (an != bn) return an < bn;
+    if (ab == bb) return false;
+    if (ab < 0) return false;  // a release is newer than its betas
+    if (bb < 0) return true;
+    return ab < bb;
+}
+
+Application::Application(UserInterface& ui, SecretStore* secrets, ProgressReporter* progress)
+    : ui_(ui), secrets_(secrets), progress_(progress) {}
+
+Application::~Application() {
+    if (started_) Close();
+    Unlock();
+}
+
+void Application::Unlock() {
+    if (lock_) lock_->unlock();
+    lock_.reset();
+}
+
+Status Application::Start(const std::string& data_dir) {
+    data_dir_ = data_dir;
+    if (!data_dir_.empty() && data_dir_.back() != '/') data_dir_.push_back('/');
+    FileSystem& fs = *DefaultFileSystem();
+    Status s = fs.CreateDirectories(data_dir_);
+    if (!s.ok()) return s;
+
+    // One program at a time on a store, whatever its path or kind; a lock
+    // left by a process that died is taken over.
+    lock_ = std::make_unique<QLockFile>(QString::fromStdString(data_dir_ + kLockFile));
+    lock_->setStaleLockTime(0);
+    if (!lock_->tryLock(0)) {
+        qint64 pid = 0;
+        QString host, app;
+        lock_->getLockInfo(&pid, &host, &app);
+        lock_.reset();
+        return Status::Error(xbase::kErrLocked,
+                             Format(Msg("@StoreInUse"), {data_dir_, std::to_string(pid)}));
+    }
+
+    s = CheckStoreFiles();
+    if (s.ok()) s = ApplyVersionRules();
+    if (!s.ok()) {
+        Unlock();
+        return s;
+    }
+
+    store_ = std::make_unique<store::Store>();
+    store::StoreEvents& events = store_->events();
+    events.show_info = [this](const std::string& text) { ui_.ShowInfo(text); };
+    events.queue_for_analysis = [this](uint32_t recno, double priority) {
+        QueueForAnalysis(recno, priority);
+    };
+    s = store_->Open(data_dir_, secrets_, progress_);
+    if (!s.ok()) {
+        store_.reset();
+        Unlock();
+        return s;
+    }
+    if (pack_at_exit_) store_->options().ToCompact = true;
+    if (recovered_) store_->options().ToCompact = false;
+    store_->agents().CheckAgents();
+    alarms_ = std::make_unique<AlarmList>(*store_, hub_);
+    // [General] Starting stays 1 until the first idle pass has run.
+    store_->options().Starting = true;
+    IniFile& ini = store_->settings_file();
+    ini.SetBool("General", "Starting", true);
+    ini.Set("General", "Version", kProductToken);
+    store_->SaveSettings();
+    started_ = true;
+    return Status::Ok();
+}
+
+Status Application::CheckStoreFiles() {
+    FileSystem& fs = *DefaultFileSystem();
+    using store::StoreFile;
+    auto path = [&](StoreFile f) { return store::StorePath(fs, data_dir_, f); };
+    auto named = [&](const std::string& name) { return FindCaseless(fs, data_dir_, name); };
+
+    // An interrupted packing or verification: the O-files are the store.
+    if (fs.Exists(path(StoreFile::kOldMainDbf)) && fs.Exists(path(StoreFile::kOldMainSmt)) &&
+        fs.Exists(path(StoreFile::kOldImgDbf)) && fs.Exists(path(StoreFile::kOldImgSmt))) {
+        ui_.ShowInfo(Msg("@PackAborted"));
+        pack_at_exit_ = true;
+        for (StoreFile f : {StoreFile::kMainDbf, StoreFile::kMainSmt, StoreFile::kImgDbf,
+                            StoreFile::kImgSmt, StoreFile::kMainNsx, StoreFile::kImgNsx}) {
+            fs.Remove(path(f));
+        }
+        const std::pair<StoreFile, StoreFile> back[] = {{StoreFile::kOldMainDbf, StoreFile::kMainDbf},
+                                                        {StoreFile::kOldMainSmt, StoreFile::kMainSmt},
+                                                        {StoreFile::kOldImgDbf, StoreFile::kImgDbf},
+                                                        {StoreFile::kOldImgSmt, StoreFile::kImgSmt}};
+        for (const auto& [from, to] : back) {
+            fs.Rename(path(from), data_dir_ + store::CanonicalName(to));
+        }
+    }
+    const std::string agent = Msg("@DefaultAgentName");
+    const bool main_dbf = fs.Exists(path(StoreFile::kMainDbf));
+    const bool main_smt = fs.Exists(path(StoreFile::kMainSmt));
+    const bool img_dbf = fs.Exists(path(StoreFile::kImgDbf));
+    const bool img_smt = fs.Exists(path(StoreFile::kImgSmt));
+    bool complete = main_dbf && main_smt && img_dbf && img_smt;
+    if (!complete && main_dbf && main_smt) {
+        if (ui_.AskUser(Msg("@AskImgIncomplete"), Buttons::kYesNo, Answer::kNo) == Answer::kYes) {
+            fs.Remove(path(StoreFile::kImgDbf));
+            fs.Remove(path(StoreFile::kImgSmt));
+            complete = true;
+        }
+    }
+    if (!complete) {
+        if (main_dbf || main_smt || fs.Exists(named(agent + ".qlp")) ||
+            fs.IsDirectory(named("Agents"))) {
+            ui_.ShowInfo(Msg("@MissingDBFiles"));
+            return Status::Error(xbase::kErrOpen, "some store files are missing in " + data_dir_);
+        }
+        // A fresh data folder takes over the sample store it was given.
+        const std::pair<std::string, std::string> init[] = {
+            {"Agentsinit", "Agents"},          {"main.init.dbf", "Main.dbf"},
+            {"main.init.smt", "Main.smt"},     {"img.init.dbf", "Img.dbf"},
+            {"img.init.smt", "Img.smt"},       {agent + ".init.qlp", agent + ".qlp"}};
+        for (const auto& [from, to] : init) {
+            std::string source = named(from);
+            if (fs.Exists(source)) fs.Rename(source, data_dir_ + to);
+        }
+    }
+    // Leftovers of a sample store.
+    for (const std::string& name : {agent + ".init.qlp", std::string("main.init.dbf"),
+                                    std::string("main.init.smt"), std::string("img.init.dbf"),
+                                    std::string("img.init.smt")}) {
+        fs.Remove(named(name));
+    }
+    const std::string sample = named("Agentsinit");
+    if (fs.IsDirectory(sample)) {
+        for (const char* sub : {"/Files", "/Img"}) {
+            store::DeleteFolder(sample + "/" + agent + sub);
+        }
+        store::DeleteFolder(sample + "/" + agent);
+        store::DeleteFolder(sample);
+    }
+    return Status::Ok();
+}
+
+Status Application::ApplyVersionRules() {
+    FileSystem& fs = *DefaultFileSystem();
+    IniFile ini;
+    const std::string ini_path = data_dir_ + kSettingsFileName;
+    ini.Load(fs, ini_path);
+    const std::string stored = ini.Get("General", "Version", kProductToken);
+    if (stored != kProductToken) ini.SetBool("CheckUpDate", "WantCheck", true);
+    const bool was_running = ini.GetBool("State", "IsRunning", false);
+    if (VersionOlder(stored, "Quillop 4.0b943") || was_running) {
+        for (auto f : {store::StoreFile::kMainNsx, store::StoreFile::kImgNsx,
+                       store::StoreFile::kBlackListNsx}) {
+            fs.Remove(store::StorePath(fs, data_dir_, f));
+        }
+    }
+    if (was_running) {
+        // The previous session did not end: copy the tables through their
+        // O-names without damaged records; the indexes are rebuilt next.
+        recovered_ = true;
+        store::StoreContext ctx;
+        ctx.data_dir = data_dir_;
+        ctx.progress = progress_;
+        const bool have_main = fs.Exists(store::StorePath(fs, data_dir_, store::StoreFile::kMainDbf));
+        if (have_main && !store::VerifyStore(ctx)) {
+            ui_.ShowInfo(Msg("@MissingDBFiles"));
+            return Status::Error(xbase::kErrBadHeader,
+                                 "the store in " + data_dir_ + " could not be verified");
+        }
+        ini.SetBool("General", "ToCompact", false);
+    }
+    // From here until an orderly close, an end of the program is abnormal.
+    ini.SetBool("State", "IsRunning", true);
+    return ini.Save(fs, ini_path);
+}
+
+void Application::FirstIdlePass() {
+    if (!started_ || first_idle_done_) return;
+    first_idle_done_ = true;
+    LoadAnalysisQueue();
+    IniFile& ini = store_->settings_file();
+    download_on_next_run_ = ini.GetBool("General", "DownLoadOnNextRun", false);
+    store_->options().DownLoadOnNextRun = false;
+    store_->options().Starting = false;
+    ini.SetBool("General", "DownLoadOnNextRun", false);
+    ini.SetBool("General", "Starting", false);
+    store_->SaveSettings();
+    alarms_->Load();
+}
+
+void Application::QueueForAnalysis(uint32_t recno, double priority) {
+    for (const auto& entry : queue_) {
+        if (entry.first == recno) return;
+    }
+    queue_.insert(queue_.begin(), {recno, priority});
+}
+
+void Application::LoadAnalysisQueue() {
+    FileSystem& fs = *DefaultFileSystem();
+    const std::string path = data_dir_ + kAnalysisFile;
+    IniFile ini;
+    if (!fs.Exists(path) || !ini.Load(fs, path).ok()) return;
+    store::TElement e(*store_, store::TableId::kMain);
+    for (const std::string& line : ini.SectionLines(kAnalysisSection)) {
+        auto sep = line.find(store::kPairSeparator);
+        std::string address = line.substr(0, sep);
+        double priority = sep == std::string::npos ? 0 : ParseNumber(line.substr(sep + 1));
+        if (e.FindURL(address)) queue_.emplace_back(e.RecNo(), priority);
+    }
+    fs.Remove(path);
+}
+
+void Application::SaveAnalysisQueue() {
+    FileSystem& fs = *DefaultFileSystem();
+    const std::string path = data_dir_ + kAnalysisFile;
+    if (queue_.empty()) {
+        fs.Remove(path);
+        return;
+    }
+    std::vector<std::string> lines;
+    store::TElement e(*store_, store::TableId::kMain);
+    for (const auto& [recno, priority] : queue_) {
+        if (!e.SetRecNo(recno)) continue;
+        lines.push_back(e.GetURL() + std::string(1, store::kPairSeparator) +
+                        std::string(Trim(FormatNumber(priority, 20, 6))));
+    }
+    IniFile ini;
+    ini.SetSectionLines(kAnalysisSection, lines);
+    ini.Save(fs, path);
+}
+
+Status Application::Close() {
+    if (!started_) {
+        Unlock();
+        return Status::Ok();
+    }
+    started_ = false;
+    Status result;
+    // Each step is guarded: a failure does not stop the later ones.
+    store_->settings_file().SetBool("State", "IsRunning", false);
+    SaveAnalysisQueue();
+    alarms_.reset();
+    const bool rebuild = store_->options().RebuildIndexes;
+    Status s = store_->Close();
+    if (!s.ok()) result = s;
+    store_.reset();
+    if (rebuild) {
+        // An engine error made the indexes suspect: built anew now that the
+        // three tables are closed.
+        FileSystem& fs = *DefaultFileSystem();
+        for (auto f : {store::StoreFile::kMainNsx, store::StoreFile::kImgNsx,
+                       store::StoreFile::kBlackListNsx}) {
+            fs.Remove(store::StorePath(fs, data_dir_, f));
+        }
+        store::StoreContext ctx;
+        ctx.data_dir = data_dir_;
+        ctx.progress = progress_;
+        s = store::BuildMissingIndexes(ctx);
+        if (result.ok() && !s.ok()) result = s;
+    }
+    Unlock();
+    return result;
+}
+
+}  // namespace quillop

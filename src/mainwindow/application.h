@@ -1,0 +1,88 @@
+// The application object of the engine, shared by the desktop program and
+// quillop-cli: it takes the store through the start-up sequence (lock,
+// checks and repairs of the store files, version rules, recovery after an
+// abnormal end, tables, settings and agents), runs the first idle pass, and
+// closes everything in order.
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "mainwindow/alarms.h"
+#include "mainwindow/change_hub.h"
+#include "mainwindow/idle_tasks.h"
+#include "mainwindow/user_interface.h"
+#include "store/progress.h"
+#include "store/secrets.h"
+#include "store/store.h"
+
+namespace quillop {
+
+// Compares product version texts ("Quillop 5.5", "Quillop 4.0b943"): a
+// version without "b" comes after the same version with a "b" suffix.
+bool VersionOlder(std::string_view a, std::string_view b);
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    Application(UserInterface& ui, SecretStore* secrets = nullptr,
+                ProgressReporter* progress = nullptr);
+    ~Application() override;
+
+    // The start-up sequence up to an open store. A failure leaves nothing
+    // open and tells why (another program holds the store, files are
+    // missing...).
+    Status Start(const std::string& data_dir);
+    // The work of the first idle pass: agents, analysis queue, alarms. The
+    // desktop program runs it from the event loop; quillop-cli at once.
+    void FirstIdlePass();
+    // The closing sequence; the store is left consistent and unlocked.
+    Status Close();
+
+    bool started() const { return started_; }
+    bool first_idle_done() const { return first_idle_done_; }
+    // Whether the previous session ended without closing (and was repaired).
+    bool recovered() const { return recovered_; }
+    bool download_on_next_run() const { return download_on_next_run_; }
+
+    store::Store& store() { return *store_; }
+    ChangeHub& hub() { return hub_; }
+    IdleTasks& idle() { return idle_; }
+    AlarmList& alarms() { return *alarms_; }
+    UserInterface& ui() { return ui_; }
+
+    // The page-analysis queue: record numbers with their priority, oldest
+    // first.
+    const std::vector<std::pair<uint32_t, double>>& analysis_queue() const { return queue_; }
+    void QueueForAnalysis(uint32_t recno, double priority);
+
+private:
+    Status CheckStoreFiles();
+    Status ApplyVersionRules();
+    void LoadAnalysisQueue();
+    void SaveAnalysisQueue();
+    void Unlock();
+
+    UserInterface& ui_;
+    SecretStore* secrets_;
+    ProgressReporter* progress_;
+    std::unique_ptr<store::Store> store_;
+    std::unique_ptr<QLockFile> lock_;
+    ChangeHub hub_;
+    IdleTasks idle_;
+    std::unique_ptr<AlarmList> alarms_;
+    std::vector<std::pair<uint32_t, double>> queue_;
+    std::string data_dir_;
+    bool started_ = false;
+    bool first_idle_done_ = false;
+    bool recovered_ = false;
+    bool pack_at_exit_ = false;
+    bool download_on_next_run_ = false;
+};
+
+}  // namespace quillop
