@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <algorithm>
@@ -35,6 +36,7 @@ constexpr const char* kUsage =
     "  agent open NAME | agent close NAME\n"
     "  add URL [--parent ID] [--name NAME] [--frequency CODE] [--depth N]\n"
     "          [--versions N] [--inactive]\n"
+    "  add --from FILE|- [options]  add the addresses of a file, one a line\n"
     "  mkdir NAME [--parent ID]  add a folder\n"
     "  ls [ID]                   the tree, in display order\n"
     "  show ID                   every field of an element\n"
@@ -360,13 +362,15 @@ int Agent(const Options& o, std::ostream& out, std::ostream& err) {
 int Add(const Options& o, std::ostream& out, std::ostream& err) {
     Words w;
     std::string error;
-    if (!SplitWords(o.rest, {"--parent", "--name", "--frequency", "--depth", "--versions"},
+    if (!SplitWords(o.rest, {"--parent", "--name", "--frequency", "--depth", "--versions", "--from"},
                     {"--inactive"}, &w, &error)) {
         return BadUsage(err, error);
     }
-    if (w.plain.size() != 1) return BadUsage(err, "add takes one address");
+    const bool batch = w.options.count("--from") > 0;
+    if (batch ? !w.plain.empty() || w.options.count("--name") : w.plain.size() != 1) {
+        return BadUsage(err, "add takes one address, or --from FILE (one address a line)");
+    }
     store::NewAddress what;
-    what.url = w.plain[0];
     what.name = w.options["--name"];
     what.frequency = w.options["--frequency"];
     what.active = !HasFlag(w, "--inactive");
@@ -376,18 +380,49 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
     if (w.options.count("--versions") && !ParseCount(w.options["--versions"], &what.versions)) {
         return BadUsage(err, "--versions takes 0 to 99");
     }
-    Status valid = store::ValidateAddress(Trim(what.url));
-    if (!valid.ok()) return Fail(err, valid);
+    std::ifstream file;
+    std::istream* lines = nullptr;
+    if (batch) {
+        if (w.options["--from"] != "-") {
+            file.open(w.options["--from"]);
+            if (!file) return BadUsage(err, "cannot read " + w.options["--from"]);
+            lines = &file;
+        } else {
+            lines = &std::cin;
+        }
+    } else {
+        what.url = w.plain[0];
+        Status valid = store::ValidateAddress(Trim(what.url));
+        if (!valid.ok()) return Fail(err, valid);
+    }
     return WithStore(o, err, [&](store::Store& st) {
         if (w.options.count("--parent")) {
             auto parent = store::ResolveElement(st, w.options["--parent"]);
             if (!parent.ok()) return Fail(err, parent.status());
             what.parent = *parent;
         }
-        auto recno = store::AddAddress(st, what);
-        if (!recno.ok()) return Fail(err, recno.status());
-        out << *recno << "\n";
-        return 0;
+        if (!batch) {
+            auto recno = store::AddAddress(st, what);
+            if (!recno.ok()) return Fail(err, recno.status());
+            out << *recno << "\n";
+            return 0;
+        }
+        // One address a line; each is committed before its number is
+        // printed. A bad line is reported and skipped.
+        int failed = 0;
+        std::string line;
+        while (std::getline(*lines, line)) {
+            what.url = std::string(Trim(line));
+            if (what.url.empty() || what.url[0] == '#') continue;
+            auto recno = store::AddAddress(st, what);
+            if (recno.ok()) {
+                out << *recno << std::endl;
+            } else {
+                err << "quillop-cli: " << what.url << ": " << recno.status().message() << "\n";
+                ++failed;
+            }
+        }
+        return failed > 0 ? 1 : 0;
     });
 }
 
