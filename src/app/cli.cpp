@@ -8,6 +8,7 @@
 #include <iostream>
 #include <map>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 
 #include "mainwindow/application.h"
@@ -152,21 +153,33 @@ private:
     int forced_;
 };
 
-// While the store is open, Ctrl+C and termination wait: they take effect
-// once the store is closed in order.
-class DeferredSignals {
+// Ctrl+C and termination while the store is open: the signal is noted, a
+// wait for input is cut short, the store is closed in order, and then the
+// signal takes its usual effect.
+std::atomic<int> g_signal{0};
+
+extern "C" void NoteSignal(int sig) { g_signal = sig; }
+
+class OrderlySignals {
 public:
-    DeferredSignals() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaddset(&set, sig);
-        sigprocmask(SIG_BLOCK, &set, &old_);
+    OrderlySignals() {
+        struct sigaction sa {};
+        sa.sa_handler = NoteSignal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = 0;  // no restart: a blocked read returns at once
+        for (size_t i = 0; i < 3; ++i) sigaction(kSignals[i], &sa, &old_[i]);
     }
-    ~DeferredSignals() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+    ~OrderlySignals() {
+        for (size_t i = 0; i < 3; ++i) sigaction(kSignals[i], &old_[i], nullptr);
+        if (int sig = g_signal.exchange(0)) raise(sig);
+    }
 
 private:
-    sigset_t old_;
+    static constexpr int kSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction old_[3];
 };
+
+bool Interrupted() { return g_signal != 0; }
 
 // A command that works on an open store: runs the start-up sequence, then
 // `body`, then the closing sequence.
@@ -177,7 +190,7 @@ int WithStore(const Options& o, std::ostream& err,
         err << "quillop-cli: " << dir.status().message() << "\n";
         return 2;
     }
-    DeferredSignals deferred;
+    OrderlySignals orderly;
     TerminalProgress progress(err);
     TerminalUserInterface ui(err, o.answer);
     Application app(ui, nullptr, &progress);
@@ -411,7 +424,7 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         // printed. A bad line is reported and skipped.
         int failed = 0;
         std::string line;
-        while (std::getline(*lines, line)) {
+        while (!Interrupted() && std::getline(*lines, line)) {
             what.url = std::string(Trim(line));
             if (what.url.empty() || what.url[0] == '#') continue;
             auto recno = store::AddAddress(st, what);
