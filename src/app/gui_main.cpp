@@ -3,6 +3,7 @@
 
 #include "app/keyring.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -10,10 +11,17 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Quillop");
     QApplication::setApplicationVersion(QStringLiteral(QUILLOP_VERSION));
 
+    // One program per executable and data folder: a second start hands over
+    // its arguments and ends.
+    const QString data = quillop::ui::DataFolderFromArguments(app.arguments());
+    quillop::ui::SingleInstance instance(QCoreApplication::applicationFilePath(), data);
+    if (!instance.Claim(app.arguments())) return 0;
+
     quillop::KeyringSecretStore keyring;
     quillop::ui::MainWindow window;
-    QString error =
-        window.OpenStore(quillop::ui::DataFolderFromArguments(app.arguments()), &keyring);
+    QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,
+                     [&window](const QStringList&) { window.Activate(); });
+    QString error = window.OpenStore(data, &keyring);
     if (!error.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quillop"), error);
         return 1;

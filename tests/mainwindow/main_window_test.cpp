@@ -4,6 +4,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "mainwindow/ui/single_instance.h"
 
 #include "test_util.h"
 
@@ -28,6 +32,32 @@ TEST(MainWindow, ReportsAFolderItCannotUse) {
     quillop::testing::WriteFile(dir / "file", "x");
     MainWindow window;
     EXPECT_FALSE(window.OpenStore(QString::fromStdString(dir / "file/below")).isEmpty());
+}
+
+TEST(MainWindow, ClosingWaitsForTheStartUpToFinish) {
+    quillop::testing::TempDir dir;
+    MainWindow window;
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    EXPECT_FALSE(window.close());  // the first idle pass has not run
+    QTRY_VERIFY(window.application()->first_idle_done());
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(window.application(), nullptr);
+    EXPECT_FALSE(quillop::testing::Exists(dir / "data/Quillop.lock"));
+}
+
+TEST(SingleInstance, ASecondStartHandsOverItsArguments) {
+    quillop::testing::TempDir dir;
+    const QString data = QString::fromStdString(dir.path());
+    SingleInstance first("/opt/quillop/quillop", data);
+    SingleInstance other_folder("/opt/quillop/quillop", data + "other");
+    SingleInstance second("/opt/quillop/quillop", data);
+    ASSERT_TRUE(first.Claim({"quillop"}));
+    EXPECT_TRUE(other_folder.Claim({"quillop"}));
+    QSignalSpy activated(&first, &SingleInstance::Activated);
+    EXPECT_FALSE(second.Claim({"quillop", "--data", data}));
+    ASSERT_TRUE(activated.wait(10000));
+    EXPECT_EQ(activated.at(0).at(0).toStringList(), (QStringList{"quillop", "--data", data}));
 }
 
 TEST(MainWindow, TakesTheDataFolderFromItsArguments) {

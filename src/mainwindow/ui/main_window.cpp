@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QTimer>
 
 #include "store/agents.h"
 #include "store/store_paths.h"
@@ -19,7 +20,22 @@ QString DataFolderFromArguments(const QStringList& arguments) {
     return QString();
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), label_(new QLabel(this)) {
+void MessageBoxUserInterface::ShowInfo(const std::string& text) {
+    QMessageBox::information(parent_, QStringLiteral("Quillop"), QString::fromStdString(text));
+}
+
+Answer MessageBoxUserInterface::AskUser(const std::string& text, Buttons buttons, Answer) {
+    QMessageBox::StandardButtons set = QMessageBox::Yes | QMessageBox::No;
+    if (buttons == Buttons::kOkCancel) set = QMessageBox::Ok | QMessageBox::Cancel;
+    if (buttons == Buttons::kYesNoCancel) set |= QMessageBox::Cancel;
+    auto answer = QMessageBox::question(parent_, QStringLiteral("Quillop"),
+                                        QString::fromStdString(text), set);
+    if (answer == QMessageBox::Yes || answer == QMessageBox::Ok) return Answer::kYes;
+    return answer == QMessageBox::No ? Answer::kNo : Answer::kCancel;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), label_(new QLabel(this)), ui_(this) {
     setWindowTitle(QStringLiteral("Quillop"));
     label_->setAlignment(Qt::AlignCenter);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -28,7 +44,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), label_(new QLabel
 }
 
 MainWindow::~MainWindow() {
-    if (store_) store_->Close();
+    if (app_) app_->Close();
+}
+
+void MainWindow::Activate() {
+    show();
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    raise();
+    activateWindow();
 }
 
 QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
@@ -36,28 +59,35 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     if (!data_dir.isEmpty()) where.override_dir = data_dir.toStdString();
     auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
     if (!dir.ok()) return QString::fromStdString(dir.status().message());
-    auto opened = std::make_unique<store::Store>();
-    opened->events().show_info = [this](const std::string& text) {
-        QMessageBox::information(this, QStringLiteral("Quillop"), QString::fromStdString(text));
-    };
-    Status s = opened->Open(*dir, secrets);
+    auto app = std::make_unique<Application>(ui_, secrets);
+    Status s = app->Start(*dir);
     if (!s.ok()) return QString::fromStdString(s.message());
     data_dir_ = *dir;
-    store_ = std::move(opened);
+    app_ = std::move(app);
+    // The rest of the start-up runs once the event loop is idle.
+    QTimer::singleShot(0, this, [this] {
+        if (app_) app_->FirstIdlePass();
+    });
+    store::Store& st = app_->store();
     const QString folder = QString::fromStdString(data_dir_);
     label_->setText(tr("Store open in %1\n%2 elements, %3 attached files, %4 agents")
                         .arg(folder)
-                        .arg(store_->main().RecCount() > 0 ? store_->main().RecCount() - 1 : 0)
-                        .arg(store_->img().RecCount())
-                        .arg(store_->agents().entries().size()));
+                        .arg(st.main().RecCount() > 0 ? st.main().RecCount() - 1 : 0)
+                        .arg(st.img().RecCount())
+                        .arg(st.agents().entries().size()));
     statusBar()->showMessage(tr("Store open: %1").arg(folder));
     return QString();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (store_) {
-        store_->Close();
-        store_.reset();
+    // Closing waits for the start-up to finish.
+    if (app_ && !app_->first_idle_done()) {
+        event->ignore();
+        return;
+    }
+    if (app_) {
+        app_->Close();
+        app_.reset();
     }
     event->accept();
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "mainwindow/application.h"
+#include "mainwindow/user_interface.h"
 #include "store/secrets.h"
 #include "store/store.h"
 
@@ -14,6 +16,17 @@ namespace quillop::ui {
 
 // The folder given by "--data DIR" among the program's arguments, or empty.
 QString DataFolderFromArguments(const QStringList& arguments);
+
+// Message boxes titled with the product name.
+class MessageBoxUserInterface final : public UserInterface {
+public:
+    explicit MessageBoxUserInterface(QWidget* parent) : parent_(parent) {}
+    void ShowInfo(const std::string& text) override;
+    Answer AskUser(const std::string& text, Buttons buttons, Answer fallback) override;
+
+private:
+    QWidget* parent_;
+};
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -26,6 +39,9 @@ public:
     // `secrets` (not owned, may be null) keeps the passwords.
     QString OpenStore(const QString& data_dir, SecretStore* secrets = nullptr);
     const std::string& data_folder() const { return data_dir_; }
+    Application* application() { return app_.get(); }
+    // Brings the window to the front (a second start asked for it).
+    void Activate();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -33,7 +49,8 @@ protected:
 private:
     QLabel* label_;
     std::string data_dir_;
-    std::unique_ptr<store::Store> store_;
+    MessageBoxUserInterface ui_;
+    std::unique_ptr<Application> app_;
 };
 
 }  // namespace quillop::ui

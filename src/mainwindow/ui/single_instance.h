@@ -1,0 +1,31 @@
+// One desktop program per executable and data folder: the first start
+// listens on a local socket named from a hash of both; a second start hands
+// it its arguments and ends.
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+
+namespace quillop::ui {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    SingleInstance(const QString& executable, const QString& data_dir, QObject* parent = nullptr);
+
+    // True when this is the first instance (it now listens); false when
+    // another one answered and was handed `arguments`.
+    bool Claim(const QStringList& arguments);
+    const QString& name() const { return name_; }
+
+signals:
+    // Another start handed over its arguments: come to the front.
+    void Activated(const QStringList& arguments);
+
+private:
+    QString name_;
+    QLocalServer server_;
+};
+
+}  // namespace quillop::ui
