@@ -508,5 +508,118 @@ to open, section "Save and Restore".</translation>
         <source>@StoreInUse</source>
         <translation>The store in %s is in use by another Quillop program (process %s).</translation>
     </message>
+    <message>
+        <source>@Folder</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>@NewFolder</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>@AskDeleteAgent</source>
+        <translation>Warning: this is an agent.
+Do you want to delete all %d elements contained,
+and their attached files?</translation>
+    </message>
+    <message>
+        <source>@AskConfirmDeleteAgent</source>
+        <translation>Are you sure that you want to delete the agent "%s"?</translation>
+    </message>
+    <message>
+        <source>@AskDeleteAttached</source>
+        <translation>Do you want to delete the attached file %s?</translation>
+    </message>
+    <message>
+        <source>@AskDeleteAlsoContentForOne</source>
+        <translation>You are about to delete %s.
+Do you also want to delete the contents (%d elements)?</translation>
+    </message>
+    <message>
+        <source>@AskDelete</source>
+        <translation>Do you want to delete %s?</translation>
+    </message>
+    <message>
+        <source>@AskDeleteAttachedFiles</source>
+        <translation>Do you want to delete the %d attached files selected?</translation>
+    </message>
+    <message>
+        <source>@AskDeleteAlsoContent</source>
+        <translation>You are about to delete %d selected elements.
+Do you also want to delete their contents (%d elements)? </translation>
+    </message>
+    <message>
+        <source>@AskDeleteSelection</source>
+        <translation>Do you want to delete the %d selected elements?</translation>
+    </message>
+    <message>
+        <source>@NSelectedElements</source>
+        <translation>the %d selected elements</translation>
+    </message>
+    <message>
+        <source>@AskToActivate</source>
+        <translation>You are about to activate %s.
+Do you also want to activate their contents (%d elements)?</translation>
+    </message>
+    <message>
+        <source>@AskToDeActivate</source>
+        <translation>You are about to deactivate %s.
+Do you also want to deactivate the contents (%d elements)?</translation>
+    </message>
+    <message>
+        <source>@AskToRefresh</source>
+        <translation>You are about to refresh %s.
+Do you also want to refresh the contents (%d elements)?</translation>
+    </message>
+    <message>
+        <source>@MarkRead</source>
+        <translation>You are about to mark as %s %s.</translation>
+    </message>
+    <message>
+        <source>@MarkReadSelection</source>
+        <translation>You are about to mark as %s the %d selected elements.</translation>
+    </message>
+    <message>
+        <source>@MarkReadAsk</source>
+        <translation>Do you also want to mark as %s contents (%d elements)?</translation>
+    </message>
+    <message>
+        <source>@Read</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>@NotRead</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>@ReadMany</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>@NotReadMany</source>
+        <translation>not read</translation>
+    </message>
+    <message>
+        <source>@AlertNoMoreNotRead</source>
+        <translation>No more unread documents</translation>
+    </message>
+    <message>
+        <source>@AlertNoMoreNew</source>
+        <translation>No more new documents</translation>
+    </message>
+    <message>
+        <source>@QuestionOuvrirAgent</source>
+        <translation>This document is in %s
+Do you wish to open this agent
+in order to see the document?</translation>
+    </message>
+    <message>
+        <source>@Activate</source>
+        <translation>Activate</translation>
+    </message>
+    <message>
+        <source>@Inactivate</source>
+        <translation>Deactivate</translation>
+    </message>
 </context>
 </TS>

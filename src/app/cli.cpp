@@ -184,7 +184,7 @@ bool Interrupted() { return g_signal != 0; }
 // A command that works on an open store: runs the start-up sequence, then
 // `body`, then the closing sequence.
 int WithStore(const Options& o, std::ostream& err,
-              const std::function<int(store::Store&)>& body) {
+              const std::function<int(Application&)>& body) {
     auto dir = DataFolder(o);
     if (!dir.ok()) {
         err << "quillop-cli: " << dir.status().message() << "\n";
@@ -200,7 +200,7 @@ int WithStore(const Options& o, std::ostream& err,
         return 1;
     }
     app.FirstIdlePass();
-    int status = body(app.store());
+    int status = body(app);
     s = app.Close();
     if (!s.ok()) {
         err << "quillop-cli: " << s.message() << "\n";
@@ -227,7 +227,8 @@ std::vector<store::TableReport> Reports(store::Store& st) {
 
 int Init(const Options& o, std::ostream& out, std::ostream& err) {
     if (!o.rest.empty()) return Fail(err, Status::Error(1, "init takes no argument"));
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         if (st.agents().entries().empty()) {
             auto agent = st.agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
             if (!agent.ok()) return Fail(err, agent.status());
@@ -248,7 +249,8 @@ int Verify(const Options& o, std::ostream& out, std::ostream& err) {
         return 2;
     }
     int found = 0;
-    int status = WithStore(o, err, [&](store::Store& st) {
+    int status = WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         auto reports = Reports(st);
         out << "Store in " << st.data_dir() << "\n";
         PrintReports(reports, out);
@@ -328,7 +330,8 @@ int Agent(const Options& o, std::ostream& out, std::ostream& err) {
         return BadUsage(err, "agent " + verb + ": wrong words");
     }
     if (w.options.count("--folder") && verb != "new") return BadUsage(err, "--folder goes with new");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         store::AgentTable& agents = st.agents();
         if (verb == "list") {
             for (const store::AgentEntry& a : agents.entries()) {
@@ -408,7 +411,8 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         Status valid = store::ValidateAddress(Trim(what.url));
         if (!valid.ok()) return Fail(err, valid);
     }
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         if (w.options.count("--parent")) {
             auto parent = store::ResolveElement(st, w.options["--parent"]);
             if (!parent.ok()) return Fail(err, parent.status());
@@ -444,7 +448,8 @@ int Mkdir(const Options& o, std::ostream& out, std::ostream& err) {
     std::string error;
     if (!SplitWords(o.rest, {"--parent"}, {}, &w, &error)) return BadUsage(err, error);
     if (w.plain.size() != 1) return BadUsage(err, "mkdir takes one name");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         uint32_t parent = 0;
         if (w.options.count("--parent")) {
             auto p = store::ResolveElement(st, w.options["--parent"]);
@@ -460,7 +465,8 @@ int Mkdir(const Options& o, std::ostream& out, std::ostream& err) {
 
 int Ls(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.rest.size() > 1) return BadUsage(err, "ls takes at most one element");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         uint32_t root = 0;
         if (!o.rest.empty()) {
             auto r = store::ResolveElement(st, o.rest[0]);
@@ -482,7 +488,8 @@ int Ls(const Options& o, std::ostream& out, std::ostream& err) {
 
 int Show(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.rest.size() != 1) return BadUsage(err, "show takes one element");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         auto r = store::ResolveElement(st, o.rest[0]);
         if (!r.ok()) return Fail(err, r.status());
         for (const auto& [field, value] : store::DescribeElement(st, *r)) {
@@ -494,7 +501,8 @@ int Show(const Options& o, std::ostream& out, std::ostream& err) {
 
 int Mv(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.rest.size() != 2) return BadUsage(err, "mv takes an element and its new parent");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         auto what = store::ResolveElement(st, o.rest[0]);
         if (!what.ok()) return Fail(err, what.status());
         auto to = store::ResolveElement(st, o.rest[1]);
@@ -515,7 +523,8 @@ int Set(const Options& o, std::ostream& out, std::ostream& err) {
         if (eq == std::string::npos || eq == 0) return BadUsage(err, "not KEY=VALUE: " + o.rest[i]);
         pairs.emplace_back(o.rest[i].substr(0, eq), o.rest[i].substr(eq + 1));
     }
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         auto r = store::ResolveElement(st, o.rest[0]);
         if (!r.ok()) return Fail(err, r.status());
         Status s = store::SetElementOptions(st, *r, pairs);
@@ -526,7 +535,8 @@ int Set(const Options& o, std::ostream& out, std::ostream& err) {
 
 int Rm(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.rest.size() != 1) return BadUsage(err, "rm takes one element");
-    return WithStore(o, err, [&](store::Store& st) {
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
         auto r = store::ResolveElement(st, o.rest[0]);
         if (!r.ok()) return Fail(err, r.status());
         Status s = store::RemoveElement(st, *r);

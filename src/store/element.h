@@ -193,6 +193,9 @@ public:
     void MakeChildrenFromLinks(double date);
     void MakeChildrenFromFrames(double date);
     void QueueForAnalysis(double priority);
+    // Whether the element's link rules (and the black list) let `address`
+    // become one of its children.
+    bool FollowsLink(const std::string& address) { return LinkAllowed(address, ParseLinkRules()); }
 
     int BrowserFlags();
     int DisplayMarker();

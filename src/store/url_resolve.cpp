@@ -150,3 +150,22 @@ std::string UrlHost(std::string_view address) {
 }
 
 }  // namespace quillop
+
+namespace quillop {
+
+std::string MaskPassword(std::string_view address) {
+    auto scheme = address.find("://");
+    if (scheme == std::string_view::npos) return std::string(address);
+    size_t start = scheme + 3;
+    size_t end = address.find_first_of("/?#", start);
+    if (end == std::string_view::npos) end = address.size();
+    std::string_view authority = address.substr(start, end - start);
+    auto at = authority.rfind('@');
+    if (at == std::string_view::npos) return std::string(address);
+    auto colon = authority.find(':');
+    if (colon == std::string_view::npos || colon > at) return std::string(address);
+    return std::string(address.substr(0, start + colon + 1)) + "***" +
+           std::string(address.substr(start + at));
+}
+
+}  // namespace quillop

@@ -37,3 +37,11 @@ namespace quillop {
 std::string UrlHost(std::string_view address);
 
 }  // namespace quillop
+
+namespace quillop {
+
+// The address with the password of its user information hidden
+// ("ftp://me:***@host/"), for showing and logging.
+std::string MaskPassword(std::string_view address);
+
+}  // namespace quillop
