@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "mainwindow/application.h"
+#include "mainwindow/element_actions.h"
 #include "mainwindow/user_interface.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
@@ -19,7 +20,9 @@
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "store/text.h"
+#include "store/status_texts.h"
 #include "store/texts.h"
+#include "store/url_resolve.h"
 
 namespace quillop::cli {
 
@@ -43,7 +46,14 @@ constexpr const char* kUsage =
     "  show ID                   every field of an element\n"
     "  mv ID NEWPARENT           move an element (and what it holds)\n"
     "  set ID KEY=VALUE...       change an element's options\n"
-    "  rm ID                     remove an address or an empty folder\n"
+    "  rename ID NAME            rename an element (an agent with its file and folders)\n"
+    "  rm ID...                  delete elements (asks about their contents)\n"
+    "  activate ID...            switch elements (and their contents) on or off\n"
+    "  refresh ID...             check elements again as soon as possible\n"
+    "  read ID... | unread ID... mark documents read or not read\n"
+    "  next-unread [ID] [--never-read]   the next unread document\n"
+    "  versions ID [--delete N]  list the stored versions, or delete one\n"
+    "  alarms                    the alarms list\n"
     "\n"
     "An element ID is its number or its path of names (\"Agent/Folder/Page\").\n"
     "Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.\n"
@@ -533,14 +543,148 @@ int Set(const Options& o, std::ostream& out, std::ostream& err) {
     });
 }
 
-int Rm(const Options& o, std::ostream& out, std::ostream& err) {
-    if (o.rest.size() != 1) return BadUsage(err, "rm takes one element");
+// The elements named by `ids`, or the first bad one's error.
+Result<Target> Elements(store::Store& st, const std::vector<std::string>& ids) {
+    Target target;
+    for (const std::string& id : ids) {
+        auto r = store::ResolveElement(st, id);
+        if (!r.ok()) return r.status();
+        target.push_back(static_cast<int32_t>(*r));
+    }
+    return target;
+}
+
+int Rename(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() != 2) return BadUsage(err, "rename takes an element and its new name");
     return WithStore(o, err, [&](Application& app) {
         store::Store& st = app.store();
         auto r = store::ResolveElement(st, o.rest[0]);
         if (!r.ok()) return Fail(err, r.status());
-        Status s = store::RemoveElement(st, *r);
+        Status s = store::SetElementOptions(st, *r, {{"name", o.rest[1]}});
         if (!s.ok()) return Fail(err, s);
+        app.hub().Notify(store::TableId::kMain, *r, ChangeMode::kChanged);
+        return 0;
+    });
+}
+
+// Commands that act on a list of elements through the element commands.
+int OnElements(const Options& o, std::ostream& out, std::ostream& err, const char* what,
+               const std::function<int(ElementActions&, const Target&, std::ostream&)>& act) {
+    if (o.rest.empty()) return BadUsage(err, std::string(what) + " takes one or more elements");
+    return WithStore(o, err, [&](Application& app) {
+        auto target = Elements(app.store(), o.rest);
+        if (!target.ok()) return Fail(err, target.status());
+        ElementActions actions(app);
+        return act(actions, *target, out);
+    });
+}
+
+int Rm(const Options& o, std::ostream& out, std::ostream& err) {
+    return OnElements(o, out, err, "rm", [&](ElementActions& a, const Target& t, std::ostream& os) {
+        auto n = a.Delete(t);
+        if (!n.ok()) return Fail(err, n.status());
+        if (*n == 0) {
+            err << "quillop-cli: nothing was deleted (an only agent stays; questions "
+                   "answered No or Cancel, or asked with no terminal: use --yes)\n";
+            return 1;
+        }
+        os << *n << " elements deleted\n";
+        return 0;
+    });
+}
+
+int Activate(const Options& o, std::ostream& out, std::ostream& err) {
+    return OnElements(o, out, err, "activate",
+                      [&](ElementActions& a, const Target& t, std::ostream&) {
+                          Status s = a.Activate(t);
+                          return s.ok() ? 0 : Fail(err, s);
+                      });
+}
+
+int Refresh(const Options& o, std::ostream& out, std::ostream& err) {
+    return OnElements(o, out, err, "refresh",
+                      [&](ElementActions& a, const Target& t, std::ostream&) {
+                          Status s = a.Refresh(t);
+                          return s.ok() ? 0 : Fail(err, s);
+                      });
+}
+
+int Read(const Options& o, std::ostream& out, std::ostream& err) {
+    return OnElements(o, out, err, "read", [&](ElementActions& a, const Target& t, std::ostream&) {
+        Status s = a.MarkRead(t, true);
+        return s.ok() ? 0 : Fail(err, s);
+    });
+}
+
+int Unread(const Options& o, std::ostream& out, std::ostream& err) {
+    return OnElements(o, out, err, "unread",
+                      [&](ElementActions& a, const Target& t, std::ostream&) {
+                          Status s = a.MarkRead(t, false);
+                          return s.ok() ? 0 : Fail(err, s);
+                      });
+}
+
+int NextUnread(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {}, {"--never-read"}, &w, &error)) return BadUsage(err, error);
+    if (w.plain.size() > 1) return BadUsage(err, "next-unread takes at most one element");
+    return WithStore(o, err, [&](Application& app) {
+        uint32_t from = 0;
+        if (!w.plain.empty()) {
+            auto r = store::ResolveElement(app.store(), w.plain[0]);
+            if (!r.ok()) return Fail(err, r.status());
+            from = *r;
+        }
+        ElementActions actions(app);
+        uint32_t next = actions.NextUnread(from, HasFlag(w, "--never-read"));
+        if (next == 0) return 1;
+        store::TElement e(app.store(), store::TableId::kMain);
+        e.SetRecNo(next);
+        out << next << "  " << e.GetName() << "  " << MaskPassword(e.GetURL()) << "\n";
+        return 0;
+    });
+}
+
+int Versions(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--delete"}, {}, &w, &error)) return BadUsage(err, error);
+    if (w.plain.size() != 1) return BadUsage(err, "versions takes one element");
+    int to_delete = 0;
+    if (w.options.count("--delete") && !ParseCount(w.options["--delete"], &to_delete)) {
+        return BadUsage(err, "--delete takes a version number");
+    }
+    return WithStore(o, err, [&](Application& app) {
+        auto r = store::ResolveElement(app.store(), w.plain[0]);
+        if (!r.ok()) return Fail(err, r.status());
+        if (to_delete > 0) {
+            ElementActions actions(app);
+            Status s = actions.DeleteVersion(static_cast<int32_t>(*r), to_delete);
+            return s.ok() ? 0 : Fail(err, s);
+        }
+        store::TElement e(app.store(), store::TableId::kMain);
+        e.SetRecNo(*r);
+        const std::string file = e.LocalFileName();
+        for (int k = 1; !file.empty() && app.store().fs().Exists(store::VersionFileName(file, k));
+             ++k) {
+            const std::string v = store::VersionFileName(file, k);
+            out << k << "  " << DateText(store::FileDate(v)) << "  "
+                << SizeText(store::FileSize(v)) << "  " << v << "\n";
+        }
+        return 0;
+    });
+}
+
+int Alarms(const Options& o, std::ostream& out, std::ostream& err) {
+    if (!o.rest.empty()) return BadUsage(err, "alarms takes no argument");
+    return WithStore(o, err, [&](Application& app) {
+        store::TElement e(app.store(), store::TableId::kMain);
+        for (uint32_t r : app.alarms().recnos()) {
+            if (!e.SetRecNo(r)) continue;
+            out << r << "  " << e.GetName() << "  " << MaskPassword(e.GetURL()) << "  "
+                << StatusText(e.GetStatusNumber(), true) << "\n";
+        }
         return 0;
     });
 }
@@ -562,7 +706,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                           std::function<int(const Options&, std::ostream&, std::ostream&)>>
         commands = {{"init", Init},   {"verify", Verify}, {"agent", Agent}, {"add", Add},
                     {"mkdir", Mkdir}, {"ls", Ls},         {"show", Show},   {"mv", Mv},
-                    {"set", Set},     {"rm", Rm}};
+                    {"set", Set},     {"rm", Rm},         {"rename", Rename},
+                    {"activate", Activate}, {"refresh", Refresh}, {"read", Read},
+                    {"unread", Unread}, {"next-unread", NextUnread}, {"versions", Versions},
+                    {"alarms", Alarms}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";

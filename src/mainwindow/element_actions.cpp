@@ -7,6 +7,7 @@
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/element_commands.h"
+#include "store/ini_file.h"
 #include "store/schedule.h"
 #include "store/store_paths.h"
 #include "store/text.h"
@@ -64,6 +65,51 @@ void NavigationHistory::Remove(uint32_t recno) {
 bool NavigationHistory::Contains(uint32_t recno) const {
     return std::find(back_.begin(), back_.end(), recno) != back_.end() ||
            std::find(next_.begin(), next_.end(), recno) != next_.end();
+}
+
+namespace {
+constexpr const char* kHistoryFile = "History.dat";
+}  // namespace
+
+std::vector<std::string> LoadAddressHistory(store::Store& st) {
+    std::vector<std::string> lines;
+    const std::string text = [&st] {
+        auto f = st.fs().Open(st.data_dir() + kHistoryFile, OpenMode::kRead);
+        if (!f.ok()) return std::string();
+        auto size = (*f)->Size();
+        std::string data(size.ok() ? *size : 0, '\0');
+        size_t got = 0;
+        (*f)->ReadAt(0, data.data(), data.size(), &got);
+        data.resize(got);
+        return data;
+    }();
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line(Trim(std::string_view(text).substr(start, end - start)));
+        if (!line.empty()) lines.push_back(MaskPassword(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+Status SaveAddressHistory(store::Store& st, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        std::string clean(Trim(line));
+        for (char& c : clean) {
+            if (c == '\r' || c == '\n') c = ' ';
+        }
+        if (!clean.empty()) text += MaskPassword(clean) + "\n";
+    }
+    const std::string path = st.data_dir() + kHistoryFile;
+    auto f = st.fs().Open(path + ".tmp", OpenMode::kCreate);
+    if (!f.ok()) return f.status();
+    Status s = (*f)->WriteAt(0, text.data(), text.size());
+    f->reset();
+    if (s.ok()) s = st.fs().Rename(path + ".tmp", path);
+    return s;
 }
 
 ElementActions::ElementActions(Application& app) : app_(app) {}

@@ -71,6 +71,11 @@ struct Completion {
     std::string hint;       // the address, or "Folder", or the name
 };
 
+// The lines of the address box, kept in "History.dat" (one a line, blank
+// lines dropped). Passwords inside addresses never reach the file.
+std::vector<std::string> LoadAddressHistory(store::Store& store);
+Status SaveAddressHistory(store::Store& store, const std::vector<std::string>& lines);
+
 class ElementActions {
 public:
     explicit ElementActions(Application& app);

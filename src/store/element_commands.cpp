@@ -9,6 +9,7 @@
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "store/text.h"
+#include "store/url_resolve.h"
 #include "store/xbase_errors.h"
 
 namespace quillop::store {
@@ -329,26 +330,6 @@ Status SetElementOptions(Store& store, uint32_t recno,
     return store.main().Commit();
 }
 
-Status RemoveElement(Store& store, uint32_t recno) {
-    TElement e(store, TableId::kMain);
-    if (!e.SetRecNo(recno) || store.main().Deleted() || recno == 1) {
-        return Bad("no element " + std::to_string(recno));
-    }
-    ElementKind kind = e.GetKind();
-    if (kind == ElementKind::kAgent) return Bad("agents are not removed this way");
-    if (!e.GetChildsPath().empty()) return Bad("the element has children");
-    uint32_t parent = e.GoParent() ? e.RecNo() : 0;
-    e.SetRecNo(recno);
-    if (store.events().removed) store.events().removed(TableId::kMain, recno);
-    Status s = store.main().Delete();
-    if (!s.ok()) return s;
-    if (parent != 0) {
-        e.SetRecNo(parent);
-        e.CheckChildsPath();
-    }
-    return Status::Ok();
-}
-
 std::vector<TreeLine> ListTree(Store& store, uint32_t root) {
     std::vector<TreeLine> lines;
     TElement e(store, TableId::kMain);
@@ -365,7 +346,7 @@ std::vector<TreeLine> ListTree(Store& store, uint32_t root) {
         line.kind = e.GetKind();
         line.name = e.GetName();
         if (line.kind == ElementKind::kAddress) {
-            line.address = e.GetURL();
+            line.address = MaskPassword(e.GetURL());
             const double next = e.GetNextVerify();
             line.next_check = next <= Now() ? std::string("now") : DateText(next);
             line.status = StatusText(e.GetStatusNumber(), true);
@@ -391,7 +372,7 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
     out.emplace_back("folder", e.GetFolderPath());
     e.SetRecNo(recno);
     if (kind == ElementKind::kAddress) {
-        out.emplace_back("url", e.GetURL());
+        out.emplace_back("url", MaskPassword(e.GetURL()));
         if (e.HasLocation()) out.emplace_back("relocated to", e.GetLocation());
         out.emplace_back("content type", e.GetContentType());
         out.emplace_back("size", SizeText(e.GetSize()));

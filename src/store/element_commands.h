@@ -41,9 +41,6 @@ Status SetElementOptions(Store& store, uint32_t recno,
                          const std::vector<std::pair<std::string, std::string>>& options);
 std::vector<std::string> OptionKeys();
 
-// Marks an address, or a folder without children, deleted.
-Status RemoveElement(Store& store, uint32_t recno);
-
 struct TreeLine {
     uint32_t recno = 0;
     int depth = 0;

@@ -230,6 +230,14 @@ TEST_F(ActionsTest, HistoryVersionsAndCompletion) {
     EXPECT_EQ(actions_.Complete("nothing-like-it").recno, 0u);
 }
 
+TEST_F(ActionsTest, TheAddressBoxHistoryKeepsNoPassword) {
+    ASSERT_TRUE(SaveAddressHistory(st(), {"http://a.example/", "  ", "ftp://me:secret@host/x"}).ok());
+    const std::string text = ReadFile(dir_ / "History.dat");
+    EXPECT_EQ(text.find("secret"), std::string::npos);
+    EXPECT_EQ(LoadAddressHistory(st()),
+              (std::vector<std::string>{"http://a.example/", "ftp://me:***@host/x"}));
+}
+
 TEST_F(ActionsTest, MenuStatesFollowTheTarget) {
     uint32_t page = Address(agent_, "http://a/");
     MenuState one = actions_.MenuFor({static_cast<int32_t>(page)});

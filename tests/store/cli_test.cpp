@@ -85,7 +85,9 @@ TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
     ASSERT_EQ(r.status, 0) << r.out;
     r = RunCli(q + "ls 'Third- x'");
     EXPECT_NE(r.out.find("    5  address  My blog"), std::string::npos) << r.out;
-    ASSERT_EQ(RunCli(q + "rm 'Third- x/Blogs/My blog'").status, 0);
+    // Deleting asks; without a terminal the safe answer is no.
+    EXPECT_EQ(RunCli(q + "rm 'Third- x/Blogs/My blog'").status, 1);
+    ASSERT_EQ(RunCli(q + "--yes rm 'Third- x/Blogs/My blog'").status, 0);
     EXPECT_EQ(RunCli(q + "show 5").status, 2);
     EXPECT_EQ(RunCli(q + "verify").status, 0);
 }
@@ -101,13 +103,43 @@ TEST(Cli, BadCommandsChangeNothing) {
                              "add http://x/ --depth 100", "add http://x/ --parent Nowhere",
                              "add \"$(printf 'http://x/\\rHost: y')\"", "set 3 frequency=zz",
                              "set 3 depth=5 versions=500", "set 3 bogus=1", "set 99 name=x",
-                             "mv 3 99", "mv 2 3", "rm 2", "rm nothing", "show", "agent new ..",
+                             "mv 3 99", "mv 2 3", "rm nothing", "show", "agent new ..",
                              "agent rename Nope New", "mkdir ''", "ls a b"}) {
         CliRun r = RunCli(q + args);
         EXPECT_EQ(r.status, 2) << args << ": " << r.out;
         EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << args << ": " << r.out;
     }
     EXPECT_EQ(quillop::testing::ReadFile(dir / "store/Main.dbf"), before);
+    // The only agent is never deleted.
+    EXPECT_EQ(RunCli(q + "--yes rm 2").status, 1);
+    EXPECT_EQ(quillop::testing::ReadFile(dir / "store/Main.dbf"), before);
+}
+
+TEST(Cli, ElementCommands) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " --yes ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "mkdir News").status, 0);  // 3
+    ASSERT_EQ(RunCli(q + "add http://a.example/ --parent 3").status, 0);  // 4
+    ASSERT_EQ(RunCli(q + "add http://b.example/ --parent 3").status, 0);  // 5
+    ASSERT_EQ(RunCli(q + "rename 3 Daily").status, 0);
+    ASSERT_EQ(RunCli(q + "activate 'Pages and sites/Daily'").status, 0);
+    EXPECT_NE(RunCli(q + "show 4").out.find("active: no"), std::string::npos);
+    ASSERT_EQ(RunCli(q + "activate 3").status, 0);
+    ASSERT_EQ(RunCli(q + "unread 4 5").status, 0);  // nothing stored: they stay read
+    EXPECT_EQ(RunCli(q + "next-unread").status, 1);
+    ASSERT_EQ(RunCli(q + "refresh 3").status, 0);
+    CliRun r = RunCli(q + "versions 4");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(RunCli(q + "versions 4 --delete 2").status, 2);
+    EXPECT_EQ(RunCli(q + "alarms").out, "");
+    // The folder goes and its documents with it (--yes answers the
+    // contents question too).
+    r = RunCli(q + "rm Pages\\ and\\ sites/Daily");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "3 elements deleted\n");
+    EXPECT_EQ(RunCli(q + "show 4").status, 2);
 }
 
 TEST(Cli, BadInputGetsOneLineAndStatus2) {
