@@ -50,7 +50,17 @@ bool VersionOlder(std::string_view a, std::string_view b) {
 }
 
 Application::Application(UserInterface& ui, SecretStore* secrets, ProgressReporter* progress)
-    : ui_(ui), secrets_(secrets), progress_(progress) {}
+    : ui_(ui), secrets_(secrets), progress_(progress) {
+    analysis_timer_.setInterval(300);
+    connect(&analysis_timer_, &QTimer::timeout, this, [this] {
+        idle_.RunOnePass();  // idle work goes on while the loop is busy
+        if (on_analysis_tick) on_analysis_tick();
+    });
+    connection_timer_.setInterval(5000);
+    connect(&connection_timer_, &QTimer::timeout, this, [this] {
+        if (on_connection_tick) on_connection_tick();
+    });
+}
 
 Application::~Application() {
     if (started_) Close();
@@ -230,6 +240,8 @@ void Application::FirstIdlePass() {
     ini.SetBool("General", "Starting", false);
     store_->SaveSettings();
     alarms_->Load();
+    analysis_timer_.start();
+    connection_timer_.start();
 }
 
 void Application::QueueForAnalysis(uint32_t recno, double priority) {
@@ -279,6 +291,8 @@ Status Application::Close() {
         return Status::Ok();
     }
     started_ = false;
+    analysis_timer_.stop();
+    connection_timer_.stop();
     Status result;
     // Each step is guarded: a failure does not stop the later ones.
     store_->settings_file().SetBool("State", "IsRunning", false);

@@ -7,6 +7,8 @@
 
 #include <QLockFile>
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -56,6 +58,12 @@ public:
     AlarmList& alarms() { return *alarms_; }
     UserInterface& ui() { return ui_; }
 
+    // The main timers, started by the first idle pass and stopped at close:
+    // every 300 ms one idle pass and the page-analysis queue; every 5 s the
+    // connection watch. What they drive is set by the parts that own it.
+    std::function<void()> on_analysis_tick;
+    std::function<void()> on_connection_tick;
+
     // The page-analysis queue: record numbers with their priority, oldest
     // first.
     const std::vector<std::pair<uint32_t, double>>& analysis_queue() const { return queue_; }
@@ -75,6 +83,8 @@ private:
     std::unique_ptr<QLockFile> lock_;
     ChangeHub hub_;
     IdleTasks idle_;
+    QTimer analysis_timer_;
+    QTimer connection_timer_;
     std::unique_ptr<AlarmList> alarms_;
     std::vector<std::pair<uint32_t, double>> queue_;
     std::string data_dir_;
