@@ -31,30 +31,28 @@ void NavigationHistory::Record(uint32_t left) {
     while (back_.size() > kMax) back_.pop_back();
 }
 
-uint32_t NavigationHistory::Back(uint32_t current, size_t n) {
-    if (back_.empty() || n == 0) return 0;
-    if (current != 0) next_.push_front(current);
+// Steps over n entries of `from`, pushing what is passed (and `current`)
+// onto `to`; answers the entry reached.
+uint32_t NavigationHistory::Step(std::deque<uint32_t>& from, std::deque<uint32_t>& to,
+                                 uint32_t current, size_t n) {
+    if (from.empty() || n == 0) return 0;
+    if (current != 0) to.push_front(current);
     uint32_t shown = 0;
-    for (size_t i = 0; i < n && !back_.empty(); ++i) {
-        shown = back_.front();
-        back_.pop_front();
-        if (i + 1 < n && !back_.empty()) next_.push_front(shown);
+    for (size_t i = 0; i < n && !from.empty(); ++i) {
+        shown = from.front();
+        from.pop_front();
+        if (i + 1 < n && !from.empty()) to.push_front(shown);
     }
-    while (next_.size() > kMax) next_.pop_back();
+    while (to.size() > kMax) to.pop_back();
     return shown;
 }
 
+uint32_t NavigationHistory::Back(uint32_t current, size_t n) {
+    return Step(back_, next_, current, n);
+}
+
 uint32_t NavigationHistory::Next(uint32_t current, size_t n) {
-    if (next_.empty() || n == 0) return 0;
-    if (current != 0) back_.push_front(current);
-    uint32_t shown = 0;
-    for (size_t i = 0; i < n && !next_.empty(); ++i) {
-        shown = next_.front();
-        next_.pop_front();
-        if (i + 1 < n && !next_.empty()) back_.push_front(shown);
-    }
-    while (back_.size() > kMax) back_.pop_back();
-    return shown;
+    return Step(next_, back_, current, n);
 }
 
 void NavigationHistory::Remove(uint32_t recno) {
@@ -325,20 +323,28 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
     return deleted;
 }
 
+bool ElementActions::TakeContents(const Target& selected, Target* target,
+                                  const std::string& question_key,
+                                  std::vector<std::string> args) {
+    Target total = MakeTarget(selected, kAllContents);
+    if (total.size() <= target->size()) return true;
+    args.push_back(std::to_string(total.size() - target->size()));
+    Answer a = app_.ui().AskUser(Format(Msg(question_key), args), Buttons::kYesNoCancel,
+                                 Answer::kCancel);
+    if (a == Answer::kCancel) return false;
+    if (a == Answer::kYes) *target = std::move(total);
+    return true;
+}
+
 Status ElementActions::Activate(const Target& selected) {
     Target target = MakeTarget(selected, 0);
     if (target.empty()) return Status::Ok();
     TElement t(st(), target[0] < 0 ? TableId::kImg : TableId::kMain);
     t.SetRecNo(static_cast<uint32_t>(std::abs(target[0])));
     const bool state = !t.GetActive();
-    Target total = MakeTarget(selected, kAllContents);
-    if (total.size() > target.size()) {
-        Answer a = app_.ui().AskUser(
-            Format(Msg(state ? "@AskToActivate" : "@AskToDeActivate"),
-                   {Describe(target), std::to_string(total.size() - target.size())}),
-            Buttons::kYesNoCancel, Answer::kCancel);
-        if (a == Answer::kCancel) return Status::Ok();
-        if (a == Answer::kYes) target = total;
+    if (!TakeContents(selected, &target, state ? "@AskToActivate" : "@AskToDeActivate",
+                      {Describe(target)})) {
+        return Status::Ok();
     }
     for (int32_t r : target) {
         TElement e(st(), r < 0 ? TableId::kImg : TableId::kMain);
@@ -355,14 +361,8 @@ Status ElementActions::Activate(const Target& selected) {
 Status ElementActions::Refresh(const Target& selected) {
     Target target = MakeTarget(selected, 0);
     if (target.empty()) return Status::Ok();
-    Target total = MakeTarget(selected, kAllContents);
-    if (total.size() > target.size()) {
-        Answer a = app_.ui().AskUser(Format(Msg("@AskToRefresh"),
-                                            {Describe(target),
-                                             std::to_string(total.size() - target.size())}),
-                                     Buttons::kYesNoCancel, Answer::kCancel);
-        if (a == Answer::kCancel) return Status::Ok();
-        if (a == Answer::kYes) target = total;
+    if (!TakeContents(selected, &target, "@AskToRefresh", {Describe(target)})) {
+        return Status::Ok();
     }
     for (int32_t r : target) {
         TElement e(st(), r < 0 ? TableId::kImg : TableId::kMain);

@@ -38,6 +38,8 @@ public:
     const std::deque<uint32_t>& next() const { return next_; }
 
 private:
+    static uint32_t Step(std::deque<uint32_t>& from, std::deque<uint32_t>& to, uint32_t current,
+                         size_t n);
     std::deque<uint32_t> back_, next_;
 };
 
@@ -109,6 +111,11 @@ public:
 private:
     store::Store& st() const { return app_.store(); }
     void Announce(int32_t recno, ChangeMode mode);
+    // With contents under the target, asks `question_key` (filled with
+    // `args` and the number of contents): Yes takes them, No does not,
+    // Cancel answers false.
+    bool TakeContents(const Target& selected, Target* target, const std::string& question_key,
+                      std::vector<std::string> args);
     std::string Describe(const Target& target) const;
     void DeleteVersionFiles(store::TElement& e);
     void ExcludeFromParent(uint32_t parent, const std::string& address);
