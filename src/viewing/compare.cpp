@@ -1,0 +1,498 @@
+#include "viewing/compare.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "store/dates.h"
+#include "store/text.h"
+
+namespace quillop {
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    *out = ss.str();
+    return !in.bad();
+}
+
+unsigned char At(std::string_view s, size_t i) {
+    return i < s.size() ? static_cast<unsigned char>(s[i]) : 0;
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
+// ---- The text walks of the change decision ----
+
+enum class Walk { kTextOnly, kLettersOnly };
+
+bool Significant(unsigned char c, Walk walk) {
+    if (c >= 'A' && c <= 'z') return true;
+    return walk == Walk::kTextOnly && c >= '0' && c <= '9';
+}
+
+// Past the tag that starts at `pos` (on "<"): after its ">", or the end.
+size_t PastTag(std::string_view s, size_t pos) {
+    size_t close = s.find('>', pos);
+    return close == std::string_view::npos ? s.size() : close + 1;
+}
+
+// Moves `pos` to the next significant byte outside tags (or the end).
+size_t SkipToText(std::string_view s, size_t pos, Walk walk) {
+    do {
+        while (pos < s.size() && s[pos] == '<') {
+            if (walk == Walk::kLettersOnly && s.substr(pos + 1, 6) == "script") {
+                // The script's own tag, then its body up to the next ">".
+                pos = PastTag(s, pos);
+                pos = pos < s.size() ? PastTag(s, pos) : pos;
+            } else {
+                pos = PastTag(s, pos);
+            }
+        }
+        while (pos < s.size() && !Significant(At(s, pos), walk) && s[pos] != '<') ++pos;
+    } while (pos < s.size() && s[pos] == '<');
+    return pos;
+}
+
+bool SameWalk(std::string_view a, std::string_view b, Walk walk,
+              const std::vector<std::string>* date_forms) {
+    size_t i = 0, j = 0;
+    bool date_used = date_forms == nullptr;
+    while (true) {
+        i = SkipToText(a, i, walk);
+        j = SkipToText(b, j, walk);
+        if (i >= a.size() || j >= b.size()) break;
+        bool equal = walk == Walk::kTextOnly ? a[i] == b[j] : LowerAscii(a[i]) == LowerAscii(b[j]);
+        if (!equal && !date_used) {
+            date_used = true;
+            auto excerpt = [](std::string_view s, size_t at) {
+                std::string_view e = s.substr(at, 30);
+                return e.substr(0, e.find('<'));
+            };
+            std::string_view ea = excerpt(a, i), eb = excerpt(b, j);
+            for (const std::string& form : *date_forms) {
+                if (!form.empty() && ea.find(form) != std::string_view::npos) {
+                    equal = true;
+                    i += ea.size();
+                    j += eb.size();
+                    break;
+                }
+            }
+            if (equal) continue;
+        }
+        if (!equal) return false;
+        if (a[i] != '<') ++i;
+        if (b[j] != '<') ++j;
+    }
+    // One text ended: they are the same only if the other holds no more
+    // text either (a page that only grows is a changed page).
+    return SkipToText(a, i, walk) >= a.size() && SkipToText(b, j, walk) >= b.size();
+}
+
+// ---- The highlight comparison ----
+
+bool Blank(unsigned char c) {
+    return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ' || c == '>';
+}
+
+bool StartsNoCase(std::string_view s, size_t at, std::string_view prefix) {
+    if (s.size() - std::min(at, s.size()) < prefix.size()) return false;
+    for (size_t k = 0; k < prefix.size(); ++k) {
+        if (LowerAscii(s[at + k]) != LowerAscii(prefix[k])) return false;
+    }
+    return true;
+}
+
+size_t FindNoCase(std::string_view s, size_t from, std::string_view what) {
+    for (size_t at = from; at + what.size() <= s.size(); ++at) {
+        if (StartsNoCase(s, at, what)) return at;
+    }
+    return std::string_view::npos;
+}
+
+// Whether `pos` lies inside a quoted string of its line: counts, back to the
+// line's start, the quote character met first.
+bool InsideQuotes(std::string_view s, size_t pos, size_t start) {
+    char kind = 0;
+    int count = 0;
+    for (size_t k = pos; k-- > start;) {
+        char c = s[k];
+        if (c == '\r' || c == '\n') break;
+        if (c == '"' || c == '\'') {
+            if (kind == 0) kind = c;
+            if (c == kind) ++count;
+        }
+    }
+    return count % 2 == 1;
+}
+
+std::string RgbHex(uint32_t colour) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF,
+                  (colour >> 16) & 0xFF);
+    return buf;
+}
+
+// The first byte of the UTF-8 character that holds position `at`.
+size_t CharStart(std::string_view s, size_t at, size_t floor) {
+    while (at > floor && at < s.size() && (At(s, at) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+class Highlighter {
+public:
+    Highlighter(std::string_view reference, std::string_view document, const CompareOptions& o)
+        : ref_(reference), doc_(document), options_(o),
+          clock_(o.clock != nullptr ? *o.clock : EngineClock()),
+          k_(o.run_length < 1 ? 20 : o.run_length),
+          open_(OpeningMark(o.font_colour, o.back_colour)) {}
+
+    std::string Run() {
+        // A hint only: the output grows as it needs.
+        out_.reserve(doc_.size() * 2);
+        size_t o = 0, n = 0;
+        const size_t oe = ref_.size(), ne = doc_.size();
+        if (size_t h = FindNoCase(ref_, 0, "/HEAD>"); h != std::string::npos) o = h + 6;
+        if (size_t h = FindNoCase(doc_, 0, "/HEAD>"); h != std::string::npos) {
+            out_.append(doc_, 0, h + 6);
+            n = h + 6;
+        }
+        o0_ = o;
+        start_ = clock_.Now();
+        while (o < oe && n < ne) {
+            while (o < oe && ref_[o] == '<') o = PastTag(ref_, o);
+            CopyMarkup(&n, o);
+            if (n >= ne) break;
+            const unsigned char c = At(doc_, n);
+            if (c == At(ref_, o) || Blank(c)) {
+                out_.push_back(static_cast<char>(c));
+                if (c == At(ref_, o)) {
+                    ref_[o] = ' ';  // a consumed byte is never matched again
+                    ++o;
+                }
+                ++n;
+                continue;
+            }
+            size_t s = n, p = 0;
+            bool found = FindRun(s, o, &p);
+            if (Abandoned()) return Abandon(n);
+            while (!found && s < ne && At(doc_, s) != 0) {
+                s = NextWordStart(s);
+                found = FindRun(s, o, &p);
+                if (Abandoned()) return Abandon(n);
+            }
+            if (!found) {
+                MarkRest(n);
+                return std::move(out_);
+            }
+            if (s > n) {
+                // A mark never splits a character.
+                size_t cut = CharStart(doc_, s, n);
+                out_ += MarkRun(std::string_view(doc_).substr(n, cut - n), open_, kClosingMark);
+                out_.append(doc_, cut, s - cut);
+            }
+            out_.push_back(doc_[s]);
+            n = s + 1;
+            o = p + 1;
+        }
+        if (n < ne) RestAfterReference(n);
+        return std::move(out_);
+    }
+
+private:
+    // Copies the document's markup at `*n` (tags, scripts, comments) and the
+    // blanks the reference does not have at `o`.
+    void CopyMarkup(size_t* n, size_t o) {
+        const size_t ne = doc_.size();
+        while (*n < ne) {
+            while (*n < ne && doc_[*n] == '<') {
+                if (StartsNoCase(doc_, *n, "<script")) {
+                    size_t end = FindNoCase(doc_, *n, "/SCRIPT>");
+                    while (end != std::string::npos && InsideQuotes(doc_, end, *n)) {
+                        end = FindNoCase(doc_, end + 1, "/SCRIPT>");
+                    }
+                    if (end != std::string::npos) {
+                        out_.append(doc_, *n, end + 8 - *n);
+                        *n = end + 8;
+                        continue;
+                    }
+                }
+                if (StartsNoCase(doc_, *n, "<!--")) {
+                    size_t end = doc_.find("-->", *n + 4);
+                    if (end != std::string::npos) {
+                        out_.append(doc_, *n, end + 3 - *n);
+                        *n = end + 3;
+                        continue;
+                    }
+                }
+                size_t end = PastTag(doc_, *n);
+                out_.append(doc_, *n, end - *n);
+                *n = end;
+            }
+            if (*n < ne && Blank(At(doc_, *n)) && !Blank(At(ref_, o))) {
+                out_.push_back(doc_[*n]);
+                ++*n;
+                continue;
+            }
+            break;
+        }
+    }
+
+    // Steps over blanks and tags; `counted` (when given) grows by the bytes
+    // stepped over.
+    static size_t SkipBlanksAndTags(std::string_view s, size_t at, size_t* counted) {
+        while (at < s.size() && (Blank(At(s, at)) || s[at] == '<')) {
+            size_t next = s[at] == '<' ? PastTag(s, at) : at + 1;
+            if (counted) *counted += next - at;
+            at = next;
+        }
+        return at;
+    }
+
+    size_t FindOutsideTags(size_t p, unsigned char c) const {
+        while (p < ref_.size() && At(ref_, p) != 0) {
+            if (ref_[p] == '<') {
+                p = PastTag(ref_, p);
+                continue;
+            }
+            if (At(ref_, p) == c) return p;
+            ++p;
+        }
+        return std::string::npos;
+    }
+
+    // Looks in the reference, from `d`, for a place where the document text
+    // at `s` runs on for K significant bytes.
+    bool FindRun(size_t s, size_t d, size_t* found_at) const {
+        const unsigned char c = At(doc_, s);
+        size_t q = FindOutsideTags(d, c);
+        bool wrapped = false;
+        while ((q != std::string::npos || !wrapped) && At(doc_, s) != 0 && At(ref_, d) != 0) {
+            const size_t candidate = q;
+            if (q != std::string::npos) {
+                size_t i = 0, limit = static_cast<size_t>(k_), r = q;
+                while (i < limit && At(doc_, s + i) != 0 && At(doc_, s + i) == At(ref_, r)) {
+                    if (doc_[s + i] == '&') limit += 6;
+                    ++i;
+                    ++r;
+                    size_t stepped = 0;
+                    i = SkipBlanksAndTags(doc_, s + i, &stepped) - s;
+                    limit += stepped;
+                    r = SkipBlanksAndTags(ref_, r, nullptr);
+                }
+                if (i >= limit) {
+                    *found_at = candidate;
+                    return true;
+                }
+                d = r;  // the next search starts where the comparison failed
+            }
+            q = FindOutsideTags(d, c);
+            if (q == std::string::npos && !wrapped) {
+                wrapped = true;
+                d = o0_;
+                q = FindOutsideTags(d, c);
+            }
+        }
+        return false;
+    }
+
+    size_t NextWordStart(size_t s) const {
+        const size_t ne = doc_.size();
+        bool skipped_word = false;
+        while (s < ne) {
+            while (s < ne && At(doc_, s) != 0 && !Blank(At(doc_, s)) && doc_[s] != '<') {
+                ++s;
+                skipped_word = true;
+            }
+            while (s < ne && Blank(At(doc_, s))) ++s;
+            while (s < ne && doc_[s] == '<') s = PastTag(doc_, s);
+            if ((skipped_word && !Blank(At(doc_, s))) || At(doc_, s) == 0) break;
+        }
+        return s;
+    }
+
+    bool Abandoned() const {
+        if (options_.control != nullptr && options_.control->stop.load()) return true;
+        if (options_.max_seconds <= 0) return false;
+        if (options_.control != nullptr && options_.control->run_on.load()) return false;
+        return (clock_.Now() - start_) * 86400.0 > options_.max_seconds;
+    }
+
+    // The rest of a character cut at `n` goes out before any mark.
+    size_t FinishCharacter(size_t n) {
+        while (n < doc_.size() && (At(doc_, n) & 0xC0) == 0x80) out_.push_back(doc_[n++]);
+        return n;
+    }
+
+    std::string Abandon(size_t n) {
+        n = FinishCharacter(n);
+        for (int i = 0; i < 3; ++i) out_ += kClosingMark;
+        out_.append(doc_, n, std::string::npos);
+        return std::move(out_);
+    }
+
+    void MarkRest(size_t n) {
+        n = FinishCharacter(n);
+        out_ += open_;
+        out_.append(doc_, n, std::string::npos);
+        out_ += kClosingMark;
+    }
+
+    // The reference is used up while the document goes on: new text is
+    // marked, trailing markup is copied as it is.
+    void RestAfterReference(size_t n) {
+        std::string_view rest = std::string_view(doc_).substr(n);
+        if (SkipToText(rest, 0, Walk::kTextOnly) >= rest.size()) {
+            out_.append(rest);
+        } else {
+            MarkRest(n);
+        }
+    }
+
+    std::string ref_;
+    const std::string doc_;
+    const CompareOptions& options_;
+    const Clock& clock_;
+    const int k_;
+    const std::string open_;
+    std::string out_;
+    size_t o0_ = 0;
+    double start_ = 0;
+};
+
+}  // namespace
+
+const char* VerdictName(ChangeVerdict verdict) {
+    switch (verdict) {
+        case ChangeVerdict::kDifferent: return "Different";
+        case ChangeVerdict::kNearlyIdentical: return "NearlyIdentical";
+        case ChangeVerdict::kIdentical: return "Identical";
+    }
+    return "";
+}
+
+bool ContentDiffers(std::string_view fresh, std::string_view stored) { return fresh != stored; }
+
+bool ContentDiffers(std::string_view fresh, const std::string& stored_file) {
+    std::string stored;
+    if (!ReadWhole(stored_file, &stored)) return true;
+    return ContentDiffers(fresh, std::string_view(stored));
+}
+
+bool SameTextOnly(std::string_view fresh, std::string_view stored) {
+    return SameWalk(fresh, stored, Walk::kTextOnly, nullptr);
+}
+
+bool SameTextOnly(std::string_view fresh, const std::string& stored_file) {
+    std::string stored;
+    if (!ReadWhole(stored_file, &stored)) return false;
+    return SameTextOnly(fresh, std::string_view(stored));
+}
+
+std::vector<std::string> DateForms(double date, const std::string& locale_name) {
+    const QDateTime when = QDateTime::fromSecsSinceEpoch(TimeFromDateTime(date));
+    const QDate day = when.date();
+    const QLocale locale(QString::fromStdString(locale_name));
+    return {std::to_string(day.day()),
+            locale.dayName(day.dayOfWeek(), QLocale::ShortFormat).toStdString() + ".",
+            locale.dayName(day.dayOfWeek(), QLocale::LongFormat).toStdString(),
+            locale.monthName(day.month(), QLocale::LongFormat).toStdString(),
+            " " + QString::number(day.year() % 100).rightJustified(2, '0').toStdString(),
+            " " + std::to_string(day.year())};
+}
+
+bool SameIgnoringNumbers(std::string_view fresh, std::string_view stored,
+                         const std::vector<std::string>& date_forms) {
+    return SameWalk(fresh, stored, Walk::kLettersOnly, &date_forms);
+}
+
+bool SameIgnoringNumbers(std::string_view fresh, const std::string& stored_file,
+                         const std::vector<std::string>& date_forms) {
+    std::string stored;
+    if (!ReadWhole(stored_file, &stored)) return false;
+    return SameIgnoringNumbers(fresh, std::string_view(stored), date_forms);
+}
+
+ChangeVerdict DecideChange(std::string_view fresh, std::string_view stored,
+                           const ChangeRules& rules) {
+    const bool tolerant = rules.main_document && rules.html_or_text &&
+                          (rules.content_type != "text/xml" || rules.ignore_small_changes);
+    bool same;
+    if (tolerant && rules.ignore_small_changes) {
+        same = SameIgnoringNumbers(fresh, stored, rules.date_forms);
+    } else if (tolerant && rules.compare_text_only) {
+        same = SameTextOnly(fresh, stored);
+    } else {
+        return ContentDiffers(fresh, stored) ? ChangeVerdict::kDifferent : ChangeVerdict::kIdentical;
+    }
+    if (!same) return ChangeVerdict::kDifferent;
+    return ContentDiffers(fresh, stored) ? ChangeVerdict::kNearlyIdentical
+                                         : ChangeVerdict::kIdentical;
+}
+
+ChangeVerdict DecideChange(std::string_view fresh, const std::string& stored_file,
+                           const ChangeRules& rules) {
+    std::string stored;
+    if (!ReadWhole(stored_file, &stored)) return ChangeVerdict::kDifferent;
+    return DecideChange(fresh, std::string_view(stored), rules);
+}
+
+std::string OpeningMark(uint32_t font_colour, uint32_t back_colour) {
+    return "<SpAn style=\"color:#" + RgbHex(font_colour) + ";background-color:#" +
+           RgbHex(back_colour) + "\">";
+}
+
+std::string MarkRun(std::string_view text, std::string_view open, std::string_view close) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == '<') {
+            // A quoted value inside a tag is passed whole: its ">" does not
+            // end the tag.
+            size_t j = i + 1;
+            while (j < text.size() && text[j] != '>') {
+                if (text[j] == '"' || text[j] == '\'') {
+                    size_t close_quote = text.find(text[j], j + 1);
+                    j = close_quote == std::string_view::npos ? text.size() : close_quote + 1;
+                } else {
+                    ++j;
+                }
+            }
+            j = j < text.size() ? j + 1 : j;
+            out.append(text, i, j - i);
+            i = j;
+        }
+        if (text.size() - i < 2) {
+            out.append(text, i, std::string_view::npos);
+            break;
+        }
+        size_t end = text.find('<', i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view segment = text.substr(i, end - i);
+        bool visible = false;
+        for (char c : segment) visible = visible || static_cast<unsigned char>(c) > ' ';
+        if (visible) {
+            out.append(open);
+            out.append(segment);
+            out.append(close);
+        } else {
+            out.append(segment);
+        }
+        i = end;
+    }
+    return out;
+}
+
+std::string CompareHtml(std::string_view reference, std::string_view document,
+                        const CompareOptions& options) {
+    return Highlighter(reference, document, options).Run();
+}
+
+}  // namespace quillop

@@ -1,0 +1,196 @@
+#include "viewing/compare.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace quillop {
+namespace {
+
+const std::string kOpen = OpeningMark(0, 0x66FFFF);
+const std::string kClose(kClosingMark);
+
+std::string Marked(const std::string& text) { return kOpen + text + kClose; }
+
+TEST(ChangeDecision, TheWalksAndTheirMends) {
+    struct Case {
+        const char* fresh;
+        const char* stored;
+        bool text_only;
+        bool letters_only;
+    } cases[] = {
+        {"<p>Hello world</p>", "<b>Hello</b>  world", true, true},
+        {"<p>Hello world</p>", "<p>Hello World</p>", false, true},   // case
+        {"<p>Score 3</p>", "<p>Score 4</p>", false, true},           // digits
+        {"<p>Hello</p><p>New post</p>", "<p>Hello</p>", false, false},  // grows at its end
+        {"<p>Hello</p>", "<p>Hello</p><p>Gone</p>", false, false},
+        {"<br><br>", "<hr>", true, true},                            // no text at all
+        {"<br>", "<p>x</p>", false, false},                          // text on one side only
+        {"a<script>var x=1;</script>b", "a<script>var y=2;</script>b", false, true},
+        {"caf\xC3\xA9 x", "caf\xC3\xA8 x", true, true},              // bytes above 'z'
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SameTextOnly(c.fresh, std::string_view(c.stored)), c.text_only) << c.fresh;
+        EXPECT_EQ(SameIgnoringNumbers(c.fresh, std::string_view(c.stored), {}), c.letters_only)
+            << c.fresh;
+    }
+    EXPECT_TRUE(ContentDiffers("abc", std::string("/nonexistent/file")));
+    EXPECT_FALSE(SameTextOnly("abc", std::string("/nonexistent/file")));
+}
+
+TEST(ChangeDecision, TheDatePassageIsToleratedOnce) {
+    // 2026-12-14 is a Monday.
+    const std::vector<std::string> forms = DateForms(46370.5);
+    ASSERT_EQ(forms.size(), 6u);
+    EXPECT_EQ(forms[0], "14");
+    EXPECT_EQ(forms[1], "Mon.");
+    EXPECT_EQ(forms[2], "Monday");
+    EXPECT_EQ(forms[3], "December");
+    EXPECT_EQ(forms[4], " 26");
+    EXPECT_EQ(forms[5], " 2026");
+    const std::string fresh = "<p>Updated Monday 14 December</p><p>News</p>";
+    const std::string stored = "<p>Updated Sunday 13 December</p><p>News</p>";
+    EXPECT_TRUE(SameIgnoringNumbers(fresh, std::string_view(stored), forms));
+    EXPECT_FALSE(SameIgnoringNumbers(fresh + "<p>more</p>", std::string_view(stored), forms));
+    const std::string second = "<p>Updated Monday 14 December</p><p>Newz</p>";
+    EXPECT_FALSE(SameIgnoringNumbers(second, std::string_view(stored), forms));
+}
+
+TEST(ChangeDecision, TheRulePicksTheComparison) {
+    ChangeRules html;
+    html.content_type = "text/html";
+    struct Case {
+        const char* fresh;
+        const char* stored;
+        ChangeRules rules;
+        ChangeVerdict verdict;
+    } cases[] = {
+        {"<p>a b</p>", "<p>a b</p>", html, ChangeVerdict::kIdentical},
+        {"<p>a  b</p>", "<p>a b</p>", html, ChangeVerdict::kNearlyIdentical},
+        {"<p>a c</p>", "<p>a b</p>", html, ChangeVerdict::kDifferent},
+        {"<p>a b</p><p>c</p>", "<p>a b</p>", html, ChangeVerdict::kDifferent},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DecideChange(c.fresh, std::string_view(c.stored), c.rules), c.verdict) << c.fresh;
+    }
+    ChangeRules numbers = html;
+    numbers.ignore_small_changes = true;
+    EXPECT_EQ(DecideChange("<p>Visits: 1001</p>", std::string_view("<p>Visits: 1000</p>"), numbers),
+              ChangeVerdict::kNearlyIdentical);
+    ChangeRules exact = html;
+    exact.compare_text_only = false;
+    EXPECT_EQ(DecideChange("<p>a  b</p>", std::string_view("<p>a b</p>"), exact),
+              ChangeVerdict::kDifferent);
+    ChangeRules xml = html;
+    xml.content_type = "text/xml";
+    EXPECT_EQ(DecideChange("<a>x</a> ", std::string_view("<a>x</a>"), xml), ChangeVerdict::kDifferent);
+    ChangeRules attached = html;
+    attached.main_document = false;
+    EXPECT_EQ(DecideChange("<p>a  b</p>", std::string_view("<p>a b</p>"), attached),
+              ChangeVerdict::kDifferent);
+}
+
+TEST(Highlight, MarksWhatIsNewAndNothingElse) {
+    CompareOptions o;
+    const std::string old_page =
+        "<html><head><title>T</title></head><body><p>The quick brown fox jumps over the lazy "
+        "dog every single morning before breakfast.</p><p>Second paragraph stays the same for "
+        "everyone who reads it.</p></body></html>";
+    EXPECT_EQ(CompareHtml(old_page, old_page, o), old_page);
+
+    const std::string inserted =
+        "<html><head><title>T</title></head><body><p>The quick brown fox jumps over the lazy "
+        "dog every single morning before breakfast.</p><p>Brand new words here</p><p>Second "
+        "paragraph stays the same for everyone who reads it.</p></body></html>";
+    const std::string out = CompareHtml(old_page, inserted, o);
+    EXPECT_NE(out.find(Marked("Brand new words here")), std::string::npos) << out;
+    EXPECT_EQ(out.find(kOpen, out.find(kClose)), std::string::npos) << out;  // one mark only
+
+    // Deleted text leaves no trace: the output is the document and marks.
+    const std::string shorter =
+        "<html><head><title>T</title></head><body><p>Second paragraph stays the same for "
+        "everyone who reads it.</p></body></html>";
+    EXPECT_EQ(CompareHtml(old_page, shorter, o), shorter);
+}
+
+TEST(Highlight, TagsScriptsAndColours) {
+    CompareOptions o;
+    o.back_colour = 6750207;
+    EXPECT_EQ(OpeningMark(0, 6750207), "<SpAn style=\"color:#000000;background-color:#FFFF66\">");
+    EXPECT_EQ(OpeningMark(0x0000FF, 0x00FF00), "<SpAn style=\"color:#FF0000;background-color:#00FF00\">");
+    // A quoted ">" does not end a tag for the marks.
+    EXPECT_EQ(MarkRun("<a title=\"x>y\">link</a> tail", "[", "]"), "<a title=\"x>y\">[link]</a>[ tail]");
+    EXPECT_EQ(MarkRun("<b>  </b>x", "[", "]"), "<b>  </b>x");  // a final single byte stays bare
+
+    // "/SCRIPT>" inside a quoted string does not end the copied script.
+    const std::string ref = "<body><p>Stable text that does not change at all here.</p></body>";
+    const std::string doc =
+        "<body><script>document.write('</SCRIPT>');var a=1;</script><p>Stable text that does "
+        "not change at all here.</p></body>";
+    EXPECT_EQ(CompareHtml(ref, doc, o), doc);
+
+    // Only tags left in the reference: the rest of the document, tags and
+    // all, in one pair of marks.
+    const std::string ref2 = "<p>Same start of the page for sure</p><br>";
+    const std::string doc2 = "<p>Same start of the page for sure</p><b>added</b> text";
+    EXPECT_EQ(CompareHtml(ref2, doc2, o),
+              "<p>Same start of the page for sure</p><b>" + Marked("added</b> text"));
+}
+
+TEST(Highlight, TheRunLengthDecidesWhereTextIsFoundAgain) {
+    CompareOptions o;
+    o.run_length = 20;
+    const std::string ref = "<p>alpha beta gamma delta epsilon zeta eta theta</p>";
+    // Only 9 significant bytes in common after the change: not enough.
+    const std::string doc = "<p>XX beta gamma</p>";
+    std::string out = CompareHtml(ref, doc, o);
+    EXPECT_NE(out.find(kOpen), std::string::npos);
+    o.run_length = 5;
+    out = CompareHtml(ref, "<p>XX beta gamma delta</p>", o);
+    EXPECT_NE(out.find(Marked("XX ")), std::string::npos) << out;
+    EXPECT_NE(out.find("beta gamma delta"), std::string::npos) << out;
+}
+
+TEST(Highlight, NeverReadsPastItsInputNorSplitsACharacter) {
+    CompareOptions o;
+    const std::string with_nul("<p>abc\0def</p>", 14);
+    EXPECT_EQ(CompareHtml(with_nul, with_nul, o).size(), with_nul.size());
+    for (const char* doc : {"<p>text <unclosed", "<", "<!-- open", "<script>x", "x<", ""}) {
+        std::string out = CompareHtml("<p>other words entirely here</p>", doc, o);
+        EXPECT_GE(out.size(), std::string(doc).size()) << doc;
+    }
+    // Multi-byte letters: a mark ends before the character, never inside it.
+    const std::string ref = "<p>caf\xC3\xA9 au lait et croissants chauds le matin</p>";
+    const std::string doc = "<p>th\xC3\xA9 vert et croissants chauds le matin</p>";
+    o.run_length = 8;
+    std::string out = CompareHtml(ref, doc, o);
+    const size_t close = out.find(kClose);
+    ASSERT_NE(close, std::string::npos) << out;
+    EXPECT_NE(static_cast<unsigned char>(out[close + kClose.size()]) & 0xC0, 0x80) << out;
+}
+
+TEST(Highlight, AnotherThreadCanStopALongComparison) {
+    // Unrelated pages with many near-misses keep the search busy.
+    std::string ref, doc;
+    for (int i = 0; i < 60000; ++i) {
+        ref += "w" + std::to_string(i % 97) + "a ";
+        doc += "w" + std::to_string((i * 7) % 89) + "b ";
+    }
+    CompareControl control;
+    CompareOptions o;
+    o.max_seconds = 0;  // no time limit: only the token stops it
+    o.control = &control;
+    std::thread stopper([&control] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        control.stop = true;
+    });
+    const std::string out = CompareHtml(ref, doc, o);
+    stopper.join();
+    // Abandoned: three closing marks, then the rest without marks.
+    EXPECT_NE(out.find(kClose + kClose + kClose), std::string::npos);
+    EXPECT_TRUE(out.size() >= doc.size());
+}
+
+}  // namespace
+}  // namespace quillop
