@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <QDate>
+#include <QDateTime>
 #include <fstream>
+#include <sstream>
 #include <iostream>
 #include <map>
 #include <algorithm>
@@ -14,12 +17,15 @@
 #include "mainwindow/application.h"
 #include "mainwindow/element_actions.h"
 #include "mainwindow/user_interface.h"
+#include "viewing/compare.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "store/text.h"
+#include "store/clock.h"
+#include "store/dates.h"
 #include "store/status_texts.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
@@ -54,6 +60,11 @@ constexpr const char* kUsage =
     "  next-unread [ID] [--never-read]   the next unread document\n"
     "  versions ID [--delete N]  list the stored versions, or delete one\n"
     "  alarms                    the alarms list\n"
+    "  diff ID [--version N] [--against M] [-o FILE]\n"
+    "                            a stored document with what is new since version M marked\n"
+    "  diff --files OLD NEW [-o FILE]\n"
+    "  decide OLD NEW [--type T] [--text-only|--exact|--ignore-numbers] [--date D]\n"
+    "                            Different, NearlyIdentical or Identical\n"
     "\n"
     "An element ID is its number or its path of names (\"Agent/Folder/Page\").\n"
     "Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.\n"
@@ -689,6 +700,112 @@ int Alarms(const Options& o, std::ostream& out, std::ostream& err) {
     });
 }
 
+
+bool ReadFileText(const std::string& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    *out = ss.str();
+    return true;
+}
+
+int WriteOut(const std::string& text, const std::string& path, std::ostream& out,
+             std::ostream& err) {
+    if (path.empty()) {
+        out << text;
+        return 0;
+    }
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << text;
+    if (!file) return Fail(err, Status::Error(1, "cannot write " + path));
+    return 0;
+}
+
+int Diff(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--version", "--against", "-o", "--output"}, {"--files"}, &w, &error)) {
+        return BadUsage(err, error);
+    }
+    const std::string output = w.options.count("-o") ? w.options["-o"] : w.options["--output"];
+    CompareOptions options;
+    if (HasFlag(w, "--files")) {
+        if (w.plain.size() != 2) return BadUsage(err, "diff --files takes OLD and NEW");
+        std::string older, newer;
+        if (!ReadFileText(w.plain[0], &older)) return BadUsage(err, "cannot read " + w.plain[0]);
+        if (!ReadFileText(w.plain[1], &newer)) return BadUsage(err, "cannot read " + w.plain[1]);
+        return WriteOut(CompareHtml(older, newer, options), output, out, err);
+    }
+    if (w.plain.size() != 1) return BadUsage(err, "diff takes one element");
+    int version = 1, against = 0;
+    if (w.options.count("--version") && !ParseCount(w.options["--version"], &version)) {
+        return BadUsage(err, "--version takes a version number");
+    }
+    if (w.options.count("--against") && !ParseCount(w.options["--against"], &against)) {
+        return BadUsage(err, "--against takes a version number");
+    }
+    if (against == 0) against = version + 1;
+    return WithStore(o, err, [&](Application& app) {
+        store::Store& st = app.store();
+        auto r = store::ResolveElement(st, w.plain[0]);
+        if (!r.ok()) return Fail(err, r.status());
+        store::TElement e(st, store::TableId::kMain);
+        e.SetRecNo(*r);
+        const std::string file = e.LocalFileName();
+        std::string newer, older;
+        if (file.empty() || !ReadFileText(store::VersionFileName(file, version), &newer)) {
+            return Fail(err, Status::Error(1, "no version " + std::to_string(version) + " stored"));
+        }
+        if (!ReadFileText(store::VersionFileName(file, against), &older)) {
+            return Fail(err, Status::Error(1, "no version " + std::to_string(against) + " stored"));
+        }
+        const TOptGene& settings = st.options();
+        options.run_length = static_cast<int>(settings.NbCharToCompare);
+        options.max_seconds = static_cast<int>(settings.MaxComparePeriod);
+        options.font_colour = static_cast<uint32_t>(settings.HighLightColorFont);
+        options.back_colour = static_cast<uint32_t>(settings.HighLightColorBack);
+        return WriteOut(CompareHtml(older, newer, options), output, out, err);
+    });
+}
+
+int Decide(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--type", "--date"}, {"--text-only", "--exact", "--ignore-numbers"},
+                    &w, &error)) {
+        return BadUsage(err, error);
+    }
+    if (w.plain.size() != 2) return BadUsage(err, "decide takes OLD and NEW");
+    std::string older, newer;
+    if (!ReadFileText(w.plain[0], &older)) return BadUsage(err, "cannot read " + w.plain[0]);
+    if (!ReadFileText(w.plain[1], &newer)) return BadUsage(err, "cannot read " + w.plain[1]);
+    ChangeRules rules;
+    rules.content_type = w.options.count("--type") ? Lower(w.options["--type"])
+                                                   : store::TypeForExtension(store::ExtensionOf(w.plain[1]));
+    if (rules.content_type.empty()) rules.content_type = "text/html";
+    rules.html_or_text = StartsWith(rules.content_type, "text/") ||
+                         rules.content_type.find('/') == std::string::npos;
+    rules.compare_text_only = !HasFlag(w, "--exact");
+    rules.ignore_small_changes = HasFlag(w, "--ignore-numbers");
+    double date = Now();
+    if (w.options.count("--date")) {
+        const QDate day = QDate::fromString(QString::fromStdString(w.options["--date"]), Qt::ISODate);
+        bool ok = false;
+        double count = ParseNumber(w.options["--date"], &ok);
+        if (day.isValid()) {
+            date = DateTimeFromTime(QDateTime(day, QTime(12, 0)).toSecsSinceEpoch());
+        } else if (ok && count > 0) {
+            date = count;
+        } else {
+            return BadUsage(err, "--date takes YYYY-MM-DD or a day count");
+        }
+    }
+    rules.date_forms = DateForms(date);
+    out << VerdictName(DecideChange(newer, std::string_view(older), rules)) << "\n";
+    return 0;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -709,7 +826,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     {"set", Set},     {"rm", Rm},         {"rename", Rename},
                     {"activate", Activate}, {"refresh", Refresh}, {"read", Read},
                     {"unread", Unread}, {"next-unread", NextUnread}, {"versions", Versions},
-                    {"alarms", Alarms}};
+                    {"alarms", Alarms}, {"diff", Diff}, {"decide", Decide}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";

@@ -154,3 +154,35 @@ TEST(Cli, BadInputGetsOneLineAndStatus2) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cli, DiffAndDecide) {
+    TempDir dir;
+    const std::string old_page = dir / "old.html", new_page = dir / "new.html";
+    quillop::testing::WriteFile(old_page, "<p>The same first sentence of this page, kept.</p>");
+    quillop::testing::WriteFile(new_page,
+                                "<p>The same first sentence of this page, kept.</p><p>New</p>");
+    CliRun r = RunCli("diff --files " + old_page + " " + new_page);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("<SpAn style=\"color:#000000;background-color:#FFFF66\">New"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(RunCli("decide " + old_page + " " + new_page).out, "Different\n");
+    EXPECT_EQ(RunCli("decide " + old_page + " " + old_page).out, "Identical\n");
+    quillop::testing::WriteFile(new_page, "<p>The same  first sentence of this page, kept.</p>");
+    EXPECT_EQ(RunCli("decide " + old_page + " " + new_page).out, "NearlyIdentical\n");
+    EXPECT_EQ(RunCli("decide --exact " + old_page + " " + new_page).out, "Different\n");
+    EXPECT_EQ(RunCli("decide " + old_page + " " + new_page + " --date 2026-13-45").status, 2);
+    EXPECT_EQ(RunCli("diff --files " + old_page).status, 2);
+
+    // A stored document against its older version.
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add http://a.example/page.html").status, 0);
+    r = RunCli(q + "diff 3");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("no version 1 stored"), std::string::npos) << r.out;
+}
+
+}  // namespace
