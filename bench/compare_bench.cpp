@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -26,10 +27,25 @@ const char* kWords[] = {"market", "report", "weather", "city",   "council", "sch
                         "river",  "garden", "music",   "season", "player",  "team",   "library",
                         "forest", "bridge", "station", "museum", "harbour", "festival"};
 
+// Words of a page: a few very common ones and a long tail, as in real text.
+std::string Word(std::mt19937& rng) {
+    if (rng() % 3 == 0) return kWords[rng() % 20];
+    static const char* syllables[] = {"ka", "lo", "mi", "ter", "san", "vo", "ri", "del",
+                                      "pa", "nu", "gra", "te", "bel", "sto", "ven", "ru"};
+    std::string w;
+    // Zipf-like: a word number drawn from a skewed distribution.
+    unsigned n = static_cast<unsigned>(std::pow(static_cast<double>(rng() % 100000) / 100000.0, 3) * 40000);
+    do {
+        w += syllables[n % 16];
+        n /= 16;
+    } while (n > 0);
+    return w;
+}
+
 std::string Paragraph(std::mt19937& rng, size_t words) {
     std::string p = "<p class=\"item\">";
     for (size_t i = 0; i < words; ++i) {
-        p += kWords[rng() % 20];
+        p += Word(rng);
         if (rng() % 9 == 0) p += " " + std::to_string(rng() % 1000);
         p += i + 1 < words ? " " : ".";
         if (rng() % 40 == 0) p += " <a href=\"/page" + std::to_string(rng() % 500) + ".html\">link</a> ";

@@ -5,7 +5,11 @@
 #include <QLocale>
 #include <cstdio>
 #include <fstream>
+#include <memory>
+#include <set>
 #include <sstream>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "store/dates.h"
 #include "store/text.h"
@@ -146,6 +150,100 @@ size_t CharStart(std::string_view s, size_t at, size_t floor) {
     return at;
 }
 
+// Where each pair of significant bytes of the reference stands: a byte
+// outside tags that is not blank, and the next such byte. A search for the
+// first byte of a run then skips every place where the second byte cannot
+// match, which is exactly where the plain search would fail after one byte
+// and move on. Consumed bytes leave the index as they turn into blanks.
+class PairIndex {
+public:
+    PairIndex(const std::string& ref, size_t from) : ref_(ref) {
+        if (ref.find('\0') != std::string::npos) return;  // the plain search stops at NUL
+        std::vector<size_t> sig;
+        for (size_t p = from; p < ref.size();) {
+            if (ref[p] == '<') {
+                p = PastTag(ref, p);
+                continue;
+            }
+            if (!Blank(At(ref, p))) sig.push_back(p);
+            ++p;
+        }
+        next_.assign(ref.size() + 1, kNone);
+        prev_.assign(ref.size() + 1, kNone);
+        dead_.assign(ref.size() + 1, 0);
+        for (size_t k = 0; k < sig.size(); ++k) {
+            if (k > 0) prev_[sig[k]] = sig[k - 1];
+            if (k + 1 < sig.size()) next_[sig[k]] = sig[k + 1];
+        }
+        // Positions by pair, in order: a counting sort.
+        start_.assign(kKeys + 1, 0);
+        for (size_t p : sig) ++start_[Key(p) + 1];
+        for (size_t k = 0; k < kKeys; ++k) start_[k + 1] += start_[k];
+        sorted_.resize(sig.size());
+        std::vector<size_t> fill(start_.begin(), start_.end() - 1);
+        for (size_t p : sig) sorted_[fill[Key(p)]++] = p;
+        usable_ = true;
+    }
+    bool usable() const { return usable_; }
+
+    // The first place at or after `from` whose byte is c and whose next
+    // significant byte is c2 (256: none).
+    size_t Find(size_t from, unsigned char c, unsigned c2) const {
+        const unsigned key = c * 257u + c2;
+        size_t best = std::string::npos;
+        // Places listed when the index was made; some have left the pair.
+        auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(start_[key]);
+        auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(start_[key + 1]);
+        for (auto it = std::lower_bound(first, last, from); it != last; ++it) {
+            if (Live(*it) && Key(*it) == key) {
+                best = *it;
+                break;
+            }
+        }
+        // Places that joined the pair later.
+        auto moved = moved_.find(key);
+        if (moved != moved_.end()) {
+            for (auto it = moved->second.lower_bound(from);
+                 it != moved->second.end() && *it < best; ++it) {
+                if (Live(*it) && Key(*it) == key) {
+                    best = *it;
+                    break;
+                }
+            }
+        }
+        return best;
+    }
+
+    // The significant byte at `p` is about to become a blank.
+    void Consume(size_t p) {
+        if (Blank(At(ref_, p)) || dead_[p]) return;
+        const size_t before = prev_[p], after = next_[p];
+        dead_[p] = 1;
+        if (before != kNone) {
+            next_[before] = after;
+            moved_[Key(before)].insert(before);
+        }
+        if (after != kNone) prev_[after] = before;
+        next_[p] = prev_[p] = kNone;
+    }
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr size_t kKeys = 256 * 257 + 257;
+    unsigned Key(size_t p) const {
+        return At(ref_, p) * 257u + (next_[p] == kNone ? 256u : At(ref_, next_[p]));
+    }
+    bool Live(size_t p) const { return dead_[p] == 0; }
+
+    const std::string& ref_;
+    std::vector<size_t> next_, prev_;
+    std::vector<size_t> start_;   // first place of each pair in sorted_
+    std::vector<size_t> sorted_;  // places by pair, then by position
+    std::unordered_map<unsigned, std::set<size_t>> moved_;
+    std::vector<char> dead_;
+    bool usable_ = false;
+};
+
 class Highlighter {
 public:
     Highlighter(std::string_view reference, std::string_view document, const CompareOptions& o)
@@ -174,6 +272,7 @@ public:
             if (c == At(ref_, o) || Blank(c)) {
                 out_.push_back(static_cast<char>(c));
                 if (c == At(ref_, o)) {
+                    if (index_) index_->Consume(o);
                     ref_[o] = ' ';  // a consumed byte is never matched again
                     ++o;
                 }
@@ -270,9 +369,28 @@ private:
 
     // Looks in the reference, from `d`, for a place where the document text
     // at `s` runs on for K significant bytes.
-    bool FindRun(size_t s, size_t d, size_t* found_at) const {
+    bool FindRun(size_t s, size_t d, size_t* found_at) {
         const unsigned char c = At(doc_, s);
-        size_t q = FindOutsideTags(d, c);
+        // The next significant document byte after the first, for the pair
+        // index (257: none).
+        const size_t after = SkipBlanksAndTags(doc_, s + 1, nullptr);
+        const unsigned c2 = after < doc_.size() && At(doc_, after) != 0 ? At(doc_, after) : 256;
+        auto find = [&](size_t from) {
+            if (index_ == nullptr) {
+                size_t found = FindOutsideTags(from, c);
+                scanned_ += (found == std::string::npos ? ref_.size() : found) - std::min(from, ref_.size());
+                return found;
+            }
+            return index_->Find(from, c, c2);
+        };
+        if (index_ == nullptr && options_.use_index && k_ >= 2 && scanned_ > 2 * ref_.size() + 65536) {
+            index_ = std::make_unique<PairIndex>(ref_, o0_);
+            if (!index_->usable()) {
+                index_.reset();
+                scanned_ = 0;
+            }
+        }
+        size_t q = find(d);
         bool wrapped = false;
         while ((q != std::string::npos || !wrapped) && At(doc_, s) != 0 && At(ref_, d) != 0) {
             const size_t candidate = q;
@@ -293,11 +411,11 @@ private:
                 }
                 d = r;  // the next search starts where the comparison failed
             }
-            q = FindOutsideTags(d, c);
+            q = find(d);
             if (q == std::string::npos && !wrapped) {
                 wrapped = true;
                 d = o0_;
-                q = FindOutsideTags(d, c);
+                q = find(d);
             }
         }
         return false;
@@ -358,6 +476,8 @@ private:
 
     std::string ref_;
     const std::string doc_;
+    std::unique_ptr<PairIndex> index_;
+    size_t scanned_ = 0;  // reference bytes scanned by searches so far
     const CompareOptions& options_;
     const Clock& clock_;
     const int k_;
@@ -492,6 +612,8 @@ std::string MarkRun(std::string_view text, std::string_view open, std::string_vi
 
 std::string CompareHtml(std::string_view reference, std::string_view document,
                         const CompareOptions& options) {
+    // Identical versions give the document itself: no need to walk them.
+    if (reference == document) return std::string(document);
     return Highlighter(reference, document, options).Run();
 }
 

@@ -69,6 +69,9 @@ struct CompareOptions {
     uint32_t back_colour = 0x66FFFF;
     const Clock* clock = nullptr;         // the engine clock when null
     CompareControl* control = nullptr;    // may be null
+    // Long searches switch to an index of the reference; the output is the
+    // same with or without it (the tests compare both).
+    bool use_index = true;
 };
 
 // The opening and closing highlight marks.

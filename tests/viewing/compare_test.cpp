@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 namespace quillop {
@@ -168,6 +169,40 @@ TEST(Highlight, NeverReadsPastItsInputNorSplitsACharacter) {
     const size_t close = out.find(kClose);
     ASSERT_NE(close, std::string::npos) << out;
     EXPECT_NE(static_cast<unsigned char>(out[close + kClose.size()]) & 0xC0, 0x80) << out;
+}
+
+// The index that long searches switch to changes nothing in the output: the
+// plain search (use_index off) is the reference.
+TEST(Highlight, TheSearchIndexGivesTheSameOutputAsThePlainSearch) {
+    std::mt19937 rng(2024);
+    const char* words[] = {"alpha", "beta", "gamma", "delta", "&amp;", "epsilon", "zeta",
+                           "eta",   "theta", "iota", "kappa", "lambda", "<b>", "</b>", "mu"};
+    auto page = [&](size_t n) {
+        std::string p = "<html><head><title>x</title></head><body><p>";
+        for (size_t i = 0; i < n; ++i) {
+            p += words[rng() % 15];
+            p += rng() % 7 == 0 ? "</p>\n<p class=\"c\">" : " ";
+        }
+        return p + "</p></body></html>";
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::string a = page(300 + rng() % 3000);
+        std::string b = round % 3 == 0 ? page(300 + rng() % 3000) : a;
+        // Insertions, deletions and edits of random spans.
+        for (int e = 0; e < 1 + round % 5; ++e) {
+            size_t at = rng() % b.size();
+            if (rng() % 2) {
+                b.insert(at, page(20 + rng() % 400));
+            } else {
+                b.erase(at, std::min<size_t>(b.size() - at, rng() % 2000));
+            }
+        }
+        CompareOptions plain, indexed;
+        plain.max_seconds = indexed.max_seconds = 0;
+        plain.use_index = false;
+        plain.run_length = indexed.run_length = 2 + static_cast<int>(rng() % 20);
+        ASSERT_EQ(CompareHtml(a, b, indexed), CompareHtml(a, b, plain)) << round;
+    }
 }
 
 TEST(Highlight, AnotherThreadCanStopALongComparison) {
