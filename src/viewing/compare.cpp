@@ -157,7 +157,7 @@ size_t CharStart(std::string_view s, size_t at, size_t floor) {
 // and move on. Consumed bytes leave the index as they turn into blanks.
 class PairIndex {
 public:
-    PairIndex(const std::string& ref, size_t from) : ref_(ref) {
+    PairIndex(const std::string& ref, size_t from, size_t k) : ref_(ref), k_(k) {
         if (ref.find('\0') != std::string::npos) return;  // the plain search stops at NUL
         std::vector<size_t> sig;
         for (size_t p = from; p < ref.size();) {
@@ -182,7 +182,38 @@ public:
         sorted_.resize(sig.size());
         std::vector<size_t> fill(start_.begin(), start_.end() - 1);
         for (size_t p : sig) sorted_[fill[Key(p)]++] = p;
+        // The run of K significant bytes that starts at each place, as a
+        // hash, counted by value.
+        run_hash_.assign(ref.size() + 1, 0);
+        dirty_.assign(ref.size() + 1, 0);
+        for (size_t k = 0; k + k_ <= sig.size(); ++k) {
+            uint64_t h = kSeed;
+            for (size_t j = 0; j < k_; ++j) h = Mix(h, At(ref, sig[k + j]));
+            run_hash_[sig[k]] = h;
+            ++runs_[h];
+        }
         usable_ = true;
+    }
+
+    // Whether some place of the reference could hold the run of K
+    // significant bytes `run`: false means no search for it can succeed.
+    bool PossibleRun(const std::string& run) const {
+        if (run.size() < k_) return false;
+        uint64_t h = kSeed;
+        for (unsigned char c : run) h = Mix(h, c);
+        auto it = runs_.find(h);
+        if (it != runs_.end() && it->second > 0) return true;
+        // Places whose run changed as bytes after them were consumed.
+        for (size_t q : dirty_by_byte_[static_cast<unsigned char>(run[0])]) {
+            if (!Live(q)) continue;
+            size_t p = q, j = 0;
+            while (j < k_ && p != kNone && At(ref_, p) == static_cast<unsigned char>(run[j])) {
+                p = next_[p];
+                ++j;
+            }
+            if (j == k_) return true;
+        }
+        return false;
     }
     bool usable() const { return usable_; }
 
@@ -219,6 +250,17 @@ public:
         if (Blank(At(ref_, p)) || dead_[p]) return;
         const size_t before = prev_[p], after = next_[p];
         dead_[p] = 1;
+        if (!dirty_[p]) {
+            auto it = runs_.find(run_hash_[p]);
+            if (it != runs_.end() && it->second > 0) --it->second;
+        }
+        // The runs of the places just before now reach past `p`.
+        size_t q = before;
+        for (size_t j = 1; j < k_ && q != kNone; ++j, q = prev_[q]) {
+            if (dirty_[q]) continue;
+            dirty_[q] = 1;
+            dirty_by_byte_[At(ref_, q)].push_back(q);
+        }
         if (before != kNone) {
             next_[before] = after;
             moved_[Key(before)].insert(before);
@@ -234,6 +276,8 @@ private:
         return At(ref_, p) * 257u + (next_[p] == kNone ? 256u : At(ref_, next_[p]));
     }
     bool Live(size_t p) const { return dead_[p] == 0; }
+    static constexpr uint64_t kSeed = 1469598103934665603ull;
+    static uint64_t Mix(uint64_t h, unsigned char c) { return (h ^ c) * 1099511628211ull; }
 
     const std::string& ref_;
     std::vector<size_t> next_, prev_;
@@ -241,6 +285,11 @@ private:
     std::vector<size_t> sorted_;  // places by pair, then by position
     std::unordered_map<unsigned, std::set<size_t>> moved_;
     std::vector<char> dead_;
+    const size_t k_;
+    std::vector<uint64_t> run_hash_;  // by place: the hash of its run when made
+    std::unordered_map<uint64_t, uint32_t> runs_;
+    std::vector<char> dirty_;         // its run changed since
+    std::vector<size_t> dirty_by_byte_[256];
     bool usable_ = false;
 };
 
@@ -384,11 +433,22 @@ private:
             return index_->Find(from, c, c2);
         };
         if (index_ == nullptr && options_.use_index && k_ >= 2 && scanned_ > 2 * ref_.size() + 65536) {
-            index_ = std::make_unique<PairIndex>(ref_, o0_);
+            index_ = std::make_unique<PairIndex>(ref_, o0_, static_cast<size_t>(k_));
             if (!index_->usable()) {
                 index_.reset();
                 scanned_ = 0;
             }
+        }
+        if (index_ != nullptr && At(doc_, s) != 0 && At(ref_, d) != 0) {
+            // The document's first K significant bytes from `s`: when no
+            // place of the reference can hold them, no search succeeds.
+            std::string run;
+            for (size_t x = s; run.size() < static_cast<size_t>(k_) && x < doc_.size() &&
+                               At(doc_, x) != 0;
+                 x = SkipBlanksAndTags(doc_, x + 1, nullptr)) {
+                run.push_back(doc_[x]);
+            }
+            if (!index_->PossibleRun(run)) return false;
         }
         size_t q = find(d);
         bool wrapped = false;

@@ -214,7 +214,8 @@ TEST(Highlight, AnotherThreadCanStopALongComparison) {
     }
     CompareControl control;
     CompareOptions o;
-    o.max_seconds = 0;  // no time limit: only the token stops it
+    o.max_seconds = 0;     // no time limit: only the token stops it
+    o.use_index = false;   // the plain search keeps it busy for long
     o.control = &control;
     std::thread stopper([&control] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -225,6 +226,13 @@ TEST(Highlight, AnotherThreadCanStopALongComparison) {
     // Abandoned: three closing marks, then the rest without marks.
     EXPECT_NE(out.find(kClose + kClose + kClose), std::string::npos);
     EXPECT_TRUE(out.size() >= doc.size());
+
+    // A token set before the start stops it at the first search.
+    CompareControl stopped;
+    stopped.stop = true;
+    o.control = &stopped;
+    o.use_index = true;
+    EXPECT_NE(CompareHtml(ref, doc, o).find(kClose + kClose + kClose), std::string::npos);
 }
 
 }  // namespace
