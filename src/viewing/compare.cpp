@@ -159,6 +159,7 @@ class PairIndex {
 public:
     PairIndex(const std::string& ref, size_t from, size_t k) : ref_(ref), k_(k) {
         if (ref.find('\0') != std::string::npos) return;  // the plain search stops at NUL
+        if (ref.size() >= kNone) return;
         std::vector<size_t> sig;
         for (size_t p = from; p < ref.size();) {
             if (ref[p] == '<') {
@@ -172,8 +173,8 @@ public:
         prev_.assign(ref.size() + 1, kNone);
         dead_.assign(ref.size() + 1, 0);
         for (size_t k = 0; k < sig.size(); ++k) {
-            if (k > 0) prev_[sig[k]] = sig[k - 1];
-            if (k + 1 < sig.size()) next_[sig[k]] = sig[k + 1];
+            if (k > 0) prev_[sig[k]] = static_cast<uint32_t>(sig[k - 1]);
+            if (k + 1 < sig.size()) next_[sig[k]] = static_cast<uint32_t>(sig[k + 1]);
         }
         // Positions by pair, in order: a counting sort.
         start_.assign(kKeys + 1, 0);
@@ -181,16 +182,40 @@ public:
         for (size_t k = 0; k < kKeys; ++k) start_[k + 1] += start_[k];
         sorted_.resize(sig.size());
         std::vector<size_t> fill(start_.begin(), start_.end() - 1);
-        for (size_t p : sig) sorted_[fill[Key(p)]++] = p;
+        for (size_t p : sig) sorted_[fill[Key(p)]++] = static_cast<uint32_t>(p);
         // The run of K significant bytes that starts at each place, as a
         // hash, counted by value.
-        run_hash_.assign(ref.size() + 1, 0);
+        run_of_.assign(ref.size() + 1, kNoRun);
         dirty_.assign(ref.size() + 1, 0);
-        for (size_t k = 0; k + k_ <= sig.size(); ++k) {
-            uint64_t h = kSeed;
-            for (size_t j = 0; j < k_; ++j) h = Mix(h, At(ref, sig[k + j]));
-            run_hash_[sig[k]] = h;
-            ++runs_[h];
+        if (sig.size() >= k_) {
+            // A rolling hash over each window of K significant bytes; the
+            // distinct values sorted, with how many live places hold each.
+            uint64_t top = 1;
+            for (size_t j = 1; j < k_; ++j) top *= kBase;
+            uint64_t h = 0;
+            for (size_t j = 0; j < k_; ++j) h = h * kBase + At(ref, sig[j]);
+            std::vector<uint64_t> hashes;
+            hashes.reserve(sig.size() - k_ + 1);
+            for (size_t k = 0;; ++k) {
+                hashes.push_back(h);
+                if (k + k_ >= sig.size()) break;
+                h = (h - At(ref, sig[k]) * top) * kBase + At(ref, sig[k + k_]);
+            }
+            // Distinct values get numbers through an open-addressing table.
+            size_t capacity = 16;
+            while (capacity < 2 * hashes.size()) capacity *= 2;
+            slot_hash_.assign(capacity, 0);
+            slot_run_.assign(capacity, kNoRun);
+            for (size_t k = 0; k < hashes.size(); ++k) {
+                size_t at = Slot(hashes[k]);
+                if (slot_run_[at] == kNoRun) {
+                    slot_hash_[at] = hashes[k];
+                    slot_run_[at] = static_cast<uint32_t>(live_runs_.size());
+                    live_runs_.push_back(0);
+                }
+                run_of_[sig[k]] = slot_run_[at];
+                ++live_runs_[slot_run_[at]];
+            }
         }
         usable_ = true;
     }
@@ -199,14 +224,17 @@ public:
     // significant bytes `run`: false means no search for it can succeed.
     bool PossibleRun(const std::string& run) const {
         if (run.size() < k_) return false;
-        uint64_t h = kSeed;
-        for (unsigned char c : run) h = Mix(h, c);
-        auto it = runs_.find(h);
-        if (it != runs_.end() && it->second > 0) return true;
+        uint64_t h = 0;
+        for (unsigned char c : run) h = h * kBase + c;
+        if (!slot_run_.empty()) {
+            const uint32_t id = slot_run_[Slot(h)];
+            if (id != kNoRun && live_runs_[id] > 0) return true;
+        }
         // Places whose run changed as bytes after them were consumed.
         for (size_t q : dirty_by_byte_[static_cast<unsigned char>(run[0])]) {
             if (!Live(q)) continue;
-            size_t p = q, j = 0;
+            uint32_t p = static_cast<uint32_t>(q);
+            size_t j = 0;
             while (j < k_ && p != kNone && At(ref_, p) == static_cast<unsigned char>(run[j])) {
                 p = next_[p];
                 ++j;
@@ -225,21 +253,21 @@ public:
         // Places listed when the index was made; some have left the pair.
         auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(start_[key]);
         auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(start_[key + 1]);
-        for (auto it = std::lower_bound(first, last, from); it != last; ++it) {
+        for (auto it = std::lower_bound(first, last, static_cast<uint32_t>(std::min<size_t>(from, kNone)));
+             it != last; ++it) {
             if (Live(*it) && Key(*it) == key) {
                 best = *it;
                 break;
             }
         }
-        // Places that joined the pair later.
-        auto moved = moved_.find(key);
-        if (moved != moved_.end()) {
-            for (auto it = moved->second.lower_bound(from);
-                 it != moved->second.end() && *it < best; ++it) {
-                if (Live(*it) && Key(*it) == key) {
-                    best = *it;
-                    break;
-                }
+        // Places whose next significant byte changed since (few: one before
+        // each consumed stretch).
+        const auto& changed = changed_by_byte_[c];
+        for (auto it = changed.lower_bound(static_cast<uint32_t>(std::min<size_t>(from, kNone)));
+             it != changed.end() && *it < best; ++it) {
+            if (Live(*it) && Key(*it) == key) {
+                best = *it;
+                break;
             }
         }
         return best;
@@ -248,14 +276,11 @@ public:
     // The significant byte at `p` is about to become a blank.
     void Consume(size_t p) {
         if (Blank(At(ref_, p)) || dead_[p]) return;
-        const size_t before = prev_[p], after = next_[p];
+        const uint32_t before = prev_[p], after = next_[p];
         dead_[p] = 1;
-        if (!dirty_[p]) {
-            auto it = runs_.find(run_hash_[p]);
-            if (it != runs_.end() && it->second > 0) --it->second;
-        }
+        if (!dirty_[p] && run_of_[p] != kNoRun) --live_runs_[run_of_[p]];
         // The runs of the places just before now reach past `p`.
-        size_t q = before;
+        uint32_t q = before;
         for (size_t j = 1; j < k_ && q != kNone; ++j, q = prev_[q]) {
             if (dirty_[q]) continue;
             dirty_[q] = 1;
@@ -263,31 +288,40 @@ public:
         }
         if (before != kNone) {
             next_[before] = after;
-            moved_[Key(before)].insert(before);
+            changed_by_byte_[At(ref_, before)].insert(before);
         }
         if (after != kNone) prev_[after] = before;
         next_[p] = prev_[p] = kNone;
     }
 
 private:
-    static constexpr size_t kNone = static_cast<size_t>(-1);
+    static constexpr uint32_t kNone = static_cast<uint32_t>(-1);
     static constexpr size_t kKeys = 256 * 257 + 257;
     unsigned Key(size_t p) const {
         return At(ref_, p) * 257u + (next_[p] == kNone ? 256u : At(ref_, next_[p]));
     }
     bool Live(size_t p) const { return dead_[p] == 0; }
-    static constexpr uint64_t kSeed = 1469598103934665603ull;
-    static uint64_t Mix(uint64_t h, unsigned char c) { return (h ^ c) * 1099511628211ull; }
+    static constexpr uint64_t kBase = 1099511628211ull;
 
     const std::string& ref_;
-    std::vector<size_t> next_, prev_;
+    std::vector<uint32_t> next_, prev_;
     std::vector<size_t> start_;   // first place of each pair in sorted_
-    std::vector<size_t> sorted_;  // places by pair, then by position
-    std::unordered_map<unsigned, std::set<size_t>> moved_;
+    std::vector<uint32_t> sorted_;  // places by pair, then by position
+    std::set<uint32_t> changed_by_byte_[256];
     std::vector<char> dead_;
     const size_t k_;
-    std::vector<uint64_t> run_hash_;  // by place: the hash of its run when made
-    std::unordered_map<uint64_t, uint32_t> runs_;
+    static constexpr uint32_t kNoRun = static_cast<uint32_t>(-1);
+    // The slot of hash `h`: where it is, or the empty slot it would take.
+    size_t Slot(uint64_t h) const {
+        const size_t mask = slot_hash_.size() - 1;
+        size_t at = static_cast<size_t>((h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 20) & mask;
+        while (slot_run_[at] != kNoRun && slot_hash_[at] != h) at = (at + 1) & mask;
+        return at;
+    }
+    std::vector<uint64_t> slot_hash_;   // distinct hashes of the runs when made
+    std::vector<uint32_t> slot_run_;    // their numbers
+    std::vector<uint32_t> live_runs_;   // live places holding each
+    std::vector<uint32_t> run_of_;      // by place: its run, or kNoRun
     std::vector<char> dirty_;         // its run changed since
     std::vector<size_t> dirty_by_byte_[256];
     bool usable_ = false;
@@ -432,7 +466,7 @@ private:
             }
             return index_->Find(from, c, c2);
         };
-        if (index_ == nullptr && options_.use_index && k_ >= 2 && scanned_ > 2 * ref_.size() + 65536) {
+        if (index_ == nullptr && options_.use_index && k_ >= 2 && scanned_ > 2 * ref_.size() + 16384) {
             index_ = std::make_unique<PairIndex>(ref_, o0_, static_cast<size_t>(k_));
             if (!index_->usable()) {
                 index_.reset();
