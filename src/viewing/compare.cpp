@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "store/dates.h"
+#include "store/huge_pages.h"
 #include "store/text.h"
 
 namespace quillop {
@@ -160,7 +161,7 @@ public:
     PairIndex(const std::string& ref, size_t from, size_t k) : ref_(ref), k_(k) {
         if (ref.find('\0') != std::string::npos) return;  // the plain search stops at NUL
         if (ref.size() >= kNone) return;
-        std::vector<size_t> sig;
+        HugeVector<size_t> sig;
         for (size_t p = from; p < ref.size();) {
             if (ref[p] == '<') {
                 p = PastTag(ref, p);
@@ -194,7 +195,7 @@ public:
             for (size_t j = 1; j < k_; ++j) top *= kBase;
             uint64_t h = 0;
             for (size_t j = 0; j < k_; ++j) h = h * kBase + At(ref, sig[j]);
-            std::vector<uint64_t> hashes;
+            HugeVector<uint64_t> hashes;
             hashes.reserve(sig.size() - k_ + 1);
             for (size_t k = 0;; ++k) {
                 hashes.push_back(h);
@@ -304,11 +305,11 @@ private:
     static constexpr uint64_t kBase = 1099511628211ull;
 
     const std::string& ref_;
-    std::vector<uint32_t> next_, prev_;
+    HugeVector<uint32_t> next_, prev_;
     std::vector<size_t> start_;   // first place of each pair in sorted_
-    std::vector<uint32_t> sorted_;  // places by pair, then by position
+    HugeVector<uint32_t> sorted_;  // places by pair, then by position
     std::set<uint32_t> changed_by_byte_[256];
-    std::vector<char> dead_;
+    HugeVector<char> dead_;
     const size_t k_;
     static constexpr uint32_t kNoRun = static_cast<uint32_t>(-1);
     // The slot of hash `h`: where it is, or the empty slot it would take.
@@ -318,11 +319,11 @@ private:
         while (slot_run_[at] != kNoRun && slot_hash_[at] != h) at = (at + 1) & mask;
         return at;
     }
-    std::vector<uint64_t> slot_hash_;   // distinct hashes of the runs when made
-    std::vector<uint32_t> slot_run_;    // their numbers
-    std::vector<uint32_t> live_runs_;   // live places holding each
-    std::vector<uint32_t> run_of_;      // by place: its run, or kNoRun
-    std::vector<char> dirty_;         // its run changed since
+    HugeVector<uint64_t> slot_hash_;   // distinct hashes of the runs when made
+    HugeVector<uint32_t> slot_run_;    // their numbers
+    HugeVector<uint32_t> live_runs_;   // live places holding each
+    HugeVector<uint32_t> run_of_;      // by place: its run, or kNoRun
+    HugeVector<char> dirty_;         // its run changed since
     std::vector<size_t> dirty_by_byte_[256];
     bool usable_ = false;
 };
