@@ -161,29 +161,29 @@ public:
     PairIndex(const std::string& ref, size_t from, size_t k) : ref_(ref), k_(k) {
         if (ref.find('\0') != std::string::npos) return;  // the plain search stops at NUL
         if (ref.size() >= kNone) return;
-        HugeVector<size_t> sig;
+        HugeVector<uint32_t> sig;
         for (size_t p = from; p < ref.size();) {
             if (ref[p] == '<') {
                 p = PastTag(ref, p);
                 continue;
             }
-            if (!Blank(At(ref, p))) sig.push_back(p);
+            if (!Blank(At(ref, p))) sig.push_back(static_cast<uint32_t>(p));
             ++p;
         }
         next_.assign(ref.size() + 1, kNone);
         prev_.assign(ref.size() + 1, kNone);
         dead_.assign(ref.size() + 1, 0);
         for (size_t k = 0; k < sig.size(); ++k) {
-            if (k > 0) prev_[sig[k]] = static_cast<uint32_t>(sig[k - 1]);
-            if (k + 1 < sig.size()) next_[sig[k]] = static_cast<uint32_t>(sig[k + 1]);
+            if (k > 0) prev_[sig[k]] = sig[k - 1];
+            if (k + 1 < sig.size()) next_[sig[k]] = sig[k + 1];
         }
         // Positions by pair, in order: a counting sort.
         start_.assign(kKeys + 1, 0);
-        for (size_t p : sig) ++start_[Key(p) + 1];
+        for (uint32_t p : sig) ++start_[Key(p) + 1];
         for (size_t k = 0; k < kKeys; ++k) start_[k + 1] += start_[k];
         sorted_.resize(sig.size());
         std::vector<size_t> fill(start_.begin(), start_.end() - 1);
-        for (size_t p : sig) sorted_[fill[Key(p)]++] = static_cast<uint32_t>(p);
+        for (uint32_t p : sig) sorted_[fill[Key(p)]++] = p;
         // The run of K significant bytes that starts at each place, as a
         // hash, counted by value.
         run_of_.assign(ref.size() + 1, kNoRun);
@@ -195,27 +195,26 @@ public:
             for (size_t j = 1; j < k_; ++j) top *= kBase;
             uint64_t h = 0;
             for (size_t j = 0; j < k_; ++j) h = h * kBase + At(ref, sig[j]);
-            HugeVector<uint64_t> hashes;
-            hashes.reserve(sig.size() - k_ + 1);
-            for (size_t k = 0;; ++k) {
-                hashes.push_back(h);
-                if (k + k_ >= sig.size()) break;
-                h = (h - At(ref, sig[k]) * top) * kBase + At(ref, sig[k + k_]);
-            }
-            // Distinct values get numbers through an open-addressing table.
+            // Distinct values get numbers through an open-addressing table
+            // of 32-bit fingerprints (a shared fingerprint only makes a run
+            // look possible, which the exact search then settles).
+            const size_t runs = sig.size() - k_ + 1;
             size_t capacity = 16;
-            while (capacity < 2 * hashes.size()) capacity *= 2;
+            while (capacity < runs + runs / 4) capacity *= 2;
             slot_hash_.assign(capacity, 0);
             slot_run_.assign(capacity, kNoRun);
-            for (size_t k = 0; k < hashes.size(); ++k) {
-                size_t at = Slot(hashes[k]);
+            live_runs_.reserve(runs);
+            for (size_t k = 0;; ++k) {
+                const size_t at = Slot(h);
                 if (slot_run_[at] == kNoRun) {
-                    slot_hash_[at] = hashes[k];
+                    slot_hash_[at] = Fingerprint(h);
                     slot_run_[at] = static_cast<uint32_t>(live_runs_.size());
                     live_runs_.push_back(0);
                 }
                 run_of_[sig[k]] = slot_run_[at];
                 ++live_runs_[slot_run_[at]];
+                if (k + k_ >= sig.size()) break;
+                h = (h - At(ref, sig[k]) * top) * kBase + At(ref, sig[k + k_]);
             }
         }
         usable_ = true;
@@ -313,13 +312,15 @@ private:
     const size_t k_;
     static constexpr uint32_t kNoRun = static_cast<uint32_t>(-1);
     // The slot of hash `h`: where it is, or the empty slot it would take.
+    static uint32_t Fingerprint(uint64_t h) { return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h); }
     size_t Slot(uint64_t h) const {
         const size_t mask = slot_hash_.size() - 1;
+        const uint32_t f = Fingerprint(h);
         size_t at = static_cast<size_t>((h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-        while (slot_run_[at] != kNoRun && slot_hash_[at] != h) at = (at + 1) & mask;
+        while (slot_run_[at] != kNoRun && slot_hash_[at] != f) at = (at + 1) & mask;
         return at;
     }
-    HugeVector<uint64_t> slot_hash_;   // distinct hashes of the runs when made
+    HugeVector<uint32_t> slot_hash_;   // fingerprints of the runs when made
     HugeVector<uint32_t> slot_run_;    // their numbers
     HugeVector<uint32_t> live_runs_;   // live places holding each
     HugeVector<uint32_t> run_of_;      // by place: its run, or kNoRun
