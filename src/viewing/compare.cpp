@@ -468,7 +468,7 @@ private:
             }
             return index_->Find(from, c, c2);
         };
-        if (index_ == nullptr && options_.use_index && k_ >= 2 && scanned_ > 2 * ref_.size() + 16384) {
+        if (index_ == nullptr && options_.use_index && k_ >= 2 && (options_.index_at_once || scanned_ > 2 * ref_.size() + 16384)) {
             index_ = std::make_unique<PairIndex>(ref_, o0_, static_cast<size_t>(k_));
             if (!index_->usable()) {
                 index_.reset();

@@ -72,6 +72,9 @@ struct CompareOptions {
     // Long searches switch to an index of the reference; the output is the
     // same with or without it (the tests compare both).
     bool use_index = true;
+    // Builds the index before the first search instead of when searches
+    // get long (for the tests that compare both searches).
+    bool index_at_once = false;
 };
 
 // The opening and closing highlight marks.

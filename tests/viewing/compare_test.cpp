@@ -200,6 +200,7 @@ TEST(Highlight, TheSearchIndexGivesTheSameOutputAsThePlainSearch) {
         CompareOptions plain, indexed;
         plain.max_seconds = indexed.max_seconds = 0;
         plain.use_index = false;
+        indexed.index_at_once = round % 2 == 0;
         plain.run_length = indexed.run_length = 2 + static_cast<int>(rng() % 20);
         ASSERT_EQ(CompareHtml(a, b, indexed), CompareHtml(a, b, plain)) << round;
     }
