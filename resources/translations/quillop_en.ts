@@ -621,5 +621,9 @@ in order to see the document?</translation>
         <source>@Inactivate</source>
         <translation>Deactivate</translation>
     </message>
+    <message>
+        <source>@CertificateRejected</source>
+        <translation>The server's certificate was not accepted</translation>
+    </message>
 </context>
 </TS>

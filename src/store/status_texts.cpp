@@ -43,6 +43,7 @@ std::string StatusText(int code, bool with_code) {
             {status::kRelocationToFtp, "@RelocationToFtp"},
             {status::kTooRelocations, "@TooRelocations"},
             {status::kFileInUse, "@FileInUse"},
+            {status::kCertificate, "@CertificateRejected"},
             {status::kFtpNotConnected, "@FtpNotConnected"},
         };
         auto it = keys.find(code);

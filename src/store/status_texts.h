@@ -21,6 +21,7 @@ constexpr int kRelocationToSameAddress = -8;
 constexpr int kRelocationToFtp = -9;
 constexpr int kTooRelocations = -10;
 constexpr int kFileInUse = -11;
+constexpr int kCertificate = -12;  // the server's certificate was not accepted
 constexpr int kFtpNotConnected = -15;
 }  // namespace status
 
