@@ -625,5 +625,65 @@ in order to see the document?</translation>
         <source>@CertificateRejected</source>
         <translation>The server's certificate was not accepted</translation>
     </message>
+    <message>
+        <source>@Running</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>@InformationSent</source>
+        <translation>Data sent</translation>
+    </message>
+    <message>
+        <source>@Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>@NotModified</source>
+        <translation>Document hasn't been modified</translation>
+    </message>
+    <message>
+        <source>@ContinueDownloadFrom</source>
+        <translation>Continue download from %s</translation>
+    </message>
+    <message>
+        <source>@PerhapsModified</source>
+        <translation>Document was maybe modified, downloading</translation>
+    </message>
+    <message>
+        <source>@NotOnDisk</source>
+        <translation>Document not yet downloaded, downloading</translation>
+    </message>
+    <message>
+        <source>@PartiallyDownloaded</source>
+        <translation>The document is already partially loaded, continue</translation>
+    </message>
+    <message>
+        <source>@TooMuchRedir</source>
+        <translation>Too many redirections, cancel download</translation>
+    </message>
+    <message>
+        <source>@Incomplete</source>
+        <translation>Incomplete download</translation>
+    </message>
+    <message>
+        <source>@Different</source>
+        <translation>Downloaded document is different from the old one</translation>
+    </message>
+    <message>
+        <source>@NearlyIdentical</source>
+        <translation>Dowloaded document is nearly identical to the old one</translation>
+    </message>
+    <message>
+        <source>@Identical</source>
+        <translation>Downloaded document is identical to the old one</translation>
+    </message>
+    <message>
+        <source>@CannotWriteFile</source>
+        <translation>The downloaded data cannot be written to %s: %s</translation>
+    </message>
+    <message>
+        <source>@BadAddress</source>
+        <translation>The address holds a line break or a NUL and is not requested</translation>
+    </message>
 </context>
 </TS>

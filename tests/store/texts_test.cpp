@@ -28,7 +28,7 @@ TEST(StatusTexts, CodesSizesAndDurations) {
     EXPECT_EQ(StatusText(0), "Not downloaded");
     EXPECT_EQ(StatusText(-10), "Too many relocations ");
     EXPECT_EQ(StatusText(-15), "@FtpNotConnected");
-    EXPECT_EQ(StatusText(-12), "");
+    EXPECT_EQ(StatusText(-13), "");
 
     struct Size {
         int64_t bytes;

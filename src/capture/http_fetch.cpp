@@ -1,0 +1,489 @@
+#include "capture/http_fetch.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "store/clock.h"
+#include "store/dates.h"
+#include "store/element.h"
+#include "store/status_texts.h"
+#include "store/store_paths.h"
+#include "store/text.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+#include "viewing/compare.h"
+
+namespace quillop::capture {
+
+using store::TElement;
+using store::TableId;
+namespace flag = store::flag;
+
+namespace {
+
+constexpr int kCurlRangeError = 33;  // CURLE_RANGE_ERROR
+
+// The request header lines left out of the log unless KeepCommSent is on.
+bool StandardRequestLine(const std::string& line) {
+    for (const char* name : {"accept:", "user-agent:", "pragma:", "host:", "referer:",
+                             "proxy-connection:", "accept-language:", "accept-encoding:"}) {
+        if (StartsWith(Lower(line), name)) return true;
+    }
+    return false;
+}
+
+// Secrets never reach the log: credential and cookie values are hidden.
+std::string Scrub(const std::string& line) {
+    for (const char* name : {"authorization:", "proxy-authorization:", "cookie:", "set-cookie:"}) {
+        if (StartsWith(Lower(line), name)) return line.substr(0, std::string_view(name).size()) + " ***";
+    }
+    return MaskPassword(line);
+}
+
+std::string WithoutCredentials(const std::string& address) {
+    auto scheme = address.find("//");
+    if (scheme == std::string::npos) return address;
+    auto at = address.find('@', scheme);
+    auto slash = address.find('/', scheme + 2);
+    if (at == std::string::npos || (slash != std::string::npos && at > slash)) return address;
+    return address.substr(0, scheme + 2) + address.substr(at + 1);
+}
+
+bool IsImageType(const std::string& t) {
+    return t == "image/gif" || t == "image/bmp" || t == "image/pjpeg" || t == "image/jpeg" ||
+           t == "image/png" || t == "image/x-png";
+}
+
+}  // namespace
+
+bool ProxyApplies(const std::string& without_proxy, const std::string& address) {
+    std::string list = without_proxy;
+    const bool inclusion = !list.empty() && list[0] == '+';
+    if (inclusion) list.erase(0, 1);
+    bool matched = false;
+    for (size_t start = 0; start <= list.size() && !matched;) {
+        size_t end = list.find(';', start);
+        if (end == std::string::npos) end = list.size();
+        std::string entry(Trim(std::string_view(list).substr(start, end - start)));
+        start = end + 1;
+        if (entry.empty() || address.empty()) continue;
+        entry = "http://" + entry;
+        const size_t n = std::min(entry.size(), address.size());
+        matched = EqualsNoCase(std::string_view(entry).substr(0, n), std::string_view(address).substr(0, n));
+    }
+    return (matched && inclusion) || (!matched && !inclusion);
+}
+
+HttpFetch::HttpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings,
+                     TableId table, uint32_t recno, std::function<void(const FetchOutcome&)> done,
+                     QObject* parent)
+    : QObject(parent), store_(store), loop_(loop), settings_(settings), table_(table),
+      recno_(recno), done_(std::move(done)) {}
+
+HttpFetch::~HttpFetch() {
+    if (running_) loop_.Abort(transfer_);
+}
+
+bool HttpFetch::Bind() {
+    TElement e(store_, table_);
+    return e.SetRecNo(recno_) && !e.table().Deleted();
+}
+
+std::string HttpFetch::PartialFile() {
+    TElement e(store_, table_);
+    e.SetRecNo(recno_);
+    const std::string file = e.LocalFileName();
+    return file.empty() ? std::string() : store::VersionFileName(file, 0);
+}
+
+bool HttpFetch::OpenPartial(bool append) {
+    partial_.close();
+    const std::string path = PartialFile();
+    if (path.empty()) {
+        partial_error_ = "no local file";
+        return false;
+    }
+    store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
+    partial_.open(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    if (!partial_) partial_error_ = std::strerror(errno);
+    return static_cast<bool>(partial_);
+}
+
+void HttpFetch::CannotWrite() {
+    write_reported_ = true;
+    Log("<br>" + Format(Msg("@CannotWriteFile"), {PartialFile(), partial_error_}));
+    Response failed;
+    failed.status = status::kFileInUse;
+    Finished(failed);
+}
+
+Request HttpFetch::BaseRequest(const std::string& url) {
+    TElement e(store_, table_);
+    e.SetRecNo(recno_);
+    Request r;
+    r.url = url;
+    r.user_agent = settings_.user_agent;
+    r.cookies = e.GetStatus(flag::kCookies);
+    r.low_speed_timeout_s = settings_.timeout_s;
+    // The page that leads to the element: its parent, or the page that
+    // uses an attached file; without credentials, encoded, cut at "?".
+    std::string referer;
+    if (table_ == TableId::kMain) {
+        TElement parent(store_, TableId::kMain);
+        parent.SetRecNo(recno_);
+        if (parent.GoParent() && parent.GetKind() == store::ElementKind::kAddress) {
+            referer = parent.GetURL();
+        }
+        e.SetRecNo(recno_);
+    } else {
+        referer = e.GetLocation();
+    }
+    referer = EncodeForRequest(WithoutCredentials(referer));
+    r.referer = referer.substr(0, referer.find('?'));
+    if (settings_.use_proxy && ProxyApplies(settings_.without_proxy, url)) {
+        if (!settings_.socks_proxy.empty()) {
+            r.proxy = (settings_.socks_proxy_user.empty() ? "socks4://" : "socks5://") +
+                      settings_.socks_proxy + ":" + settings_.socks_proxy_port;
+            r.proxy_user = settings_.socks_proxy_user;
+            r.proxy_password = settings_.socks_proxy_password;
+        } else if (!settings_.http_proxy.empty()) {
+            r.proxy = "http://" + settings_.http_proxy + ":" + settings_.http_proxy_port;
+            r.proxy_user = settings_.http_proxy_user;
+            r.proxy_password = settings_.http_proxy_password;
+        }
+    }
+    return r;
+}
+
+void HttpFetch::Start() {
+    // The caller hears of the outcome from the event loop, never from
+    // inside Start, even when no request is made.
+    QTimer::singleShot(0, this, [this] { Begin(); });
+}
+
+void HttpFetch::Begin() {
+    if (!Bind()) {
+        Finished(Response{});
+        return;
+    }
+    TElement e(store_, table_);
+    e.SetRecNo(recno_);
+    status_before_ = e.GetStatusNumber();
+    const std::string address = e.GetURL();
+    if (address.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        // Refused before any request: a line break would forge headers.
+        Log("<br>" + Msg("@BadAddress"));
+        Response refused;
+        refused.status = status::kProtocolError;
+        Finished(refused);
+        return;
+    }
+    url_ = EncodeForRequest(address);
+    const auto form = url_.find("??");
+    if (form != std::string::npos) {
+        post_data_ = url_.substr(form + 2);
+        url_.resize(form);
+        if (!OpenPartial(false)) return CannotWrite();
+        e.SetBeforeLastVerified(e.GetLastVerified());
+        e.SetLastVerified(Now());
+        e.table().Commit();
+        Request r = BaseRequest(url_);
+        if (!post_data_.empty()) {
+            r.method = Request::Method::kPost;
+            r.post_data = post_data_;
+            r.content_type = "application/x-www-form-urlencoded";
+            Issue(r, Phase::kPost);
+        } else {
+            Issue(r, Phase::kGet);
+        }
+        return;
+    }
+    if (e.GetLastModified() != 0 && status_before_ != status::kAborted &&
+        address.find('?') == std::string::npos && Lower(address).find(".php") == std::string::npos) {
+        Request r = BaseRequest(url_);
+        r.method = Request::Method::kHead;
+        Issue(r, Phase::kHead);
+    } else {
+        HeadDone(Response{}, false);
+    }
+}
+
+void HttpFetch::Issue(Request request, Phase phase) {
+    phase_ = phase;
+    range_from_ = request.range_from;
+    auto t = std::make_unique<Transfer>(std::move(request));
+    t->on_header = [this](const std::string& line) {
+        if (StartsWith(line, "-> ")) {
+            const std::string sent = line.substr(3);
+            if (sent.empty()) {
+                Log("<br>");
+            } else if (settings_.keep_comm_sent || !StandardRequestLine(sent)) {
+                Log("<br>->" + Scrub(sent));
+            }
+        } else {
+            Log("<br><-" + Scrub(line.substr(3)));
+        }
+    };
+    t->on_data = [this](const char* data, size_t size) {
+        if (!partial_.is_open()) return true;  // a HEAD, or no file wanted
+        partial_.write(data, static_cast<std::streamsize>(size));
+        if (!partial_) {
+            partial_error_ = std::strerror(errno);
+            return false;  // ends the transfer as a failure
+        }
+        received_ += static_cast<int64_t>(size);
+        expected_ = std::max(expected_, received_);
+        return true;
+    };
+    t->on_done = [this](Transfer& done) {
+        running_ = false;
+        Response response = done.response();
+        // Handlers never issue the next request themselves.
+        QTimer::singleShot(0, this, [this, response] {
+            if (phase_ == Phase::kHead) {
+                HeadDone(response, true);
+            } else if (response.curl_code == kCurlRangeError && range_from_ > 0) {
+                // The server sends the whole document instead of the rest:
+                // the partial file starts again from its first byte.
+                received_ = 0;
+                if (!OpenPartial(false)) return CannotWrite();
+                Request again = BaseRequest(url_);
+                Issue(again, Phase::kGet);
+            } else {
+                if (phase_ == Phase::kPost) {
+                    Log("<br><br>" + Msg("@InformationSent") + " :<br>" + MaskPassword(post_data_));
+                }
+                Finished(response);
+            }
+        });
+    };
+    running_ = true;
+    transfer_ = loop_.Start(std::move(t));
+}
+
+void HttpFetch::HeadDone(const Response& head, bool sent) {
+    if (!Bind()) return;
+    TElement e(store_, table_);
+    e.SetRecNo(recno_);
+    if (sent && head.curl_code != 0) {
+        Log("<br> " + Msg("@Error") + " " + std::to_string(head.status));
+    } else if (head.status == 200 && !e.GetContentType().empty() && !head.content_type.empty()) {
+        e.SetContentType(table_ == TableId::kMain ? head.content_type
+                                                  : head.content_type.substr(0, head.content_type.find(';')));
+    }
+    if (sent && head.status != 0) e.SetStatusNumber(head.status);
+    e.SetBeforeLastVerified(e.GetLastVerified());
+    e.SetLastVerified(Now());
+    e.table().Commit();
+    const std::string file = e.LocalFileName();
+    const std::string partial = PartialFile();
+    FileSystem& fs = store_.fs();
+    if (status_before_ == 416 && head.content_length > 0 && store::FileSize(partial) == head.content_length) {
+        fs.Rename(partial, file);  // a complete download had been left as partial
+    }
+    expected_ = std::max(expected_, head.content_length);
+    const double last = head.last_modified > 0 ? DateTimeFromTime(head.last_modified) : 0;
+    const bool exists = !file.empty() && fs.Exists(file);
+    bool unchanged = false;
+    if (last > 0 && last <= std::max(e.GetLastModified(), e.GetDateDownLoaded()) + 1.0 / 3600 &&
+        exists && (head.content_length < 1 || head.content_length == store::FileSize(file))) {
+        unchanged = true;
+    }
+    const int s = head.status;
+    if (!unchanged && (s <= 300 || s == 302 || s == 400 || s == 401 || s >= 403)) {
+        PrepareGet(head, head.last_modified);
+        return;
+    }
+    if (e.GetLastModified() + 1.0 / 3600 >= last && exists) {
+        Log("<br><br>" + Msg("@NotModified") + "<br>");
+    } else {
+        Log("<br><br> " + Msg("@Error") + std::to_string(s) + "  " + head.reason + "<br>");
+    }
+    Finished(head);
+}
+
+void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix) {
+    TElement e(store_, table_);
+    e.SetRecNo(recno_);
+    const std::string partial = PartialFile();
+    const std::string file = e.LocalFileName();
+    FileSystem& fs = store_.fs();
+    const double last = last_modified_unix > 0 ? DateTimeFromTime(last_modified_unix) : 0;
+    Request r = BaseRequest(url_);
+    const int stat = e.GetStatusNumber();
+    if (!partial.empty() && fs.Exists(partial) && store::FileSize(partial) > 0 &&
+        e.GetBeforeLastVerified() > last && (head.accept_ranges || head.status == 0) &&
+        stat != 416 && stat != 400) {
+        r.range_from = store::FileSize(partial);
+        received_ = r.range_from;
+        if (e.HasLocation()) r.url = EncodeForRequest(e.GetLocation());
+        Log("<br><br>" + Format(Msg("@ContinueDownloadFrom"), {SizeText(r.range_from)}) + "<br>");
+        Log("<br><br>" + Msg("@PartiallyDownloaded") + "<br>");
+        if (!OpenPartial(true)) return CannotWrite();
+    } else {
+        if (!OpenPartial(false)) return CannotWrite();
+        if (!file.empty() && fs.Exists(file)) {
+            Log("<br><br>" + Msg("@PerhapsModified") + "<br>");
+            if (e.IsComplete() && e.GetDateDownLoaded() > 0) {
+                r.if_modified_since = TimeFromDateTime(e.GetDateDownLoaded()) + 2;
+            }
+        } else {
+            Log("<br><br>" + Msg("@NotOnDisk") + "<br>");
+        }
+    }
+    QTimer::singleShot(0, this, [this, r] { Issue(r, Phase::kGet); });
+}
+
+void HttpFetch::Abort() {
+    aborted_ = true;
+    if (running_) loop_.Abort(transfer_);
+}
+
+void HttpFetch::Finished(const Response& response) {
+    partial_.close();
+    FetchOutcome outcome;
+    outcome.table = table_;
+    outcome.recno = recno_;
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) {
+        outcome.complete = true;
+        if (done_) done_(outcome);
+        return;
+    }
+    FileSystem& fs = store_.fs();
+    if (!partial_error_.empty() && !write_reported_) {
+        Log("<br>" + Format(Msg("@CannotWriteFile"), {PartialFile(), partial_error_}));
+    }
+    int status = response.status != 0 ? (response.status == 304 ? 200 : response.status)
+                                       : e.GetStatusNumber();
+    if (!partial_error_.empty()) status = status::kFileInUse;
+    if (response.status != 0) e.SetStatusNumber(response.status);
+    bool new_version = status < 301;
+    const std::string partial = PartialFile();
+    const int64_t body = store::FileSize(partial) < 0 ? 0 : store::FileSize(partial);
+    const bool streamed = phase_ != Phase::kHead;
+    // 1. The Complete flag.
+    if (streamed) {
+        if (body > 0 && response.status > 0) e.SetComplete(true);
+    } else {
+        e.SetComplete(true);
+    }
+    // 2. The expected size.
+    int64_t expected = range_from_ > 0 ? std::max<int64_t>(response.content_length, 0) + range_from_
+                                       : (response.content_length < 1 ? body : response.content_length);
+    // 3. Where the server sent the document.
+    if (table_ == TableId::kMain && response.redirects > 0 && !response.effective_url.empty()) {
+        const std::string location = response.effective_url;
+        if (location != EncodeForRequest(e.GetURL())) e.SetLocation(location);
+    } else if (table_ == TableId::kMain && response.status > 0 && e.HasLocation()) {
+        e.SetLocation("");
+    }
+    const std::string file_before = e.LocalFileName();
+    if (new_version) {
+        e.SetEtag(response.etag);
+        if (streamed && body > 0) {
+            e.SetDateDownLoaded(Now());
+            if (body < expected && response.content_length > 0) {
+                new_version = !IsImageType(e.GetContentType()) && table_ == TableId::kMain;
+                e.SetComplete(false);
+                char pct[32];
+                std::snprintf(pct, sizeof pct, " (%.0f%%)", std::round(100.0 * body / expected));
+                Log("<br><br>" + Msg("@Incomplete") + pct);
+            } else if (e.GetLastModified() > 0 && response.status != 206 && !file_before.empty() &&
+                       fs.Exists(file_before)) {
+                std::string fresh;
+                {
+                    std::ifstream in(partial, std::ios::binary);
+                    fresh.assign(std::istreambuf_iterator<char>(in), {});
+                }
+                ChangeRules rules;
+                rules.main_document = table_ == TableId::kMain;
+                rules.html_or_text = e.IsHtml() || e.IsText();
+                rules.content_type = Lower(e.GetContentType());
+                rules.ignore_small_changes = e.GetStatus(flag::kIgnoreSmallChanges);
+                rules.compare_text_only = settings_.compare_text_only;
+                rules.date_forms = DateForms(e.GetDateDownLoaded());
+                const ChangeVerdict verdict = DecideChange(fresh, file_before, rules);
+                if (verdict == ChangeVerdict::kDifferent) {
+                    Log("<br><br>" + Msg("@Different") + "<br>");
+                } else if (verdict == ChangeVerdict::kNearlyIdentical) {
+                    new_version = false;
+                    fs.Remove(file_before);
+                    fs.Rename(partial, file_before);
+                    store::SetFileDate(file_before, e.GetLastModified());
+                    e.SetDateDownLoaded(e.GetLastVerified());
+                    e.SetSize(store::FileSize(file_before));
+                    e.QueueForAnalysis(Now() - 21000);
+                    Log("<br><br>" + Msg("@NearlyIdentical") + "<br>");
+                } else {
+                    new_version = false;
+                    fs.Remove(partial);
+                    Log("<br><br>" + Msg("@Identical") + "<br>");
+                }
+            }
+        } else if (response.status == 304) {
+            new_version = false;
+            expected = e.GetSize();
+            if (e.GetSize() == 0 && !file_before.empty()) e.SetSize(store::FileSize(file_before));
+        } else {
+            new_version = false;
+        }
+    }
+    if (table_ == TableId::kImg && (new_version || response.status == 200 || response.status == 304)) {
+        e.SetParChged(false);
+    }
+    if (new_version) {
+        if (table_ == TableId::kMain && e.IsComplete() && status >= 200 && status <= 399) {
+            e.SetRead(false);
+        }
+        if (e.IsComplete() && (status == 206 || status == 304)) status = 200;
+        outcome.stored = true;
+        outcome.modified = e.GetBeforeLastModified() != 0 || e.GetLastModified() != 0;
+        e.SetBeforeLastModified(e.GetLastModified());
+        e.SetDateDownLoaded(Now());
+        double last = response.last_modified > 0 ? DateTimeFromTime(response.last_modified) : 0;
+        const double date = response.date > 0 ? DateTimeFromTime(response.date) : 0;
+        if (date > 0 && last > 0 && date < last) last = date;
+        e.SetLastModified(last > 0 ? last : e.GetDateDownLoaded());
+        e.SetBeforeSize(e.GetSize());
+        e.SetSize(expected >= 1 ? expected : body);
+        // The type the server gave, or the address's.
+        std::string type = response.content_type;
+        if (table_ == TableId::kImg) {
+            const std::string by_extension = store::TypeForExtension(store::ExtensionOf(e.GetURL()));
+            type = by_extension.empty() ? type.substr(0, type.find(';')) : by_extension;
+        } else if (type.empty()) {
+            type = store::TypeForExtension(store::ExtensionOf(e.GetURL()));
+        }
+        if (!type.empty()) e.SetContentType(type);
+        e.table().Commit();
+        const std::string file = e.LocalFileName();
+        if (e.IsComplete()) {
+            store::RotateVersions(fs, file, e.GetVersions());
+            fs.Remove(file);
+            if (!fs.Rename(partial, file).ok()) {
+                Log("<br>File Access Denied by System");
+            } else {
+                store::SetFileDate(file, e.GetLastModified());
+            }
+            if (table_ == TableId::kMain) e.QueueForAnalysis(Now() - 21000);
+        } else if (body == 0) {
+            fs.Remove(partial);
+        }
+    }
+    const bool keep = table_ == TableId::kMain ? settings_.keep_comm_main : settings_.keep_comm_img;
+    e.SetMessages(keep ? log_ : std::string());
+    if (status == 301 || status == 302 || status > 399) fs.Remove(partial);
+    e.SetNextVerify(0);
+    if (e.IsComplete()) e.SetStatus(flag::kInError, status != 200);
+    if (store::FileSize(partial) == 0) fs.Remove(partial);
+    e.SetStatusNumber(status);
+    e.table().Commit();
+    outcome.status = status;
+    outcome.complete = e.IsComplete() || aborted_;
+    if (done_) done_(outcome);
+}
+
+}  // namespace quillop::capture

@@ -1,0 +1,97 @@
+// One element fetched over HTTP: the conversation (an optional HEAD, then a
+// GET, resumed or conditional, or a POST for a form), the body streamed into
+// the partial file, and at the end the decision whether the body is a new
+// version, replaces the stored copy in place, or is thrown away. The outcome
+// is recorded on the element.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "capture/curl_loop.h"
+#include "store/store.h"
+
+namespace quillop::capture {
+
+// What a finished transfer counts for.
+struct FetchOutcome {
+    store::TableId table = store::TableId::kMain;
+    uint32_t recno = 0;
+    int status = 0;          // the final status (S)
+    bool stored = false;     // a new version was stored
+    bool modified = false;   // ... and it was not the first one
+    bool complete = false;   // the element is complete (its node leaves the list)
+    bool success() const { return status >= 200 && status <= 399; }
+};
+
+// Settings a transfer reads.
+struct FetchSettings {
+    std::string user_agent;
+    bool use_proxy = false;
+    std::string without_proxy;  // ";"-separated beginnings; "+" first: only these
+    std::string http_proxy, http_proxy_port, http_proxy_user, http_proxy_password;
+    std::string socks_proxy, socks_proxy_port, socks_proxy_user, socks_proxy_password;
+    bool keep_comm_main = false, keep_comm_img = false, keep_comm_sent = false;
+    bool compare_text_only = true;
+    int timeout_s = 60;
+};
+
+// Whether the proxy serves `address` under the WithoutProxy rule.
+bool ProxyApplies(const std::string& without_proxy, const std::string& address);
+
+class HttpFetch : public QObject {
+    Q_OBJECT
+public:
+    HttpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings,
+              store::TableId table, uint32_t recno,
+              std::function<void(const FetchOutcome&)> done, QObject* parent = nullptr);
+    ~HttpFetch() override;
+
+    void Start();
+    // Ends the running request; the completion step runs with status -7.
+    void Abort();
+    int64_t received() const { return received_; }
+    int64_t expected() const { return expected_; }
+
+private:
+    enum class Phase { kHead, kGet, kPost };
+    void Begin();
+    bool Bind();
+    Request BaseRequest(const std::string& url);
+    void Issue(Request request, Phase phase);
+    void HeadDone(const Response& response, bool sent);
+    void PrepareGet(const Response& head, int64_t last_modified_unix);
+    void Finished(const Response& response);
+    void Log(const std::string& html) { log_ += html; }
+    bool OpenPartial(bool append);
+    // Ends the fetch: the partial file cannot be opened.
+    void CannotWrite();
+    std::string PartialFile();
+
+    store::Store& store_;
+    CurlLoop& loop_;
+    FetchSettings settings_;
+    store::TableId table_;
+    uint32_t recno_;
+    std::function<void(const FetchOutcome&)> done_;
+    std::string url_;         // the request address (encoded)
+    std::string log_;         // the conversation, as HTML
+    std::string post_data_;
+    int status_before_ = 0;
+    uint64_t transfer_ = 0;
+    bool running_ = false;
+    bool aborted_ = false;
+    int64_t range_from_ = -1;
+    int64_t received_ = 0;
+    int64_t expected_ = 0;
+    std::ofstream partial_;
+    std::string partial_error_;
+    bool write_reported_ = false;
+    Phase phase_ = Phase::kGet;
+};
+
+}  // namespace quillop::capture

@@ -1,0 +1,241 @@
+#include "capture/http_fetch.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <filesystem>
+
+#include "http_server.h"
+#include "store/agents.h"
+#include "store/clock.h"
+#include "store/dates.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include "store/status_texts.h"
+#include "store/store_paths.h"
+#include "test_util.h"
+
+namespace quillop::capture {
+namespace {
+
+using quillop::testing::Exists;
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using quillop::testing::ReadFile;
+using store::TElement;
+using store::TableId;
+
+const char* kOldDate = "Tue, 01 Dec 2026 10:00:00 GMT";
+const char* kNewDate = "Thu, 10 Dec 2026 10:00:00 GMT";
+
+class FetchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store_.Open(dir_.path()).ok());
+        agent_ = *store_.agents().CreateAgentRecord("Pages and sites", {});
+        settings_.keep_comm_main = true;
+        settings_.user_agent = "Mozilla/5.0 Quillop 6.1";
+        SetAt(1796212800);  // 2 Dec 2026, 12:00
+        SetEngineClock(&clock_);
+    }
+    void TearDown() override {
+        store_.Close();
+        SetEngineClock(nullptr);
+    }
+    void SetAt(std::time_t t) { clock_.Set(DateTimeFromTime(t)); }
+
+    uint32_t Add(const std::string& url) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = agent_;
+        return *store::AddAddress(store_, a);
+    }
+    FetchOutcome Fetch(uint32_t recno) {
+        FetchOutcome out;
+        QEventLoop wait;
+        HttpFetch fetch(store_, loop_, settings_, TableId::kMain, recno, [&](const FetchOutcome& o) {
+            out = o;
+            wait.quit();
+        });
+        fetch.Start();
+        wait.exec();
+        return out;
+    }
+    TElement Element(uint32_t recno) {
+        TElement e(store_, TableId::kMain);
+        e.SetRecNo(recno);
+        return e;
+    }
+
+    quillop::testing::TempDir dir_;
+    ManualClock clock_;
+    store::Store store_;
+    CurlLoop loop_;
+    FetchSettings settings_;
+    uint32_t agent_ = 0;
+};
+
+TEST_F(FetchTest, FirstFetchThenUnchangedThenChanged) {
+    std::string body = "<html><body><p>First version of the page with some words.</p></body></html>";
+    std::string modified = kOldDate;
+    HttpServer server([&](const HttpRequest&) {
+        return HttpReply{200, "OK",
+                         {"Content-Type: text/html; charset=utf-8", "Last-Modified: " + modified,
+                          "ETag: \"v1\"", "Accept-Ranges: bytes"},
+                         body};
+    });
+    uint32_t page = Add(server.base() + "/page.html");
+    FetchOutcome o = Fetch(page);
+    EXPECT_EQ(o.status, 200);
+    EXPECT_TRUE(o.stored);
+    EXPECT_FALSE(o.modified);
+    ASSERT_EQ(server.requests().size(), 1u);  // never fetched: no HEAD
+    EXPECT_EQ(server.requests()[0].method, "GET");
+    TElement e = Element(page);
+    const std::string file = e.LocalFileName();
+    EXPECT_EQ(ReadFile(file), body);
+    EXPECT_EQ(e.GetContentType(), "text/html; charset=utf-8");
+    EXPECT_EQ(e.GetEtag(), "\"v1\"");
+    EXPECT_EQ(e.GetSize(), static_cast<int64_t>(body.size()));
+    EXPECT_FALSE(e.IsRead());
+    EXPECT_TRUE(e.IsComplete());
+    EXPECT_GT(e.GetLastModified(), 46000);
+    EXPECT_NE(e.GetMessages().find("Document not yet downloaded"), std::string::npos);
+    EXPECT_FALSE(Exists(store::VersionFileName(file, 0)));
+
+    // Unchanged: the HEAD says so, no GET follows.
+    o = Fetch(page);
+    EXPECT_EQ(o.status, 200);
+    EXPECT_FALSE(o.stored);
+    EXPECT_EQ(server.requests().back().method, "HEAD");
+    EXPECT_NE(Element(page).GetMessages().find("hasn't been modified"), std::string::npos);
+
+    // Changed: HEAD, then a conditional GET, and a new version.
+    modified = kNewDate;
+    SetAt(1796904000);  // 10 Dec, 12:00
+    body = "<html><body><p>Second version, with other words entirely.</p></body></html>";
+    o = Fetch(page);
+    EXPECT_TRUE(o.stored);
+    EXPECT_TRUE(o.modified);
+    ASSERT_GE(server.requests().size(), 4u);
+    EXPECT_EQ(server.requests().back().method, "GET");
+    EXPECT_FALSE(server.requests().back().Header("if-modified-since").empty());
+    EXPECT_EQ(ReadFile(file), body);
+    EXPECT_TRUE(Exists(store::VersionFileName(file, 2)));
+    EXPECT_NE(Element(page).GetMessages().find("different from the old one"), std::string::npos);
+
+    // A new date but the same text: no version, the partial file goes.
+    modified = "Fri, 11 Dec 2026 10:00:00 GMT";
+    SetAt(1797076800);  // 12 Dec, 12:00
+    o = Fetch(page);
+    EXPECT_FALSE(o.stored);
+    EXPECT_NE(Element(page).GetMessages().find("identical to the old one"), std::string::npos);
+    EXPECT_FALSE(Exists(store::VersionFileName(file, 0)));
+    EXPECT_FALSE(Exists(store::VersionFileName(file, 3)));
+}
+
+TEST_F(FetchTest, ResumeRangesAndServersThatIgnoreThem) {
+    const std::string body(20000, 'r');
+    bool honour_range = true;
+    HttpServer server([&](const HttpRequest& r) {
+        const std::string range = r.Header("range");
+        if (honour_range && range.rfind("bytes=", 0) == 0) {
+            size_t from = std::stoul(range.substr(6));
+            return HttpReply{206,
+                             "Partial Content",
+                             {"Content-Type: text/plain", "Content-Range: bytes " + std::to_string(from) + "-" +
+                                                              std::to_string(body.size() - 1) + "/" +
+                                                              std::to_string(body.size())},
+                             body.substr(from)};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/plain", "Accept-Ranges: bytes"}, body};
+    });
+    for (bool honour : {true, false}) {
+        honour_range = honour;
+        uint32_t page = Add(server.base() + "/file" + std::to_string(honour) + ".txt");
+        TElement e = Element(page);
+        e.SetContentType("text/plain");
+        e.table().Commit();
+        const std::string partial = store::VersionFileName(e.LocalFileName(), 0);
+        std::filesystem::create_directories(store::FolderPart(partial));
+        quillop::testing::WriteFile(partial, body.substr(0, 7000));
+        // A partial file from an earlier attempt, checked before.
+        e.SetLastVerified(46000);
+        e.table().Commit();
+        FetchOutcome o = Fetch(page);
+        EXPECT_TRUE(o.stored) << honour;
+        EXPECT_EQ(ReadFile(Element(page).LocalFileName()), body) << honour;
+        EXPECT_EQ(server.requests()[server.requests().size() - (honour ? 1 : 2)].Header("range"),
+                  "bytes=7000-")
+            << honour;
+    }
+}
+
+TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.path.rfind("/hop", 0) == 0) {
+            int n = std::stoi(r.path.substr(4));
+            return HttpReply{302, "Found", {"Location: /hop" + std::to_string(n + 1)}, ""};
+        }
+        if (r.path == "/form") return HttpReply{200, "OK", {"Content-Type: text/html"}, "posted " + r.body};
+        if (r.path == "/cookie") {
+            return HttpReply{200, "OK", {"Content-Type: text/html", "Set-Cookie: token=VERYSECRET"}, "x"};
+        }
+        return HttpReply{404, "Not Found", {"Content-Type: text/html"}, "missing"};
+    });
+    uint32_t missing = Add(server.base() + "/nothing.html");
+    FetchOutcome o = Fetch(missing);
+    EXPECT_EQ(o.status, 404);
+    EXPECT_FALSE(o.stored);
+    EXPECT_EQ(Element(missing).GetStatusNumber(), 404);
+    EXPECT_FALSE(Exists(store::VersionFileName(Element(missing).LocalFileName(), 0)));
+
+    uint32_t loop_page = Add(server.base() + "/hop1");
+    o = Fetch(loop_page);
+    EXPECT_EQ(o.status, status::kTooRelocations);
+
+    uint32_t form = Add(server.base() + "/form??q=words&x=1");
+    o = Fetch(form);
+    EXPECT_EQ(o.status, 200);
+    EXPECT_EQ(server.requests().back().method, "POST");
+    EXPECT_EQ(ReadFile(Element(form).LocalFileName()), "posted q=words&x=1");
+
+    // Passwords in the address and cookie values never reach the log.
+    const std::string base = server.base();
+    uint32_t secret = Add("http://me:hunter2@" + base.substr(7) + "/cookie");
+    TElement e = Element(secret);
+    e.SetStatus(store::flag::kCookies, true);
+    e.table().Commit();
+    o = Fetch(secret);
+    const std::string log = Element(secret).GetMessages();
+    EXPECT_EQ(log.find("hunter2"), std::string::npos) << log;
+    EXPECT_EQ(log.find("VERYSECRET"), std::string::npos) << log;
+    EXPECT_NE(log.find("Set-Cookie: ***"), std::string::npos) << log;
+
+    // A partial file that cannot be written ends the transfer with a clear
+    // message; the stored version is untouched.
+    uint32_t blocked = Add(server.base() + "/form??a=1");
+    TElement b = Element(blocked);
+    b.SetContentType("text/html");
+    b.table().Commit();
+    const std::string file = Element(blocked).LocalFileName();
+    std::filesystem::create_directories(store::FolderPart(file));
+    quillop::testing::WriteFile(file, "kept");
+    std::filesystem::create_directory(store::VersionFileName(file, 0));  // in the way
+    o = Fetch(blocked);
+    EXPECT_EQ(o.status, status::kFileInUse);
+    EXPECT_EQ(ReadFile(file), "kept");
+    EXPECT_NE(Element(blocked).GetMessages().find("cannot be written"), std::string::npos);
+}
+
+TEST(ProxyChoice, WithoutProxyListsIncludeOrExclude) {
+    EXPECT_TRUE(ProxyApplies("", "http://a.example/"));
+    EXPECT_FALSE(ProxyApplies("a.example", "http://A.Example/page"));
+    EXPECT_TRUE(ProxyApplies("a.example", "http://b.example/"));
+    EXPECT_TRUE(ProxyApplies("+a.example; c.example", "http://c.example/x"));
+    EXPECT_FALSE(ProxyApplies("+a.example", "http://b.example/"));
+}
+
+}  // namespace
+}  // namespace quillop::capture
