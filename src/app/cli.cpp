@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <QDate>
 #include <QDateTime>
+#include <QEventLoop>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 #include <iostream>
@@ -28,6 +30,7 @@
 #include "store/dates.h"
 #include "store/status_texts.h"
 #include "store/texts.h"
+#include "capture/download_manager.h"
 #include "store/url_resolve.h"
 
 namespace quillop::cli {
@@ -63,6 +66,8 @@ constexpr const char* kUsage =
     "  diff ID [--version N] [--against M] [-o FILE]\n"
     "                            a stored document with what is new since version M marked\n"
     "  diff --files OLD NEW [-o FILE]\n"
+    "  check [ID...] [--jobs N] [--only-urgent] [--attached-last]\n"
+    "                            download what is due (the elements named: now)\n"
     "  decide OLD NEW [--type T] [--text-only|--exact|--ignore-numbers] [--date D]\n"
     "                            Different, NearlyIdentical or Identical\n"
     "\n"
@@ -806,6 +811,62 @@ int Decide(const Options& o, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
+int Check(const Options& o, std::ostream& out, std::ostream& err) {
+    Words w;
+    std::string error;
+    if (!SplitWords(o.rest, {"--jobs"}, {"--only-urgent", "--attached-last"}, &w, &error)) {
+        return BadUsage(err, error);
+    }
+    int jobs = -1;
+    if (w.options.count("--jobs")) {
+        bool ok = false;
+        const double n = ParseNumber(w.options["--jobs"], &ok);
+        if (!ok || n < 1 || n > 99 || n != static_cast<int>(n)) return BadUsage(err, "--jobs takes 1 to 99");
+        jobs = static_cast<int>(n);
+    }
+    return WithStore(o, err, [&](Application& app) {
+        if (!w.plain.empty()) {
+            auto target = Elements(app.store(), w.plain);
+            if (!target.ok()) return Fail(err, target.status());
+            ElementActions actions(app);
+            Status s = actions.Refresh(*target);
+            if (!s.ok()) return Fail(err, s);
+        }
+        capture::CurlLoop loop(app.store().data_dir() + "/Cookies.txt");
+        capture::DownloadManager manager(app.store(), loop);
+        if (jobs > 0) manager.set_simultaneous(jobs);
+        manager.set_only_urgent(HasFlag(w, "--only-urgent"));
+        manager.set_attached_last(HasFlag(w, "--attached-last"));
+        manager.fetch_settings().user_agent = capture::DefaultUserAgent();
+        QEventLoop wait;
+        manager.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
+            out << (f.stored ? (f.modified ? "modified  " : "new       ")
+                             : (f.success() ? "unchanged " : "error     "))
+                << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
+            app.hub().Notify(f.table, f.recno, ChangeMode::kChanged);
+        };
+        manager.on_session_end = [&] { wait.quit(); };
+        QTimer interrupt;
+        bool stopped = false;
+        QObject::connect(&interrupt, &QTimer::timeout, [&] {
+            if (Interrupted() && !stopped) {
+                stopped = true;
+                err << "quillop-cli: interrupted, ending the transfers\n";
+                manager.AbortAll();
+            }
+        });
+        interrupt.start(100);
+        manager.StartSession();
+        wait.exec();
+        const capture::SessionCounters& c = manager.counters();
+        out << (c.success_docs + c.error_docs) << " documents checked: " << c.new_docs << " new, "
+            << c.modified_docs << " modified, " << c.error_docs << " in error; "
+            << (c.success_imgs + c.error_imgs) << " attached files, " << c.error_imgs << " in error; "
+            << SizeText(manager.bytes()) << " received" << std::endl;
+        return stopped ? 130 : (c.error_docs + c.error_imgs > 0 ? 1 : 0);
+    });
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -826,7 +887,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     {"set", Set},     {"rm", Rm},         {"rename", Rename},
                     {"activate", Activate}, {"refresh", Refresh}, {"read", Read},
                     {"unread", Unread}, {"next-unread", NextUnread}, {"versions", Versions},
-                    {"alarms", Alarms}, {"diff", Diff}, {"decide", Decide}};
+                    {"alarms", Alarms}, {"diff", Diff}, {"decide", Decide}, {"check", Check}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";

@@ -8,6 +8,7 @@
 #include "store/clock.h"
 #include "store/dates.h"
 #include "store/element.h"
+#include "store/settings.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "store/text.h"
@@ -57,6 +58,10 @@ bool IsImageType(const std::string& t) {
 }
 
 }  // namespace
+
+std::string DefaultUserAgent() {
+    return std::string("Mozilla/5.0 (X11; Linux x86_64) ") + kProductToken;
+}
 
 bool ProxyApplies(const std::string& without_proxy, const std::string& address) {
     std::string list = without_proxy;
@@ -109,6 +114,13 @@ bool HttpFetch::OpenPartial(bool append) {
     partial_.open(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
     if (!partial_) partial_error_ = std::strerror(errno);
     return static_cast<bool>(partial_);
+}
+
+Response HttpFetch::AbortedResponse() {
+    Log("<br>" + Msg("@Aborted"));
+    Response r;
+    r.status = status::kAborted;
+    return r;
 }
 
 void HttpFetch::CannotWrite() {
@@ -168,6 +180,7 @@ void HttpFetch::Begin() {
         Finished(Response{});
         return;
     }
+    if (aborted_) return Finished(AbortedResponse());
     TElement e(store_, table_);
     e.SetRecNo(recno_);
     status_before_ = e.GetStatusNumber();
@@ -212,6 +225,7 @@ void HttpFetch::Begin() {
 
 void HttpFetch::Issue(Request request, Phase phase) {
     phase_ = phase;
+    if (aborted_) return Finished(AbortedResponse());
     range_from_ = request.range_from;
     auto t = std::make_unique<Transfer>(std::move(request));
     t->on_header = [this](const std::string& line) {

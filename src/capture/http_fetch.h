@@ -40,6 +40,9 @@ struct FetchSettings {
     int timeout_s = 60;
 };
 
+// The User-Agent line of our requests.
+std::string DefaultUserAgent();
+
 // Whether the proxy serves `address` under the WithoutProxy rule.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);
 
@@ -70,6 +73,8 @@ private:
     bool OpenPartial(bool append);
     // Ends the fetch: the partial file cannot be opened.
     void CannotWrite();
+    // Aborted before a request went out.
+    Response AbortedResponse();
     std::string PartialFile();
 
     store::Store& store_;

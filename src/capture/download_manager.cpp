@@ -1,0 +1,318 @@
+#include "capture/download_manager.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+
+#include "store/agents.h"
+#include "store/clock.h"
+#include "store/element.h"
+#include "store/store_tables.h"
+#include "store/text.h"
+
+namespace quillop::capture {
+
+using store::TElement;
+using store::TableId;
+
+namespace {
+
+constexpr int kTickMs = 500;
+constexpr int kRescanMs = 120 * 1000;
+constexpr int kFallbackVisits = 50;
+constexpr int kFtpPerServer = 3;
+constexpr double kUrgentAge = 100;  // days in the past
+
+bool IsFtp(const std::string& address) { return StartsWith(Lower(address), "ftp"); }
+bool IsHttp(const std::string& address) { return StartsWith(Lower(address), "http"); }
+
+}  // namespace
+
+double EstimatedTime::Estimate(double now) {
+    if (total <= 0) return 0;
+    if (done == done_at_estimate_) return estimate_;
+    const double r = (now - start_) / (done - done_at_estimate_) * (total - done);
+    if (estimate_ == 0) estimate_ = r;
+    const double f = static_cast<double>(done) / total;
+    const double result = (weight_ * estimate_ * f + r) / (f * weight_ + 1);
+    if (weight_ > 0) {
+        estimate_ = result;
+        done_at_estimate_ = done;
+        start_ = now;
+    }
+    return result;
+}
+
+std::string ServerOf(const std::string& address) {
+    const auto scheme = address.find("://");
+    if (scheme == std::string::npos) return Lower(address);
+    const auto start = scheme + 3;
+    auto end = address.find_first_of("/?#", start);
+    if (end == std::string::npos) end = address.size();
+    std::string host = address.substr(start, end - start);
+    const auto at = host.rfind('@');
+    if (at != std::string::npos) host.erase(0, at + 1);
+    return Lower(address.substr(0, start) + host);
+}
+
+QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const ChoiceRules& rules,
+                         const std::vector<RunningTransfer>& running, bool attached) {
+    if (list.empty()) return nullptr;
+    if (cursor + 1 >= list.size()) cursor = 0;
+    QueueNode* fallback = nullptr;
+    int visited = 0;
+    const int bound = attached ? rules.simultaneous / 2 + 1 : rules.simultaneous / 3 + 1;
+    for (; cursor < list.size(); ++cursor) {
+        QueueNode& node = list[cursor];
+        if (node.in_progress()) continue;
+        ++visited;
+        if (rules.only_urgent && node.next_verify > rules.now - kUrgentAge) return nullptr;
+        if (!fallback) fallback = &node;
+        const std::string server = ServerOf(node.address);
+        int same = 0;
+        for (const RunningTransfer& r : running) {
+            if (r.ftp && attached) continue;
+            if (r.ftp ? server.find(r.server.substr(r.server.find("://") + 3)) != std::string::npos
+                      : r.server == server) {
+                ++same;
+            }
+        }
+        if (!attached && IsFtp(node.address)) {
+            if (same < kFtpPerServer) return &list[cursor++];
+            continue;
+        }
+        if (same <= bound) return &list[cursor++];
+        if (visited > kFallbackVisits) {
+            ++cursor;
+            return fallback;
+        }
+    }
+    return nullptr;
+}
+
+DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* parent)
+    : QObject(parent), store_(store), loop_(loop) {
+    tick_.setInterval(kTickMs);
+    connect(&tick_, &QTimer::timeout, this, &DownloadManager::Tick);
+    rescan_.setInterval(kRescanMs);
+    connect(&rescan_, &QTimer::timeout, this, &DownloadManager::ScanIncrement);
+    const auto& o = store_.options();
+    simultaneous_ = static_cast<int>(std::max<int64_t>(1, o.NbMaxDownLoads));
+    fetch_settings_.timeout_s = static_cast<int>(o.TimeOut);
+    fetch_settings_.use_proxy = o.UseProxy;
+    fetch_settings_.without_proxy = o.WithoutProxy;
+    fetch_settings_.http_proxy = o.HttpProxy;
+    fetch_settings_.http_proxy_port = o.HttpProxyPort;
+    fetch_settings_.http_proxy_user = o.HttpProxyUser;
+    fetch_settings_.socks_proxy = o.SocksProxy;
+    fetch_settings_.socks_proxy_port = o.SocksProxyPort;
+    fetch_settings_.socks_proxy_user = o.SocksProxyUser;
+    fetch_settings_.keep_comm_main = o.KeepCommForMain;
+    fetch_settings_.keep_comm_img = o.KeepCommForImg;
+    fetch_settings_.keep_comm_sent = o.KeepCommSent;
+}
+
+DownloadManager::~DownloadManager() { AbortAll(); }
+
+void DownloadManager::Insert(std::vector<QueueNode>& list, QueueNode node) {
+    auto at = std::upper_bound(list.begin(), list.end(), node.next_verify,
+                               [](double d, const QueueNode& n) { return d < n.next_verify; });
+    list.insert(at, std::move(node));
+}
+
+void DownloadManager::Scan(bool incremental) {
+    const double now = Now();
+    const auto [main_filter, img_filter] = store::AgentFilters(store_.agents().States());
+    const double from = incremental ? last_scan_ : -1e9;
+    last_scan_ = now;
+    for (TableId id : {TableId::kMain, TableId::kImg}) {
+        auto& table = store_.table(id);
+        std::vector<QueueNode>& list = id == TableId::kMain ? docs_ : imgs_;
+        const std::string& filter = id == TableId::kMain ? main_filter : img_filter;
+        const uint32_t keep = table.RecNo();
+        table.Query("Active = \"T\" .AND. (" + filter + ")");
+        table.SetOrder(store::tag::kNextVerify);
+        TElement e(store_, id);
+        for (table.GoTop(); !table.Eof(); table.Skip()) {
+            const double next = e.GetNextVerify();
+            if (next > now) break;
+            if (next <= from) continue;
+            if (id == TableId::kMain && e.GetKind() != store::ElementKind::kAddress) continue;
+            const bool condition = id == TableId::kMain
+                                       ? (!e.GetStatus(store::flag::kOnlyIfRead) || e.IsRead())
+                                       : (!e.GetOnlyIfPar() || e.GetParChged());
+            if (!condition && e.GetLastModified() != 0) continue;
+            const int64_t recno = id == TableId::kMain ? table.RecNo() : -int64_t(table.RecNo());
+            if (std::any_of(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; })) {
+                continue;
+            }
+            QueueNode node;
+            node.recno = recno;
+            node.next_verify = next;
+            node.address = e.GetURL();
+            node.expected = e.GetSize();
+            list.push_back(std::move(node));
+        }
+        table.Query("");
+        table.SetOrder(0);
+        if (keep != 0) table.Go(keep);
+        std::stable_sort(list.begin(), list.end(),
+                         [](const QueueNode& a, const QueueNode& b) { return a.next_verify < b.next_verify; });
+        QCoreApplication::processEvents();
+    }
+}
+
+void DownloadManager::RefreshAll() {
+    std::erase_if(docs_, [](const QueueNode& n) { return !n.in_progress(); });
+    std::erase_if(imgs_, [](const QueueNode& n) { return !n.in_progress(); });
+    Scan(false);
+}
+
+void DownloadManager::ScanIncrement() { Scan(true); }
+
+void DownloadManager::StartSession() {
+    stopping_ = false;
+    in_session_ = true;
+    counters_ = {};
+    finished_bytes_ = 0;
+    estimator_ = std::make_unique<EstimatedTime>(Now(), 0);
+    RefreshAll();
+    rescan_.start();
+    tick_.start();
+    QTimer::singleShot(0, this, &DownloadManager::Tick);
+}
+
+std::vector<RunningTransfer> DownloadManager::Running() const {
+    std::vector<RunningTransfer> out;
+    for (const auto& [id, a] : active_) out.push_back({ServerOf(a.node.address), IsFtp(a.node.address)});
+    return out;
+}
+
+void DownloadManager::Tick() {
+    if (!in_session_) return;
+    tick_.stop();
+    if (active_.empty() && (stopping_ || (docs_.empty() && imgs_.empty()))) {
+        if (!keep_ready_ || stopping_) {
+            in_session_ = false;
+            rescan_.stop();
+            if (on_session_end) on_session_end();
+            return;
+        }
+    }
+    if (estimator_) {
+        estimator_->done = counters_.Sum();
+        estimator_->total = static_cast<int>(docs_.size() + imgs_.size()) + estimator_->done;
+    }
+    if (simultaneous_ > running()) StartDownLoads();
+    tick_.start();
+}
+
+void DownloadManager::StartDownLoads() {
+    if (starting_ || stopping_) return;
+    starting_ = true;
+    const int r0 = running();
+    size_t doc_cursor = 0, img_cursor = 0;
+    ChoiceRules rules;
+    rules.simultaneous = simultaneous_;
+    rules.only_urgent = only_urgent_;
+    rules.attached_last = attached_last_;
+    while (running() < std::min(simultaneous_, (simultaneous_ + r0) / 2 + 1)) {
+        rules.now = Now();
+        const auto busy = Running();
+        QueueNode* doc = NextCandidate(docs_, doc_cursor, rules, busy, false);
+        QueueNode* img = NextCandidate(imgs_, img_cursor, rules, busy, true);
+        if (!doc && !img) break;
+        QueueNode* chosen = doc;
+        if (img && (!doc || (img->next_verify <= doc->next_verify && !attached_last_))) chosen = img;
+        chosen->progress = 0;
+        chosen->started = rules.now;
+        if (!Start(*chosen)) {
+            // Not a transfer this engine carries out: it leaves the queue.
+            const int64_t recno = chosen->recno;
+            std::erase_if(docs_, [&](const QueueNode& n) { return n.recno == recno; });
+            std::erase_if(imgs_, [&](const QueueNode& n) { return n.recno == recno; });
+            doc_cursor = img_cursor = 0;
+        }
+    }
+    starting_ = false;
+}
+
+bool DownloadManager::Start(QueueNode node) {
+    if (!IsHttp(node.address)) return false;
+    const uint64_t id = next_id_++;
+    const TableId table = node.recno > 0 ? TableId::kMain : TableId::kImg;
+    const uint32_t recno = static_cast<uint32_t>(std::llabs(node.recno));
+    FetchSettings settings = fetch_settings_;
+    // A transfer that stops delivering data ends; the limit grows with the
+    // number of transfers sharing the line.
+    settings.timeout_s = static_cast<int>(store_.options().TimeOut +
+                                          store_.options().TimeOutByPage * (running() + 1));
+    Active& a = active_[id];
+    a.node = std::move(node);
+    a.fetch = std::make_unique<HttpFetch>(store_, loop_, settings, table, recno,
+                                          [this, id](const FetchOutcome& o) {
+                                              QTimer::singleShot(0, this, [this, id, o] { Completed(id, o); });
+                                          });
+    a.fetch->Start();
+    return true;
+}
+
+void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
+    auto it = active_.find(id);
+    if (it == active_.end()) return;
+    const bool doc = o.table == TableId::kMain;
+    if (o.stored) {
+        ++(o.modified ? (doc ? counters_.modified_docs : counters_.modified_imgs)
+                      : (doc ? counters_.new_docs : counters_.new_imgs));
+    }
+    ++(o.success() ? (doc ? counters_.success_docs : counters_.success_imgs)
+                   : (doc ? counters_.error_docs : counters_.error_imgs));
+    finished_bytes_ += it->second.fetch->received();
+    const std::string address = it->second.node.address;
+    const int64_t recno = it->second.node.recno;
+    active_.erase(it);
+    std::vector<QueueNode>& list = doc ? docs_ : imgs_;
+    auto node = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; });
+    if (node != list.end()) {
+        TElement e(store_, o.table);
+        if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
+            list.erase(node);
+        } else {
+            // Back to waiting, at its new place.
+            QueueNode again = *node;
+            list.erase(node);
+            again.progress = -1;
+            again.next_verify = e.GetNextVerify();
+            if (again.next_verify <= Now()) Insert(list, again);
+        }
+    }
+    if (on_finished) on_finished(o, address);
+    // The room just freed is used at once.
+    if (in_session_) QTimer::singleShot(0, this, &DownloadManager::Tick);
+}
+
+void DownloadManager::AbortAll() {
+    stopping_ = true;
+    for (auto& [id, a] : active_) a.fetch->Abort();
+}
+
+bool DownloadManager::IsBeingTransferred(TableId table, uint32_t recno) const {
+    const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
+    return std::any_of(active_.begin(), active_.end(),
+                       [&](const auto& p) { return p.second.node.recno == key; });
+}
+
+int64_t DownloadManager::bytes() const {
+    int64_t total = finished_bytes_;
+    for (const auto& [id, a] : active_) total += a.fetch->received();
+    return total;
+}
+
+double DownloadManager::RemainingTime() {
+    if (!estimator_) return 0;
+    estimator_->done = counters_.Sum();
+    estimator_->total = static_cast<int>(docs_.size() + imgs_.size()) + estimator_->done;
+    return estimator_->Estimate(Now());
+}
+
+}  // namespace quillop::capture

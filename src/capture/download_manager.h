@@ -1,0 +1,152 @@
+// The download manager: which due elements are fetched, when, and how many
+// at once. It keeps two queues (documents and attached files) in order of
+// next check, starts transfers under a total and a per-server limit,
+// ramping up over a few ticks, counts the results and estimates the time
+// left. It has no window of its own: views read its queues and counters.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "capture/curl_loop.h"
+#include "capture/http_fetch.h"
+#include "store/store.h"
+
+namespace quillop::capture {
+
+// One queued element. `recno` is positive for a document, the negated
+// attached-file record otherwise.
+struct QueueNode {
+    int64_t recno = 0;
+    double next_verify = 0;
+    std::string address;
+    double started = 0;      // when its transfer started
+    int64_t expected = 0;    // bytes, raised while data arrives
+    int progress = -1;       // -1: not being transferred, else 0..100
+    bool in_progress() const { return progress >= 0; }
+};
+
+// The time left, from the pace of the elements done so far.
+class EstimatedTime {
+public:
+    explicit EstimatedTime(double start, int weight = 10) : start_(start), weight_(weight) {}
+    int done = 0;
+    int total = 0;
+    // Days.
+    double Estimate(double now);
+
+private:
+    double start_;
+    int weight_;
+    double estimate_ = 0;
+    int done_at_estimate_ = 0;
+};
+
+// What the choice of the next transfer needs of the running ones.
+struct RunningTransfer {
+    std::string server;  // scheme and host, no credentials
+    bool ftp = false;
+};
+
+struct ChoiceRules {
+    int simultaneous = 20;
+    bool only_urgent = false;
+    bool attached_last = false;
+    double now = 0;
+};
+
+// The scheme and host part of `address`, without credentials, lower case.
+std::string ServerOf(const std::string& address);
+
+// The node of `list` to start next, walking from `cursor` (moved on);
+// nullptr when none may start. `attached` selects the rules of the
+// attached-file list.
+QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const ChoiceRules& rules,
+                         const std::vector<RunningTransfer>& running, bool attached);
+
+struct SessionCounters {
+    int new_docs = 0, modified_docs = 0, success_docs = 0, error_docs = 0;
+    int new_imgs = 0, modified_imgs = 0, success_imgs = 0, error_imgs = 0;
+    int Sum() const {
+        return new_docs + modified_docs + success_docs + error_docs + new_imgs + modified_imgs +
+               success_imgs + error_imgs;
+    }
+};
+
+class DownloadManager : public QObject {
+    Q_OBJECT
+public:
+    DownloadManager(store::Store& store, CurlLoop& loop, QObject* parent = nullptr);
+    ~DownloadManager() override;
+
+    // Settings for the next transfers.
+    FetchSettings& fetch_settings() { return fetch_settings_; }
+    void set_simultaneous(int n) { simultaneous_ = n; }
+    int simultaneous() const { return simultaneous_; }
+    void set_only_urgent(bool b) { only_urgent_ = b; }
+    void set_attached_last(bool b) { attached_last_ = b; }
+    // Ends the session once nothing is due and nothing runs (else it stays
+    // ready for elements that become due).
+    void set_keep_ready(bool b) { keep_ready_ = b; }
+
+    // Rebuilds both queues from the tables.
+    void RefreshAll();
+    // Adds the elements that became due since the last scan.
+    void ScanIncrement();
+    void StartSession();
+    // No new transfers; the session ends when the running ones are done.
+    void Stop() { stopping_ = true; }
+    // Ends every running transfer.
+    void AbortAll();
+    // Starts as many transfers as the limits allow.
+    void StartDownLoads();
+    bool IsBeingTransferred(store::TableId table, uint32_t recno) const;
+
+    bool running_session() const { return tick_.isActive() || in_session_; }
+    const std::vector<QueueNode>& documents() const { return docs_; }
+    const std::vector<QueueNode>& attached() const { return imgs_; }
+    int running() const { return static_cast<int>(active_.size()); }
+    const SessionCounters& counters() const { return counters_; }
+    int64_t bytes() const;
+    // Days left, 0 before the first element is done.
+    double RemainingTime();
+
+    // Told after every finished transfer, and when the session ends.
+    std::function<void(const FetchOutcome&, const std::string& address)> on_finished;
+    std::function<void()> on_session_end;
+
+private:
+    struct Active {
+        std::unique_ptr<HttpFetch> fetch;
+        QueueNode node;
+    };
+    void Tick();
+    void Scan(bool incremental);
+    void Insert(std::vector<QueueNode>& list, QueueNode node);
+    bool Start(QueueNode node);
+    void Completed(uint64_t id, const FetchOutcome& outcome);
+    std::vector<RunningTransfer> Running() const;
+
+    store::Store& store_;
+    CurlLoop& loop_;
+    FetchSettings fetch_settings_;
+    int simultaneous_ = 20;
+    bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false;
+    bool stopping_ = false, in_session_ = false, starting_ = false;
+    std::vector<QueueNode> docs_, imgs_;
+    std::map<uint64_t, Active> active_;
+    uint64_t next_id_ = 1;
+    int64_t finished_bytes_ = 0;
+    double last_scan_ = 0;
+    SessionCounters counters_;
+    std::unique_ptr<EstimatedTime> estimator_;
+    QTimer tick_, rescan_;
+};
+
+}  // namespace quillop::capture

@@ -1,0 +1,104 @@
+// quillop-cli check against a server of this process: the program runs as
+// a child while our event loop serves its requests.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "http_server.h"
+#include "test_util.h"
+
+namespace quillop::capture {
+namespace {
+
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using quillop::testing::TempDir;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// Runs quillop-cli; `started` is called once it runs.
+CliRun RunCli(const QStringList& args, const std::function<void(QProcess&)>& started = {}) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QEventLoop wait;
+    QObject::connect(&p, &QProcess::finished, &wait, &QEventLoop::quit);
+    p.start(QUILLOP_CLI, args);
+    EXPECT_TRUE(p.waitForStarted());
+    if (started) started(p);
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, &wait, &QEventLoop::quit);
+    guard.start(60000);
+    if (p.state() != QProcess::NotRunning) wait.exec();
+    CliRun r;
+    r.out = p.readAll().toStdString();
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+TEST(CliCheck, DueDocumentsAreDownloadedOnceAndNamedOnesAgain) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.path == "/missing.html") return HttpReply{404, "Not Found", {}, "no"};
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<html><body>" + r.path + "</body></html>"};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    const QString base = QString::fromStdString(server.base());
+    CliRun added = RunCli({"--data", data, "add", base + "/a.html"});
+    ASSERT_EQ(added.status, 0) << added.out;
+    const QString page = QString::fromStdString(added.out).trimmed();
+    ASSERT_EQ(RunCli({"--data", data, "add", base + "/missing.html"}).status, 0);
+
+    CliRun r = RunCli({"--data", data, "check", "--jobs", "2"});
+    EXPECT_EQ(r.status, 1) << r.out;  // one error
+    EXPECT_NE(r.out.find("new       200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error     404 : Not found"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("2 documents checked: 1 new, 0 modified, 1 in error"), std::string::npos) << r.out;
+
+    r = RunCli({"--data", data, "check"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("0 documents checked"), std::string::npos) << r.out;
+
+    // A named element is checked now, due or not.
+    r = RunCli({"--data", data, "check", page});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 documents checked"), std::string::npos) << r.out;
+
+    EXPECT_EQ(RunCli({"--data", data, "check", "--jobs", "0"}).status, 2);
+}
+
+TEST(CliCheck, InterruptEndsTheTransfersInOrder) {
+    QTcpServer silent;  // accepts, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    std::vector<QTcpSocket*> held;
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    const QString address = QString("http://127.0.0.1:%1/slow.html").arg(silent.serverPort());
+    ASSERT_EQ(RunCli({"--data", data, "add", address}).status, 0);
+    CliRun r = RunCli({"--data", data, "check"}, [&](QProcess& p) {
+        QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+            held.push_back(silent.nextPendingConnection());
+            ::kill(static_cast<pid_t>(p.processId()), SIGINT);
+        });
+    });
+    EXPECT_EQ(r.status, -1) << r.out;  // ends by the signal, once the store is closed
+    EXPECT_NE(r.out.find("interrupted"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("error     Aborted"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("1 documents checked: 0 new"), std::string::npos) << r.out;
+    // The store was closed in order: the next run finds no trouble.
+    r = RunCli({"--data", data, "verify"});
+    EXPECT_EQ(r.status, 0) << r.out;
+}
+
+}  // namespace
+}  // namespace quillop::capture

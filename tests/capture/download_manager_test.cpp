@@ -1,0 +1,188 @@
+#include "capture/download_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QTimer>
+
+#include "http_server.h"
+#include "store/agents.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include "store/status_texts.h"
+#include "test_util.h"
+
+namespace quillop::capture {
+namespace {
+
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using store::TElement;
+using store::TableId;
+
+std::vector<QueueNode> Nodes(int n, const std::string& address, double next_verify = 1) {
+    std::vector<QueueNode> list;
+    for (int i = 1; i <= n; ++i) {
+        QueueNode node;
+        node.recno = i;
+        node.next_verify = next_verify;
+        node.address = address + "/" + std::to_string(i);
+        list.push_back(node);
+    }
+    return list;
+}
+
+TEST(NextCandidate, ServerBoundsFallbackAndUrgency) {
+    ChoiceRules rules;
+    rules.simultaneous = 20;  // per-server bound for documents: 20 / 3 + 1 = 7
+    rules.now = 1000;
+    const std::vector<RunningTransfer> seven(7, {"http://a.example", false});
+    const std::vector<RunningTransfer> eight(8, {"http://a.example", false});
+    struct Case {
+        const char* what;
+        int nodes;
+        std::string address;
+        std::vector<RunningTransfer> running;
+        bool attached;
+        bool found;
+    } cases[] = {
+        {"seven running still let an eighth start", 10, "http://a.example", seven, false, true},
+        {"eight running stop the ninth", 10, "http://a.example", eight, false, false},
+        {"credentials and case do not make another server", 10, "HTTP://me:pw@A.example", eight, false, false},
+        {"another server starts", 10, "http://b.example", eight, false, true},
+        {"after 50 visits the first node is taken anyway", 60, "http://a.example", eight, false, true},
+        {"attached files allow 20 / 2 + 1 per server", 10, "http://a.example", eight, true, true},
+        {"at most three FTP transfers to one host", 10, "ftp://f.example",
+         std::vector<RunningTransfer>(3, {"ftp://f.example", true}), false, false},
+        {"no fallback for FTP", 60, "ftp://f.example",
+         std::vector<RunningTransfer>(3, {"ftp://f.example", true}), false, false},
+        {"two FTP transfers leave room", 10, "ftp://f.example",
+         std::vector<RunningTransfer>(2, {"ftp://f.example", true}), false, true},
+    };
+    for (const Case& c : cases) {
+        auto list = Nodes(c.nodes, c.address);
+        size_t cursor = 0;
+        QueueNode* got = NextCandidate(list, cursor, rules, c.running, c.attached);
+        EXPECT_EQ(got != nullptr, c.found) << c.what;
+        if (got && c.nodes > 50) EXPECT_EQ(got->recno, 1) << c.what;
+    }
+
+    // Only urgent: a next check less than 100 days in the past ends the walk.
+    rules.only_urgent = true;
+    auto recent = Nodes(3, "http://a.example", rules.now - 50);
+    auto urgent = Nodes(3, "http://a.example", rules.now - 150);
+    size_t cursor = 0;
+    EXPECT_EQ(NextCandidate(recent, cursor, rules, {}, false), nullptr);
+    cursor = 0;
+    EXPECT_NE(NextCandidate(urgent, cursor, rules, {}, false), nullptr);
+
+    // Nodes being transferred are passed over.
+    auto list = Nodes(2, "http://a.example");
+    list[0].progress = 10;
+    cursor = 0;
+    QueueNode* got = NextCandidate(list, cursor, ChoiceRules{}, {}, false);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->recno, 2);
+}
+
+TEST(EstimatedTime, FromThePaceOfTheElementsDone) {
+    EstimatedTime t(10.0, 0);
+    t.total = 4;
+    EXPECT_EQ(t.Estimate(10.5), 0);  // nothing done yet
+    t.done = 2;
+    EXPECT_DOUBLE_EQ(t.Estimate(11.0), 1.0);  // one day for two, two left
+    t.total = 0;
+    EXPECT_EQ(t.Estimate(12.0), 0);
+}
+
+class ManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(store_.Open(dir_.path()).ok());
+        agent_ = *store_.agents().CreateAgentRecord("Pages and sites", {});
+    }
+    void TearDown() override { store_.Close(); }
+    uint32_t Add(const std::string& url) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = agent_;
+        return *store::AddAddress(store_, a);
+    }
+
+    quillop::testing::TempDir dir_;
+    store::Store store_;
+    CurlLoop loop_;
+    uint32_t agent_ = 0;
+};
+
+TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.path.find("missing") != std::string::npos) return HttpReply{404, "Not Found", {}, "no"};
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<html><body>" + r.path + "</body></html>"};
+    });
+    for (int i = 0; i < 28; ++i) Add(server.base() + "/page" + std::to_string(i) + ".html");
+    Add(server.base() + "/missing.html");
+    const uint32_t inactive = Add(server.base() + "/inactive.html");
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(inactive);
+    e.SetActive(false);
+    e.table().Commit();
+
+    DownloadManager manager(store_, loop_);
+    manager.set_simultaneous(20);
+    manager.RefreshAll();
+    EXPECT_EQ(manager.documents().size(), 29u);  // the inactive one is not due
+    // One server: at most 20 / 3 + 1 + 1 transfers at once, whatever the room.
+    manager.StartDownLoads();
+    EXPECT_EQ(manager.running(), 8);
+    manager.AbortAll();
+    QEventLoop settle;
+    QTimer::singleShot(200, &settle, &QEventLoop::quit);
+    settle.exec();
+    EXPECT_EQ(manager.running(), 0);
+    int aborted = 0;
+    for (uint32_t r = 1; r <= store_.main().RecCount(); ++r) {
+        aborted += e.SetRecNo(r) && e.GetStatusNumber() == status::kAborted;
+    }
+    EXPECT_EQ(aborted, 8);
+
+    // A whole session: every due page once (the aborted ones were never
+    // downloaded, so they are due again), then the session ends by itself.
+    DownloadManager session(store_, loop_);
+    std::vector<std::string> finished;
+    session.on_finished = [&](const FetchOutcome&, const std::string& address) { finished.push_back(address); };
+    QEventLoop wait;
+    session.on_session_end = [&] { wait.quit(); };
+    session.StartSession();
+    wait.exec();
+    EXPECT_EQ(finished.size(), 29u);
+    const SessionCounters& c = session.counters();
+    EXPECT_EQ(c.new_docs, 28);
+    EXPECT_EQ(c.success_docs, 28);
+    EXPECT_EQ(c.error_docs, 1);
+    EXPECT_EQ(c.modified_docs, 0);
+    EXPECT_TRUE(session.documents().empty());
+    EXPECT_GT(session.bytes(), 28 * 20);
+    int gets = 0;
+    for (const HttpRequest& r : server.requests()) gets += r.path.find("inactive") == std::string::npos;
+    EXPECT_GE(gets, 29);
+
+    // Nothing is due any more: an empty session ends at once.
+    DownloadManager idle(store_, loop_);
+    idle.on_session_end = [&] { wait.quit(); };
+    idle.StartSession();
+    wait.exec();
+    EXPECT_EQ(idle.counters().Sum(), 0);
+}
+
+TEST_F(ManagerTest, ClosedAgentsAreNotDue) {
+    Add("http://127.0.0.1:9/never.html");
+    store_.agents().FermeAgent(store_.agents().CodeOfAgent("Pages and sites"));
+    DownloadManager manager(store_, loop_);
+    manager.RefreshAll();
+    EXPECT_TRUE(manager.documents().empty());
+}
+
+}  // namespace
+}  // namespace quillop::capture
