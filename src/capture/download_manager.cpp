@@ -275,7 +275,14 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
     auto node = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; });
     if (node != list.end()) {
         TElement e(store_, o.table);
-        if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
+        if (o.retry && e.SetRecNo(static_cast<uint32_t>(std::llabs(recno)))) {
+            QueueNode again = *node;
+            list.erase(node);
+            again.progress = -1;
+            again.next_verify = e.GetNextVerify();
+            again.address = e.GetURL();
+            Insert(list, again);
+        } else if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
             list.erase(node);
         } else {
             // Back to waiting, at its new place.

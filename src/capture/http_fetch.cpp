@@ -1,6 +1,8 @@
 #include "capture/http_fetch.h"
 
+#include <QMimeDatabase>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -9,6 +11,7 @@
 #include "store/dates.h"
 #include "store/element.h"
 #include "store/settings.h"
+#include "store/schedule.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "store/text.h"
@@ -58,6 +61,57 @@ bool IsImageType(const std::string& t) {
 }
 
 }  // namespace
+
+std::string ContentTypeFromData(const std::string& file, const std::string& address,
+                                const std::string& proposed) {
+    QByteArray head;
+    {
+        std::ifstream in(file, std::ios::binary);
+        char buf[256];
+        in.read(buf, sizeof buf);
+        head = QByteArray(buf, static_cast<qsizetype>(in.gcount()));
+    }
+    const QMimeDatabase db;
+    const auto semicolon = proposed.find(';');
+    const std::string base(Trim(std::string_view(proposed).substr(0, semicolon)));
+    const QMimeType sniffed = db.mimeTypeForData(head);
+    std::string answer;
+    if (sniffed.isDefault() || !sniffed.isValid()) {
+        if (!base.empty()) {
+            answer = base;
+        } else {
+            const QString path = QUrl(QString::fromStdString(address)).path();
+            const QMimeType by_name = db.mimeTypeForFileNameAndData(path, head);
+            answer = by_name.isDefault() ? "text/html" : by_name.name().toStdString();
+        }
+    } else if (!base.empty()) {
+        // The server's word stands unless the data plainly says otherwise:
+        // a more precise or more general kind of the same type keeps it.
+        const QMimeType given = db.mimeTypeForName(QString::fromStdString(base));
+        const bool related = sniffed.inherits(QString::fromStdString(base)) ||
+                             (given.isValid() && given.inherits(sniffed.name())) ||
+                             (sniffed.name() == "text/plain" && StartsWith(base, "text/"));
+        answer = related ? base : sniffed.name().toStdString();
+    } else {
+        answer = sniffed.name().toStdString();
+    }
+    if (semicolon != std::string::npos && answer.find("text") != std::string::npos) {
+        answer += proposed.substr(semicolon);
+    }
+    return answer;
+}
+
+std::string WithCredentialsOf(const std::string& address, const std::string& with) {
+    const auto scheme = with.find("//");
+    if (scheme == std::string::npos) return {};
+    const auto at = with.find('@', scheme);
+    const auto slash = with.find('/', scheme + 2);
+    if (at == std::string::npos || (slash != std::string::npos && at > slash)) return {};
+    const auto into = address.find("//");
+    if (into == std::string::npos) return {};
+    return address.substr(0, into + 2) + with.substr(scheme + 2, at - scheme - 1) +
+           WithoutCredentials(address).substr(into + 2);
+}
 
 std::string DefaultUserAgent() {
     return std::string("Mozilla/5.0 (X11; Linux x86_64) ") + kProductToken;
@@ -350,6 +404,50 @@ void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix) {
     QTimer::singleShot(0, this, [this, r] { Issue(r, Phase::kGet); });
 }
 
+bool HttpFetch::CredentialRetry(TElement& e) {
+    const std::string address = e.GetURL();
+    // An address that already carries credentials was refused with them:
+    // trying the same ones again would only loop.
+    if (WithoutCredentials(address) != address) return false;
+    auto directory = [](const std::string& a) {
+        const std::string bare = WithoutCredentials(a);
+        return Lower(bare.substr(0, bare.rfind('/') + 1));
+    };
+    auto server = [](const std::string& a) {
+        const std::string bare = WithoutCredentials(a);
+        const auto host = bare.find("//");
+        const auto end = host == std::string::npos ? std::string::npos : bare.find('/', host + 2);
+        return Lower(bare.substr(0, end));
+    };
+    std::string with;
+    if (table_ == TableId::kMain) {
+        TElement up(store_, TableId::kMain);
+        up.SetRecNo(recno_);
+        while (up.GoParent() && up.GetKind() == store::ElementKind::kAddress) {
+            const std::string above = up.GetURL();
+            if (StartsWith(directory(address), directory(above)) && !WithCredentialsOf(address, above).empty()) {
+                with = above;
+                break;
+            }
+        }
+    } else {
+        TElement page(store_, TableId::kMain);
+        if (page.FindURL(e.GetLocation())) {
+            const std::string above = page.GetURL();
+            if (StartsWith(server(address), server(above)) && !WithCredentialsOf(address, above).empty()) {
+                with = above;
+            }
+        }
+    }
+    e.SetRecNo(recno_);
+    if (with.empty()) return false;
+    e.SetURL(WithCredentialsOf(address, with));
+    e.SetNextVerify(kAsSoonAsPossible - Now());
+    e.SetStatusNumber(401);
+    e.table().Commit();
+    return true;
+}
+
 void HttpFetch::Abort() {
     aborted_ = true;
     if (running_) loop_.Abort(transfer_);
@@ -471,7 +569,8 @@ void HttpFetch::Finished(const Response& response) {
         } else if (type.empty()) {
             type = store::TypeForExtension(store::ExtensionOf(e.GetURL()));
         }
-        if (!type.empty()) e.SetContentType(type);
+        if (body > 0) type = ContentTypeFromData(partial, e.GetURL(), type);
+        if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
         e.table().Commit();
         const std::string file = e.LocalFileName();
         if (e.IsComplete()) {
@@ -497,6 +596,7 @@ void HttpFetch::Finished(const Response& response) {
     e.table().Commit();
     outcome.status = status;
     outcome.complete = e.IsComplete() || aborted_;
+    if (status == 401 && CredentialRetry(e)) outcome.retry = true;
     if (done_) done_(outcome);
 }
 

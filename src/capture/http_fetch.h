@@ -13,6 +13,7 @@
 #include <string>
 
 #include "capture/curl_loop.h"
+#include "store/element.h"
 #include "store/store.h"
 
 namespace quillop::capture {
@@ -25,6 +26,7 @@ struct FetchOutcome {
     bool stored = false;     // a new version was stored
     bool modified = false;   // ... and it was not the first one
     bool complete = false;   // the element is complete (its node leaves the list)
+    bool retry = false;      // credentials were found for a 401: check it again now
     bool success() const { return status >= 200 && status <= 399; }
 };
 
@@ -39,6 +41,16 @@ struct FetchSettings {
     bool compare_text_only = true;
     int timeout_s = 60;
 };
+
+// The type of a downloaded file: `proposed` (the server's or the
+// extension's) checked against the first bytes of `file`; `address` helps
+// when neither says anything.
+std::string ContentTypeFromData(const std::string& file, const std::string& address,
+                                const std::string& proposed);
+
+// `address` with the user name and password of `with` after "//"; empty
+// when `with` carries none.
+std::string WithCredentialsOf(const std::string& address, const std::string& with);
 
 // The User-Agent line of our requests.
 std::string DefaultUserAgent();
@@ -69,6 +81,8 @@ private:
     void HeadDone(const Response& response, bool sent);
     void PrepareGet(const Response& head, int64_t last_modified_unix);
     void Finished(const Response& response);
+    // After a 401: the credentials of the page or folder address above.
+    bool CredentialRetry(store::TElement& e);
     void Log(const std::string& html) { log_ += html; }
     bool OpenPartial(bool append);
     // Ends the fetch: the partial file cannot be opened.

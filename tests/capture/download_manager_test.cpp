@@ -176,6 +176,40 @@ TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
     EXPECT_EQ(idle.counters().Sum(), 0);
 }
 
+TEST_F(ManagerTest, A401TakesTheCredentialsOfThePageAbove) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.Header("authorization") != "Basic dTpwdw==") {  // u:pw
+            return HttpReply{401, "Unauthorized", {"WWW-Authenticate: Basic realm=\"x\""}, "no"};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<html><body>" + r.path + "</body></html>"};
+    });
+    const std::string host = server.base().substr(7);
+    const uint32_t parent = Add("http://u:pw@" + host + "/private/index.html");
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(parent);
+    e.CreateChild("http://" + host + "/private/deeper/page.html", 0);
+    const uint32_t child = e.RecNo();
+    const uint32_t outside = Add("http://" + host + "/other/page.html");
+
+    DownloadManager session(store_, loop_);
+    std::vector<int> statuses;
+    session.on_finished = [&](const FetchOutcome& o, const std::string&) {
+        if (o.recno == child) statuses.push_back(o.status);
+    };
+    QEventLoop wait;
+    session.on_session_end = [&] { wait.quit(); };
+    session.StartSession();
+    wait.exec();
+    EXPECT_EQ(statuses, (std::vector<int>{401, 200}));
+    ASSERT_TRUE(e.SetRecNo(child));
+    EXPECT_EQ(e.GetURL(), "http://u:pw@" + host + "/private/deeper/page.html");
+    EXPECT_EQ(quillop::testing::ReadFile(e.LocalFileName()), "<html><body>/private/deeper/page.html</body></html>");
+    // An address with no page above to lend credentials stays refused.
+    ASSERT_TRUE(e.SetRecNo(outside));
+    EXPECT_EQ(e.GetStatusNumber(), 401);
+    EXPECT_EQ(e.GetURL(), "http://" + host + "/other/page.html");
+}
+
 TEST_F(ManagerTest, ClosedAgentsAreNotDue) {
     Add("http://127.0.0.1:9/never.html");
     store_.agents().FermeAgent(store_.agents().CodeOfAgent("Pages and sites"));

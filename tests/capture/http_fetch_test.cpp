@@ -239,3 +239,32 @@ TEST(ProxyChoice, WithoutProxyListsIncludeOrExclude) {
 
 }  // namespace
 }  // namespace quillop::capture
+
+namespace quillop::capture {
+namespace {
+
+TEST(ContentType, TheServersWordCheckedAgainstTheData) {
+    quillop::testing::TempDir dir;
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    struct Case {
+        std::string data, address, proposed, expected;
+    } cases[] = {
+        {png, "http://a/x.gif", "image/gif", "image/png"},
+        {"<html><body>hi</body></html>", "http://a/", "text/html; charset=utf-8", "text/html; charset=utf-8"},
+        {"<html><body>hi</body></html>", "http://a/", "text/plain", "text/plain"},
+        {"just words", "http://a/notes.txt", "", "text/plain"},
+        {std::string(40, '\0'), "http://a/blob", "", "text/html"},
+        {std::string(40, '\0'), "http://a/blob", "application/x-thing", "application/x-thing"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = dir / "data";
+        quillop::testing::WriteFile(file, c.data);
+        EXPECT_EQ(ContentTypeFromData(file, c.address, c.proposed), c.expected) << c.proposed << " " << c.address;
+    }
+    EXPECT_EQ(WithCredentialsOf("http://h/p/x.html", "http://u:pw@h/p/"), "http://u:pw@h/p/x.html");
+    EXPECT_EQ(WithCredentialsOf("http://old@h/x", "http://u@h/"), "http://u@h/x");
+    EXPECT_EQ(WithCredentialsOf("http://h/x", "http://h/p@q"), "");
+}
+
+}  // namespace
+}  // namespace quillop::capture
