@@ -626,6 +626,50 @@ in order to see the document?</translation>
         <translation>The server's certificate was not accepted</translation>
     </message>
     <message>
+        <source>@Progress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>@KBs</source>
+        <translation>KB/s</translation>
+    </message>
+    <message>
+        <source>@LeadingDocs</source>
+        <translation>Remaining files</translation>
+    </message>
+    <message>
+        <source>@LeadingImgs</source>
+        <translation>Remaining images</translation>
+    </message>
+    <message>
+        <source>@Nouveaux</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>@Nouvelles</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>@Modifies</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>@Modifiees</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>@NonModifies</source>
+        <translation>Unmodified</translation>
+    </message>
+    <message>
+        <source>@NonModifiees</source>
+        <translation>Unmodified</translation>
+    </message>
+    <message>
+        <source>@Errors</source>
+        <translation>Errors</translation>
+    </message>
+    <message>
         <source>@Running</source>
         <translation>Running</translation>
     </message>

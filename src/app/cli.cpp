@@ -66,8 +66,8 @@ constexpr const char* kUsage =
     "  diff ID [--version N] [--against M] [-o FILE]\n"
     "                            a stored document with what is new since version M marked\n"
     "  diff --files OLD NEW [-o FILE]\n"
-    "  check [ID...] [--jobs N] [--only-urgent] [--attached-last]\n"
-    "                            download what is due (the elements named: now)\n"
+    "  check [--due|--all|ID...] [--jobs N] [--only-urgent] [--attached-last]\n"
+    "                            download what is due, everything, or the elements named\n"
     "  decide OLD NEW [--type T] [--text-only|--exact|--ignore-numbers] [--date D]\n"
     "                            Different, NearlyIdentical or Identical\n"
     "\n"
@@ -814,8 +814,12 @@ int Decide(const Options& o, std::ostream& out, std::ostream& err) {
 int Check(const Options& o, std::ostream& out, std::ostream& err) {
     Words w;
     std::string error;
-    if (!SplitWords(o.rest, {"--jobs"}, {"--only-urgent", "--attached-last"}, &w, &error)) {
+    if (!SplitWords(o.rest, {"--jobs"}, {"--only-urgent", "--attached-last", "--all", "--due"}, &w,
+                    &error)) {
         return BadUsage(err, error);
+    }
+    if ((HasFlag(w, "--all") ? 1 : 0) + (HasFlag(w, "--due") ? 1 : 0) + (w.plain.empty() ? 0 : 1) > 1) {
+        return BadUsage(err, "check takes --due, --all or elements, one of them");
     }
     int jobs = -1;
     if (w.options.count("--jobs")) {
@@ -837,9 +841,30 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         if (jobs > 0) manager.set_simultaneous(jobs);
         manager.set_only_urgent(HasFlag(w, "--only-urgent"));
         manager.set_attached_last(HasFlag(w, "--attached-last"));
+        manager.set_check_all(HasFlag(w, "--all"));
         manager.fetch_settings().user_agent = capture::DefaultUserAgent();
         QEventLoop wait;
+        // A live line on a terminal: running, done, speed and time left.
+        const bool live = ::isatty(2) != 0;
+        bool line_shown = false;
+        auto clear_line = [&] {
+            if (line_shown) err << "\r\033[K" << std::flush;
+            line_shown = false;
+        };
+        QTimer status_line;
+        QObject::connect(&status_line, &QTimer::timeout, [&] {
+            const capture::SessionCounters& c = manager.counters();
+            char speed[32];
+            std::snprintf(speed, sizeof speed, "%.2f", manager.speed() / 1024.0);
+            err << "\r\033[K" << Msg("@Running") << " : " << manager.running() << "  done "
+                << (c.success_docs + c.error_docs + c.success_imgs + c.error_imgs) << "  left "
+                << (manager.documents().size() + manager.attached().size() - manager.running()) << "  "
+                << speed << " " << Msg("@KBs") << "  " << DurationText(manager.RemainingTime()) << std::flush;
+            line_shown = true;
+        });
+        if (live) status_line.start(500);
         manager.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
+            clear_line();
             out << (f.stored ? (f.modified ? "modified  " : "new       ")
                              : (f.success() ? "unchanged " : "error     "))
                 << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
@@ -858,10 +883,16 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         interrupt.start(100);
         manager.StartSession();
         wait.exec();
+        status_line.stop();
+        clear_line();
         const capture::SessionCounters& c = manager.counters();
-        out << (c.success_docs + c.error_docs) << " documents checked: " << c.new_docs << " new, "
-            << c.modified_docs << " modified, " << c.error_docs << " in error; "
-            << (c.success_imgs + c.error_imgs) << " attached files, " << c.error_imgs << " in error; "
+        auto counts = [&](int new_n, int modified, int success, int errors) {
+            return Msg("@Nouveaux") + " " + std::to_string(new_n) + ", " + Msg("@Modifies") + " " +
+                   std::to_string(modified) + ", " + Msg("@NonModifies") + " " + std::to_string(success) +
+                   ", " + Msg("@Errors") + " " + std::to_string(errors);
+        };
+        out << "documents: " << counts(c.new_docs, c.modified_docs, c.success_docs, c.error_docs) << "\n"
+            << "attached files: " << counts(c.new_imgs, c.modified_imgs, c.success_imgs, c.error_imgs) << "\n"
             << SizeText(manager.bytes()) << " received" << std::endl;
         return stopped ? 130 : (c.error_docs + c.error_imgs > 0 ? 1 : 0);
     });

@@ -96,6 +96,8 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     connect(&tick_, &QTimer::timeout, this, &DownloadManager::Tick);
     rescan_.setInterval(kRescanMs);
     connect(&rescan_, &QTimer::timeout, this, &DownloadManager::ScanIncrement);
+    speed_timer_.setInterval(2000);
+    connect(&speed_timer_, &QTimer::timeout, this, &DownloadManager::SampleSpeed);
     const auto& o = store_.options();
     simultaneous_ = static_cast<int>(std::max<int64_t>(1, o.NbMaxDownLoads));
     fetch_settings_.timeout_s = static_cast<int>(o.TimeOut);
@@ -135,7 +137,7 @@ void DownloadManager::Scan(bool incremental) {
         TElement e(store_, id);
         for (table.GoTop(); !table.Eof(); table.Skip()) {
             const double next = e.GetNextVerify();
-            if (next > now) break;
+            if (next > now && !(check_all_ && !incremental)) break;
             if (next <= from) continue;
             if (id == TableId::kMain && e.GetKind() != store::ElementKind::kAddress) continue;
             const bool condition = id == TableId::kMain
@@ -176,8 +178,11 @@ void DownloadManager::StartSession() {
     counters_ = {};
     finished_bytes_ = 0;
     estimator_ = std::make_unique<EstimatedTime>(Now(), 0);
+    speed_ = sample_bytes_ = 0;
+    sample_time_ = Now();
     RefreshAll();
     rescan_.start();
+    speed_timer_.start();
     tick_.start();
     QTimer::singleShot(0, this, &DownloadManager::Tick);
 }
@@ -195,6 +200,7 @@ void DownloadManager::Tick() {
         if (!keep_ready_ || stopping_) {
             in_session_ = false;
             rescan_.stop();
+            speed_timer_.stop();
             if (on_session_end) on_session_end();
             return;
         }
@@ -313,6 +319,18 @@ int64_t DownloadManager::bytes() const {
     int64_t total = finished_bytes_;
     for (const auto& [id, a] : active_) total += a.fetch->received();
     return total;
+}
+
+void DownloadManager::SampleSpeed() {
+    const int64_t total = bytes();
+    const double now = Now();
+    const int64_t tenths = std::llround((now - sample_time_) * 864000.0);
+    if (total == 0 || tenths < 20) return;
+    int64_t speed = tenths < 1 ? 0 : (total - sample_bytes_) * 10 / tenths;
+    if (speed > 0 && speed_ > 0) speed = (speed + 4 * speed_) / 5;
+    speed_ = speed;
+    sample_bytes_ = total;
+    sample_time_ = now;
 }
 
 double DownloadManager::RemainingTime() {

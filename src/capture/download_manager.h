@@ -94,6 +94,9 @@ public:
     // Ends the session once nothing is due and nothing runs (else it stays
     // ready for elements that become due).
     void set_keep_ready(bool b) { keep_ready_ = b; }
+    // The next full scan takes every active element of the open agents,
+    // due or not.
+    void set_check_all(bool b) { check_all_ = b; }
 
     // Rebuilds both queues from the tables.
     void RefreshAll();
@@ -114,6 +117,9 @@ public:
     int running() const { return static_cast<int>(active_.size()); }
     const SessionCounters& counters() const { return counters_; }
     int64_t bytes() const;
+    // Bytes a second, smoothed; sampled every 2 seconds of a session.
+    int64_t speed() const { return speed_; }
+    void SampleSpeed();
     // Days left, 0 before the first element is done.
     double RemainingTime();
 
@@ -137,7 +143,7 @@ private:
     CurlLoop& loop_;
     FetchSettings fetch_settings_;
     int simultaneous_ = 20;
-    bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false;
+    bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false, check_all_ = false;
     bool stopping_ = false, in_session_ = false, starting_ = false;
     std::vector<QueueNode> docs_, imgs_;
     std::map<uint64_t, Active> active_;
@@ -146,7 +152,10 @@ private:
     double last_scan_ = 0;
     SessionCounters counters_;
     std::unique_ptr<EstimatedTime> estimator_;
-    QTimer tick_, rescan_;
+    double sample_time_ = 0;
+    int64_t sample_bytes_ = 0;
+    int64_t speed_ = 0;
+    QTimer tick_, rescan_, speed_timer_;
 };
 
 }  // namespace quillop::capture

@@ -62,18 +62,23 @@ TEST(CliCheck, DueDocumentsAreDownloadedOnceAndNamedOnesAgain) {
     EXPECT_EQ(r.status, 1) << r.out;  // one error
     EXPECT_NE(r.out.find("new       200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error     404 : Not found"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("2 documents checked: 1 new, 0 modified, 1 in error"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 1, Modified 0, Unmodified 1, Errors 1"), std::string::npos) << r.out;
 
     r = RunCli({"--data", data, "check"});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("0 documents checked"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 0, Errors 0"), std::string::npos) << r.out;
 
     // A named element is checked now, due or not.
     r = RunCli({"--data", data, "check", page});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("1 documents checked"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 1, Errors 0"), std::string::npos) << r.out;
+
+    // Everything, due or not.
+    r = RunCli({"--data", data, "check", "--all"});
+    EXPECT_NE(r.out.find("Unmodified 1, Errors 1"), std::string::npos) << r.out;
 
     EXPECT_EQ(RunCli({"--data", data, "check", "--jobs", "0"}).status, 2);
+    EXPECT_EQ(RunCli({"--data", data, "check", "--all", page}).status, 2);
 }
 
 TEST(CliCheck, InterruptEndsTheTransfersInOrder) {
@@ -94,7 +99,7 @@ TEST(CliCheck, InterruptEndsTheTransfersInOrder) {
     EXPECT_EQ(r.status, -1) << r.out;  // ends by the signal, once the store is closed
     EXPECT_NE(r.out.find("interrupted"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error     Aborted"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("1 documents checked: 0 new"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 0, Errors 1"), std::string::npos) << r.out;
     // The store was closed in order: the next run finds no trouble.
     r = RunCli({"--data", data, "verify"});
     EXPECT_EQ(r.status, 0) << r.out;
