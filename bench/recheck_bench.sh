@@ -52,14 +52,13 @@ http {
 EOF
 nginx -p "$work" -c "$work/nginx.conf"
 
-seconds() { python3 -c 'import time; print(f"{time.monotonic():.3f}")'; }
 run_timed() {  # label, command...
     local label=$1; shift
     local start end
-    start=$(seconds)
+    start=$EPOCHREALTIME
     "$@" > "$work/$label.out" 2>&1 || true
-    end=$(seconds)
-    python3 -c "print(f'{$end - $start:.2f}')"
+    end=$EPOCHREALTIME
+    python3 -c "print(f'{$end - $start:.3f}')"
 }
 
 export QUILLOP_DATA=$work/store
