@@ -23,8 +23,14 @@ constexpr int kFallbackVisits = 50;
 constexpr int kFtpPerServer = 3;
 constexpr double kUrgentAge = 100;  // days in the past
 
-bool IsFtp(const std::string& address) { return StartsWith(Lower(address), "ftp"); }
-bool IsHttp(const std::string& address) { return StartsWith(Lower(address), "http"); }
+bool IsFtp(std::string_view address) { return EqualsNoCase(address.substr(0, 3), "ftp"); }
+bool IsHttp(std::string_view address) { return EqualsNoCase(address.substr(0, 4), "http"); }
+
+// The host part of a server text ("scheme://host").
+std::string_view HostOf(std::string_view server) {
+    const auto scheme = server.find("://");
+    return scheme == std::string_view::npos ? server : server.substr(scheme + 3);
+}
 
 }  // namespace
 
@@ -68,16 +74,17 @@ QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const Cho
         ++visited;
         if (rules.only_urgent && node.next_verify > rules.now - kUrgentAge) return nullptr;
         if (!fallback) fallback = &node;
-        const std::string server = ServerOf(node.address);
+        if (node.server.empty()) {
+            node.server = ServerOf(node.address);
+            node.ftp = IsFtp(node.address);
+        }
+        const std::string& server = node.server;
         int same = 0;
         for (const RunningTransfer& r : running) {
             if (r.ftp && attached) continue;
-            if (r.ftp ? server.find(r.server.substr(r.server.find("://") + 3)) != std::string::npos
-                      : r.server == server) {
-                ++same;
-            }
+            if (r.ftp ? server.find(HostOf(r.server)) != std::string::npos : r.server == server) ++same;
         }
-        if (!attached && IsFtp(node.address)) {
+        if (!attached && node.ftp) {
             if (same < kFtpPerServer) return &list[cursor++];
             continue;
         }
@@ -152,6 +159,8 @@ void DownloadManager::Scan(bool incremental) {
             node.recno = recno;
             node.next_verify = next;
             node.address = e.GetURL();
+            node.server = ServerOf(node.address);
+            node.ftp = IsFtp(node.address);
             node.expected = e.GetSize();
             list.push_back(std::move(node));
         }
@@ -189,7 +198,10 @@ void DownloadManager::StartSession() {
 
 std::vector<RunningTransfer> DownloadManager::Running() const {
     std::vector<RunningTransfer> out;
-    for (const auto& [id, a] : active_) out.push_back({ServerOf(a.node.address), IsFtp(a.node.address)});
+    out.reserve(active_.size());
+    for (const auto& [id, a] : active_) {
+        out.push_back({a.node.server.empty() ? ServerOf(a.node.address) : a.node.server, IsFtp(a.node.address)});
+    }
     return out;
 }
 
@@ -287,6 +299,7 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
             again.progress = -1;
             again.next_verify = e.GetNextVerify();
             again.address = e.GetURL();
+            again.server = ServerOf(again.address);
             Insert(list, again);
         } else if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
             list.erase(node);

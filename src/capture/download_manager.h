@@ -26,6 +26,8 @@ struct QueueNode {
     int64_t recno = 0;
     double next_verify = 0;
     std::string address;
+    std::string server;      // ServerOf(address), kept for the per-server bounds
+    bool ftp = false;
     double started = 0;      // when its transfer started
     int64_t expected = 0;    // bytes, raised while data arrives
     int progress = -1;       // -1: not being transferred, else 0..100
