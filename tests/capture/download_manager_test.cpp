@@ -65,7 +65,9 @@ TEST(NextCandidate, ServerBoundsFallbackAndUrgency) {
         size_t cursor = 0;
         QueueNode* got = NextCandidate(list, cursor, rules, c.running, c.attached);
         EXPECT_EQ(got != nullptr, c.found) << c.what;
-        if (got && c.nodes > 50) EXPECT_EQ(got->recno, 1) << c.what;
+        if (got && c.nodes > 50) {
+            EXPECT_EQ(got->recno, 1) << c.what;
+        }
     }
 
     // Only urgent: a next check less than 100 days in the past ends the walk.
