@@ -551,7 +551,9 @@ void HttpFetch::Finished(const Response& response) {
             e.SetRead(false);
         }
         if (e.IsComplete() && (status == 206 || status == 304)) status = 200;
-        outcome.stored = true;
+        // Counted only when the version is really stored: an incomplete
+        // body waits in the partial file for its resume.
+        outcome.stored = e.IsComplete();
         outcome.modified = e.GetBeforeLastModified() != 0 || e.GetLastModified() != 0;
         e.SetBeforeLastModified(e.GetLastModified());
         e.SetDateDownLoaded(Now());

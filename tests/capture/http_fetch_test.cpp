@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <filesystem>
 
 #include "http_server.h"
@@ -227,6 +229,79 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     EXPECT_EQ(o.status, status::kFileInUse);
     EXPECT_EQ(ReadFile(file), "kept");
     EXPECT_NE(Element(blocked).GetMessages().find("cannot be written"), std::string::npos);
+}
+
+// A server that sends the head and part of the body, then either stalls or
+// closes the connection.
+class BrokenServer {
+public:
+    BrokenServer(std::string head_and_part, bool close) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this, head_and_part, close] {
+            while (QTcpSocket* s = server_.nextPendingConnection()) {
+                held_.push_back(s);
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s, head_and_part, close] {
+                    s->readAll();
+                    s->write(head_and_part.data(), static_cast<qint64>(head_and_part.size()));
+                    s->flush();
+                    if (close) s->disconnectFromHost();
+                });
+            }
+        });
+    }
+    std::string base() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+
+private:
+    QTcpServer server_;
+    std::vector<QTcpSocket*> held_;
+};
+
+TEST_F(FetchTest, StalledAndCutTransfersKeepWhatCame) {
+    const std::string part(400, 'p');
+    const std::string head =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n"
+        "Accept-Ranges: bytes\r\n\r\n";
+    // Stalls after its head: the low-speed limit ends it as a time-out.
+    // (Bytes that did come would keep curl's averaged speed up for seconds.)
+    {
+        BrokenServer stalled(head, false);
+        settings_.timeout_s = 1;
+        uint32_t page = Add(stalled.base() + "/slow.txt");
+        FetchOutcome o = Fetch(page);
+        EXPECT_EQ(o.status, status::kTimeOut);
+        EXPECT_FALSE(o.stored);
+        EXPECT_EQ(Element(page).GetStatusNumber(), status::kTimeOut);
+    }
+    // Cut in the middle: the 400 bytes stay in the partial file, the element
+    // is not complete, and the next fetch asks for the rest.
+    BrokenServer cut(head + part, true);
+    uint32_t page = Add(cut.base() + "/cut.txt");
+    FetchOutcome o = Fetch(page);
+    EXPECT_EQ(o.status, status::kPartialTransmission);
+    EXPECT_FALSE(o.complete);
+    TElement e = Element(page);
+    EXPECT_FALSE(e.IsComplete());
+    const std::string partial = store::VersionFileName(e.LocalFileName(), 0);
+    EXPECT_EQ(ReadFile(partial), part);
+    EXPECT_FALSE(Exists(e.LocalFileName()));
+
+    const std::string rest(600, 'q');
+    HttpServer server([&](const HttpRequest& r) {
+        if (r.Header("range") == "bytes=400-") {
+            return HttpReply{206, "Partial Content", {"Content-Type: text/plain", "Content-Range: bytes 400-999/1000"},
+                             rest};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/plain", "Accept-Ranges: bytes"}, part + rest};
+    });
+    e.SetURL(server.base() + "/cut.txt");
+    e.SetLastVerified(46000);
+    e.table().Commit();
+    std::filesystem::create_directories(store::FolderPart(partial));
+    quillop::testing::WriteFile(store::VersionFileName(Element(page).LocalFileName(), 0), part);
+    o = Fetch(page);
+    EXPECT_TRUE(o.stored);
+    EXPECT_EQ(server.requests().back().Header("range"), "bytes=400-");
+    EXPECT_EQ(ReadFile(Element(page).LocalFileName()), part + rest);
 }
 
 TEST(ProxyChoice, WithoutProxyListsIncludeOrExclude) {
