@@ -231,6 +231,26 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     EXPECT_NE(Element(blocked).GetMessages().find("cannot be written"), std::string::npos);
 }
 
+TEST_F(FetchTest, CookiesGoFromOneElementToTheNext) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.path == "/login") {
+            return HttpReply{200, "OK", {"Content-Type: text/html", "Set-Cookie: session=abc; Path=/"}, "in"};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "page"};
+    });
+    const uint32_t login = Add(server.base() + "/login");
+    const uint32_t page = Add(server.base() + "/page");
+    const uint32_t without = Add(server.base() + "/page?plain");
+    TElement e = Element(without);
+    e.SetStatus(store::flag::kCookies, false);
+    e.table().Commit();
+    Fetch(login);
+    Fetch(page);
+    EXPECT_EQ(server.requests().back().Header("cookie"), "session=abc");
+    Fetch(without);
+    EXPECT_EQ(server.requests().back().Header("cookie"), "");
+}
+
 // A server that sends the head and part of the body, then either stalls or
 // closes the connection.
 class BrokenServer {
