@@ -868,8 +868,14 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
             out << (f.stored ? (f.modified ? "modified  " : "new       ")
                              : (f.success() ? "unchanged " : "error     "))
                 << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
-            app.hub().Notify(f.table, f.recno, ChangeMode::kChanged);
+            app.hub().Notify(f.table, f.recno, ChangeMode::kChanged, &manager);
         };
+        // Changes made elsewhere during the session keep the queues in step.
+        const int watch = app.hub().Subscribe(
+            [&](const Change& c) {
+                if (c.source != &manager) manager.ElementChanged(c.table, c.recno, static_cast<int>(c.mode));
+            },
+            true);
         manager.on_session_end = [&] { wait.quit(); };
         QTimer interrupt;
         bool stopped = false;
@@ -883,6 +889,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         interrupt.start(100);
         manager.StartSession();
         wait.exec();
+        app.hub().Unsubscribe(watch);
         status_line.stop();
         clear_line();
         const capture::SessionCounters& c = manager.counters();

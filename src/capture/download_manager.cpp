@@ -7,6 +7,7 @@
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/element.h"
+#include "store/schedule.h"
 #include "store/store_tables.h"
 #include "store/text.h"
 
@@ -155,14 +156,7 @@ void DownloadManager::Scan(bool incremental) {
             if (std::any_of(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; })) {
                 continue;
             }
-            QueueNode node;
-            node.recno = recno;
-            node.next_verify = next;
-            node.address = e.GetURL();
-            node.server = ServerOf(node.address);
-            node.ftp = IsFtp(node.address);
-            node.expected = e.GetSize();
-            list.push_back(std::move(node));
+            list.push_back(NodeFor(e, recno));
         }
         table.Query("");
         table.SetOrder(0);
@@ -170,6 +164,69 @@ void DownloadManager::Scan(bool incremental) {
         std::stable_sort(list.begin(), list.end(),
                          [](const QueueNode& a, const QueueNode& b) { return a.next_verify < b.next_verify; });
         QCoreApplication::processEvents();
+    }
+}
+
+bool DownloadManager::IsDueNow(TElement& e) {
+    if (e.table().Deleted()) return false;
+    const bool main = e.IsInMain();
+    if (main && e.GetKind() != store::ElementKind::kAddress) return false;
+    DueFacts f;
+    f.attached_file = !main;
+    f.next_verify = e.GetNextVerify();
+    f.active = e.GetActive();
+    f.agent_open = store_.agents().IsAgentOpen(e.GetAgentPath());
+    f.only_if = main ? e.GetStatus(store::flag::kOnlyIfRead) : e.GetOnlyIfPar();
+    f.condition = main ? e.IsRead() : e.GetParChged();
+    f.last_modified = e.GetLastModified();
+    return IsDue(f, Now());
+}
+
+QueueNode DownloadManager::NodeFor(TElement& e, int64_t recno) {
+    QueueNode node;
+    node.recno = recno;
+    node.next_verify = e.GetNextVerify();
+    node.address = e.GetURL();
+    node.server = ServerOf(node.address);
+    node.ftp = IsFtp(node.address);
+    node.expected = e.GetSize();
+    return node;
+}
+
+void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
+    if (mode == 3 || mode == 4) return;
+    TElement e(store_, table);
+    const uint32_t keep = e.table().RecNo();
+    const bool exists = e.SetRecNo(recno);
+    const bool due = mode != 1 && exists && IsDueNow(e);
+    const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
+    std::vector<QueueNode>& list = table == TableId::kMain ? docs_ : imgs_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
+    if (it == list.end()) {
+        if (due) Insert(list, NodeFor(e, key));
+    } else if (due) {
+        if (!it->in_progress()) {
+            list.erase(it);
+            Insert(list, NodeFor(e, key));
+        }
+    } else if (!it->in_progress()) {
+        list.erase(it);
+    } else {
+        for (auto& [id, a] : active_) {
+            if (a.node.recno == key) a.fetch->Abort();
+        }
+    }
+    if (keep != 0) e.table().Go(keep);
+}
+
+void DownloadManager::AgentsClosed() {
+    for (TableId id : {TableId::kMain, TableId::kImg}) {
+        std::vector<QueueNode>& list = id == TableId::kMain ? docs_ : imgs_;
+        TElement e(store_, id);
+        std::erase_if(list, [&](const QueueNode& n) {
+            return !n.in_progress() && e.SetRecNo(static_cast<uint32_t>(std::llabs(n.recno))) &&
+                   !store_.agents().IsAgentOpen(e.GetAgentPath());
+        });
     }
 }
 

@@ -104,6 +104,15 @@ public:
     void RefreshAll();
     // Adds the elements that became due since the last scan.
     void ScanIncrement();
+    // Agents were opened: their due elements join the queues in order.
+    void AgentsOpened() { Scan(false); }
+    // Agents were closed: their elements leave the queues, except those
+    // being transferred.
+    void AgentsClosed();
+    // Keeps the queues in step with an element that was created (0),
+    // deleted (1), changed (2), moved (3) or had its children changed (4).
+    // A node no longer due whose transfer runs has the transfer aborted.
+    void ElementChanged(store::TableId table, uint32_t recno, int mode);
     void StartSession();
     // No new transfers; the session ends when the running ones are done.
     void Stop() { stopping_ = true; }
@@ -137,6 +146,8 @@ private:
     void Tick();
     void Scan(bool incremental);
     void Insert(std::vector<QueueNode>& list, QueueNode node);
+    bool IsDueNow(store::TElement& e);
+    QueueNode NodeFor(store::TElement& e, int64_t recno);
     bool Start(QueueNode node);
     void Completed(uint64_t id, const FetchOutcome& outcome);
     std::vector<RunningTransfer> Running() const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QTcpServer>
 #include <QTimer>
 
 #include "http_server.h"
@@ -212,12 +213,65 @@ TEST_F(ManagerTest, A401TakesTheCredentialsOfThePageAbove) {
     EXPECT_EQ(e.GetURL(), "http://" + host + "/other/page.html");
 }
 
-TEST_F(ManagerTest, ClosedAgentsAreNotDue) {
-    Add("http://127.0.0.1:9/never.html");
-    store_.agents().FermeAgent(store_.agents().CodeOfAgent("Pages and sites"));
+TEST_F(ManagerTest, QueuesFollowAgentsAndElementChanges) {
+    const uint32_t first = Add("http://127.0.0.1:9/first.html");
+    const uint32_t second = Add("http://127.0.0.1:9/second.html");
     DownloadManager manager(store_, loop_);
     manager.RefreshAll();
+    ASSERT_EQ(manager.documents().size(), 2u);
+
+    // Switched off: it leaves the queue; on again: it comes back.
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(first);
+    e.SetActive(false);
+    e.table().Commit();
+    manager.ElementChanged(TableId::kMain, first, 2);
+    ASSERT_EQ(manager.documents().size(), 1u);
+    EXPECT_EQ(manager.documents()[0].recno, second);
+    e.SetRecNo(first);
+    e.SetActive(true);
+    e.table().Commit();
+    manager.ElementChanged(TableId::kMain, first, 2);
+    EXPECT_EQ(manager.documents().size(), 2u);
+    manager.ElementChanged(TableId::kMain, second, 1);  // deleted
+    EXPECT_EQ(manager.documents().size(), 1u);
+    const uint32_t third = Add("http://127.0.0.1:9/third.html");
+    manager.ElementChanged(TableId::kMain, third, 0);
+    EXPECT_EQ(manager.documents().size(), 2u);
+
+    // Closing the agent empties the queue; opening it fills it again.
+    const std::string code = store_.agents().CodeOfAgent("Pages and sites");
+    store_.agents().FermeAgent(code);
+    manager.AgentsClosed();
     EXPECT_TRUE(manager.documents().empty());
+    DownloadManager fresh(store_, loop_);
+    fresh.RefreshAll();
+    EXPECT_TRUE(fresh.documents().empty());
+    store_.agents().OuvreAgent("Pages and sites");
+    manager.AgentsOpened();
+    EXPECT_EQ(manager.documents().size(), 3u);  // the table still holds the one announced as deleted
+}
+
+TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const uint32_t page = Add("http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/slow.html");
+    DownloadManager manager(store_, loop_);
+    std::vector<int> statuses;
+    manager.on_finished = [&](const FetchOutcome& o, const std::string&) { statuses.push_back(o.status); };
+    QEventLoop wait;
+    manager.on_session_end = [&] { wait.quit(); };
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] {
+        silent.nextPendingConnection();
+        TElement e(store_, TableId::kMain);
+        e.SetRecNo(page);
+        e.SetActive(false);
+        e.table().Commit();
+        manager.ElementChanged(TableId::kMain, page, 2);
+    });
+    manager.StartSession();
+    wait.exec();
+    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
 }
 
 }  // namespace
