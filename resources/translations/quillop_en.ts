@@ -670,6 +670,38 @@ in order to see the document?</translation>
         <translation>Errors</translation>
     </message>
     <message>
+        <source>@Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>@Dialing</source>
+        <translation>Dialing...</translation>
+    </message>
+    <message>
+        <source>@NotConnected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>@NoEntry</source>
+        <translation>No entry selected in directory</translation>
+    </message>
+    <message>
+        <source>@HangedUp</source>
+        <translation>Hung up</translation>
+    </message>
+    <message>
+        <source>@LastConnection</source>
+        <translation>Last connection:</translation>
+    </message>
+    <message>
+        <source>@ConnectionOver</source>
+        <translation>Connection is over</translation>
+    </message>
+    <message>
+        <source>@LastConnectDuration</source>
+        <translation>Duration of last connection: %d minutes</translation>
+    </message>
+    <message>
         <source>@Running</source>
         <translation>Running</translation>
     </message>

@@ -374,6 +374,16 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
     if (in_session_) QTimer::singleShot(0, this, &DownloadManager::Tick);
 }
 
+void DownloadManager::CheckTimeOut() {
+    const auto& o = store_.options();
+    const double limit = static_cast<double>(o.TimeOut + o.TimeOutByPage * running()) / 86400.0;
+    const double now = Now();
+    for (auto& [id, a] : active_) {
+        const double last = a.fetch->last_activity();
+        if (last > 0 && now - last > limit) a.fetch->Abort();
+    }
+}
+
 void DownloadManager::AbortAll() {
     stopping_ = true;
     for (auto& [id, a] : active_) a.fetch->Abort();

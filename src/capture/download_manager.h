@@ -116,6 +116,10 @@ public:
     void StartSession();
     // No new transfers; the session ends when the running ones are done.
     void Stop() { stopping_ = true; }
+    void set_stop(bool on) { stopping_ = on; }
+    // Aborts the transfers that received nothing for longer than the limit
+    // (TimeOut + TimeOutByPage seconds for each transfer running).
+    void CheckTimeOut();
     // Ends every running transfer.
     void AbortAll();
     // Starts as many transfers as the limits allow.

@@ -283,6 +283,7 @@ void HttpFetch::Issue(Request request, Phase phase) {
     range_from_ = request.range_from;
     auto t = std::make_unique<Transfer>(std::move(request));
     t->on_header = [this](const std::string& line) {
+        last_activity_ = Now();
         if (StartsWith(line, "-> ")) {
             const std::string sent = line.substr(3);
             if (sent.empty()) {
@@ -302,6 +303,7 @@ void HttpFetch::Issue(Request request, Phase phase) {
             return false;  // ends the transfer as a failure
         }
         received_ += static_cast<int64_t>(size);
+        last_activity_ = Now();
         expected_ = std::max(expected_, received_);
         return true;
     };
@@ -328,6 +330,7 @@ void HttpFetch::Issue(Request request, Phase phase) {
         });
     };
     running_ = true;
+    last_activity_ = Now();
     transfer_ = loop_.Start(std::move(t));
 }
 

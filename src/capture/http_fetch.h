@@ -71,6 +71,8 @@ public:
     void Abort();
     int64_t received() const { return received_; }
     int64_t expected() const { return expected_; }
+    // When a request went out or data last came (engine clock); 0 before.
+    double last_activity() const { return last_activity_; }
 
 private:
     enum class Phase { kHead, kGet, kPost };
@@ -106,6 +108,7 @@ private:
     bool aborted_ = false;
     int64_t range_from_ = -1;
     int64_t received_ = 0;
+    double last_activity_ = 0;
     int64_t expected_ = 0;
     std::ofstream partial_;
     std::string partial_error_;
