@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "store/agents.h"
 #include "store/clock.h"
@@ -19,6 +20,7 @@ using store::TableId;
 namespace {
 
 constexpr int kTickMs = 500;
+constexpr size_t kPortion = 20;
 constexpr int kRescanMs = 120 * 1000;
 constexpr int kFallbackVisits = 50;
 constexpr int kFtpPerServer = 3;
@@ -102,6 +104,9 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     : QObject(parent), store_(store), loop_(loop) {
     tick_.setInterval(kTickMs);
     connect(&tick_, &QTimer::timeout, this, &DownloadManager::Tick);
+    // The pending records reach the queues 20 at a time, between events.
+    drain_.setInterval(0);
+    connect(&drain_, &QTimer::timeout, this, [this] { DrainPending(kPortion); });
     rescan_.setInterval(kRescanMs);
     connect(&rescan_, &QTimer::timeout, this, &DownloadManager::ScanIncrement);
     speed_timer_.setInterval(2000);
@@ -130,41 +135,71 @@ void DownloadManager::Insert(std::vector<QueueNode>& list, QueueNode node) {
     list.insert(at, std::move(node));
 }
 
+std::string ScanExpression(bool attached, double now, const std::string& condition, double previous) {
+    char n[32];
+    std::snprintf(n, sizeof n, "%12.6f", now);
+    const std::string f1 = "QKeyVal(\"NextVerify\") <= \"";
+    std::string e = f1 + n +
+                    (condition.find("Active = \"T\"") != std::string::npos ? "\" .AND. ("
+                                                                             : "\" .AND. Active = \"T\" .AND. (") +
+                    condition + ")";
+    // A long agent condition is left to the checks of the queues.
+    if (e.size() > 200) e = f1 + n + "\" .AND. Active = \"T\"";
+    if (previous >= 0) {
+        char p[32];
+        std::snprintf(p, sizeof p, "%12.6f", previous);
+        e += attached ? std::string(" .AND. QKeyVal(\"NextVerify\") > \"") + p + "\""
+                      : std::string(" .AND. (QKeyVal(\"NextVerify\") > \"") + p + "\")";
+    }
+    return e;
+}
+
 void DownloadManager::Scan(bool incremental) {
     const double now = Now();
     const auto [main_filter, img_filter] = store::AgentFilters(store_.agents().States());
-    const double from = incremental ? last_scan_ : -1e9;
+    const double previous = incremental ? last_scan_ : -1;
     last_scan_ = now;
+    std::unordered_set<int64_t> known(pending_.begin(), pending_.end());
+    for (const auto* list : {&docs_, &imgs_}) {
+        for (const QueueNode& n : *list) known.insert(n.recno);
+    }
     for (TableId id : {TableId::kMain, TableId::kImg}) {
         auto& table = store_.table(id);
-        std::vector<QueueNode>& list = id == TableId::kMain ? docs_ : imgs_;
-        const std::string& filter = id == TableId::kMain ? main_filter : img_filter;
+        const bool attached = id == TableId::kImg;
+        const std::string& filter = attached ? img_filter : main_filter;
         const uint32_t keep = table.RecNo();
-        table.Query("Active = \"T\" .AND. (" + filter + ")");
+        // Everything asked for: the agent condition alone, in the same order.
+        table.Query(check_all_ && !incremental ? "Active = \"T\" .AND. (" + filter + ")"
+                                               : ScanExpression(attached, now, filter, previous));
         table.SetOrder(store::tag::kNextVerify);
         TElement e(store_, id);
         for (table.GoTop(); !table.Eof(); table.Skip()) {
-            const double next = e.GetNextVerify();
-            if (next > now && !(check_all_ && !incremental)) break;
-            if (next <= from) continue;
-            if (id == TableId::kMain && e.GetKind() != store::ElementKind::kAddress) continue;
-            const bool condition = id == TableId::kMain
-                                       ? (!e.GetStatus(store::flag::kOnlyIfRead) || e.IsRead())
-                                       : (!e.GetOnlyIfPar() || e.GetParChged());
+            if (!attached && e.GetKind() != store::ElementKind::kAddress) continue;
+            if (!e.GetActive() || !store_.agents().IsAgentOpen(e.GetAgentPath())) continue;
+            const bool condition = attached ? (!e.GetOnlyIfPar() || e.GetParChged())
+                                            : (!e.GetStatus(store::flag::kOnlyIfRead) || e.IsRead());
             if (!condition && e.GetLastModified() != 0) continue;
-            const int64_t recno = id == TableId::kMain ? table.RecNo() : -int64_t(table.RecNo());
-            if (std::any_of(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; })) {
-                continue;
-            }
-            list.push_back(NodeFor(e, recno));
+            const int64_t recno = attached ? -int64_t(table.RecNo()) : int64_t(table.RecNo());
+            if (known.insert(recno).second) pending_.push_back(recno);
         }
         table.Query("");
         table.SetOrder(0);
         if (keep != 0) table.Go(keep);
-        std::stable_sort(list.begin(), list.end(),
-                         [](const QueueNode& a, const QueueNode& b) { return a.next_verify < b.next_verify; });
-        QCoreApplication::processEvents();
+        if (!attached) QCoreApplication::processEvents();
     }
+    if (!pending_.empty() && !drain_.isActive()) drain_.start();
+}
+
+void DownloadManager::DrainPending(size_t most) {
+    const size_t n = std::min(most, pending_.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int64_t recno = pending_.front();
+        pending_.pop_front();
+        TElement e(store_, recno > 0 ? TableId::kMain : TableId::kImg);
+        if (!e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) continue;
+        Insert(recno > 0 ? docs_ : imgs_, NodeFor(e, recno));
+    }
+    if (pending_.empty()) drain_.stop();
 }
 
 bool DownloadManager::IsDueNow(TElement& e) {
@@ -220,6 +255,7 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
 }
 
 void DownloadManager::AgentsClosed() {
+    DrainPending();
     for (TableId id : {TableId::kMain, TableId::kImg}) {
         std::vector<QueueNode>& list = id == TableId::kMain ? docs_ : imgs_;
         TElement e(store_, id);
@@ -231,6 +267,7 @@ void DownloadManager::AgentsClosed() {
 }
 
 void DownloadManager::RefreshAll() {
+    pending_.clear();
     std::erase_if(docs_, [](const QueueNode& n) { return !n.in_progress(); });
     std::erase_if(imgs_, [](const QueueNode& n) { return !n.in_progress(); });
     Scan(false);
@@ -265,7 +302,7 @@ std::vector<RunningTransfer> DownloadManager::Running() const {
 void DownloadManager::Tick() {
     if (!in_session_) return;
     tick_.stop();
-    if (active_.empty() && (stopping_ || (docs_.empty() && imgs_.empty()))) {
+    if (active_.empty() && (stopping_ || (docs_.empty() && imgs_.empty() && pending_.empty()))) {
         if (!keep_ready_ || stopping_) {
             in_session_ = false;
             rescan_.stop();

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -66,6 +67,11 @@ struct ChoiceRules {
 // The scheme and host part of `address`, without credentials, lower case.
 std::string ServerOf(const std::string& address);
 
+// The filter of a scan of the NextVerify order: elements due at `now`
+// under the agent `condition`; with `previous` >= 0 only those that became
+// due since then.
+std::string ScanExpression(bool attached, double now, const std::string& condition, double previous);
+
 // The node of `list` to start next, walking from `cursor` (moved on);
 // nullptr when none may start. `attached` selects the rules of the
 // attached-file list.
@@ -101,7 +107,12 @@ public:
     void set_check_all(bool b) { check_all_ = b; }
 
     // Rebuilds both queues from the tables.
+    // The due records found go to a pending list first, and reach the
+    // queues in portions (DrainPending) so that a large store never holds
+    // up the event loop.
     void RefreshAll();
+    void DrainPending(size_t most = SIZE_MAX);
+    size_t pending() const { return pending_.size(); }
     // Adds the elements that became due since the last scan.
     void ScanIncrement();
     // Agents were opened: their due elements join the queues in order.
@@ -163,6 +174,7 @@ private:
     bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false, check_all_ = false;
     bool stopping_ = false, in_session_ = false, starting_ = false;
     std::vector<QueueNode> docs_, imgs_;
+    std::deque<int64_t> pending_;
     std::map<uint64_t, Active> active_;
     uint64_t next_id_ = 1;
     int64_t finished_bytes_ = 0;
@@ -172,7 +184,7 @@ private:
     double sample_time_ = 0;
     int64_t sample_bytes_ = 0;
     int64_t speed_ = 0;
-    QTimer tick_, rescan_, speed_timer_;
+    QTimer tick_, rescan_, speed_timer_, drain_;
 };
 
 }  // namespace quillop::capture

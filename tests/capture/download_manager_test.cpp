@@ -8,6 +8,7 @@
 
 #include "http_server.h"
 #include "store/agents.h"
+#include "store/clock.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/status_texts.h"
@@ -89,6 +90,22 @@ TEST(NextCandidate, ServerBoundsFallbackAndUrgency) {
     EXPECT_EQ(got->recno, 2);
 }
 
+TEST(ScanExpression, DueNowUnderTheAgentCondition) {
+    EXPECT_EQ(ScanExpression(false, 46000.5, "Left(Path,3)=\"AAA\"", -1),
+              "QKeyVal(\"NextVerify\") <= \"46000.500000\" .AND. Active = \"T\" .AND. (Left(Path,3)=\"AAA\")");
+    EXPECT_EQ(ScanExpression(false, 46000.5, "Active = \"T\"", -1),
+              "QKeyVal(\"NextVerify\") <= \"46000.500000\" .AND. (Active = \"T\")");
+    EXPECT_EQ(ScanExpression(true, 46000.5, "Path=\"AAA\"", 45999.25),
+              "QKeyVal(\"NextVerify\") <= \"46000.500000\" .AND. Active = \"T\" .AND. (Path=\"AAA\")"
+              " .AND. QKeyVal(\"NextVerify\") > \"45999.250000\"");
+    EXPECT_TRUE(ScanExpression(false, 46000.5, "Path=\"AAA\"", 45999.25)
+                    .ends_with("(Path=\"AAA\") .AND. (QKeyVal(\"NextVerify\") > \"45999.250000\")"));
+    // Too long: the agent condition is left out, never cut.
+    const std::string long_condition(300, 'x');
+    EXPECT_EQ(ScanExpression(false, 1.0, long_condition, -1),
+              "QKeyVal(\"NextVerify\") <= \"    1.000000\" .AND. Active = \"T\"");
+}
+
 TEST(EstimatedTime, FromThePaceOfTheElementsDone) {
     EstimatedTime t(10.0, 0);
     t.total = 4;
@@ -135,6 +152,7 @@ TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
     DownloadManager manager(store_, loop_);
     manager.set_simultaneous(20);
     manager.RefreshAll();
+    manager.DrainPending();
     EXPECT_EQ(manager.documents().size(), 29u);  // the inactive one is not due
     // One server: at most 20 / 3 + 1 + 1 transfers at once, whatever the room.
     manager.StartDownLoads();
@@ -218,6 +236,7 @@ TEST_F(ManagerTest, QueuesFollowAgentsAndElementChanges) {
     const uint32_t second = Add("http://127.0.0.1:9/second.html");
     DownloadManager manager(store_, loop_);
     manager.RefreshAll();
+    manager.DrainPending();
     ASSERT_EQ(manager.documents().size(), 2u);
 
     // Switched off: it leaves the queue; on again: it comes back.
@@ -246,10 +265,34 @@ TEST_F(ManagerTest, QueuesFollowAgentsAndElementChanges) {
     EXPECT_TRUE(manager.documents().empty());
     DownloadManager fresh(store_, loop_);
     fresh.RefreshAll();
+    fresh.DrainPending();
     EXPECT_TRUE(fresh.documents().empty());
     store_.agents().OuvreAgent("Pages and sites");
     manager.AgentsOpened();
+    manager.DrainPending();
     EXPECT_EQ(manager.documents().size(), 3u);  // the table still holds the one announced as deleted
+}
+
+TEST_F(ManagerTest, TheIncrementalScanTakesWhatBecameDueSinceTheLast) {
+    ManualClock clock(46000);
+    SetEngineClock(&clock);
+    const uint32_t now_due = Add("http://127.0.0.1:9/now.html");
+    const uint32_t later = Add("http://127.0.0.1:9/later.html");
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(later);
+    e.SetNextVerify(46000.5);
+    e.table().Commit();
+    DownloadManager manager(store_, loop_);
+    manager.RefreshAll();
+    manager.DrainPending();
+    ASSERT_EQ(manager.documents().size(), 1u);
+    EXPECT_EQ(manager.documents()[0].recno, now_due);
+    clock.Advance(1);
+    manager.ScanIncrement();
+    manager.DrainPending();
+    ASSERT_EQ(manager.documents().size(), 2u);
+    EXPECT_EQ(manager.documents()[1].recno, later);
+    SetEngineClock(nullptr);
 }
 
 TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
