@@ -130,6 +130,10 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
 DownloadManager::~DownloadManager() { AbortAll(); }
 
 void DownloadManager::Insert(std::vector<QueueNode>& list, QueueNode node) {
+    if (list.empty() || list.back().next_verify <= node.next_verify) {
+        list.push_back(std::move(node));  // the usual case: scans come in order
+        return;
+    }
     auto at = std::upper_bound(list.begin(), list.end(), node.next_verify,
                                [](double d, const QueueNode& n) { return d < n.next_verify; });
     list.insert(at, std::move(node));
@@ -200,6 +204,10 @@ void DownloadManager::DrainPending(size_t most) {
         Insert(recno > 0 ? docs_ : imgs_, NodeFor(e, recno));
     }
     if (pending_.empty()) drain_.stop();
+    // New nodes in a session start at once, not at the next tick.
+    if (n > 0 && in_session_ && running() < simultaneous_) {
+        QTimer::singleShot(0, this, &DownloadManager::Tick);
+    }
 }
 
 bool DownloadManager::IsDueNow(TElement& e) {
