@@ -16,6 +16,7 @@
 #include <atomic>
 #include <functional>
 
+#include "mainwindow/alarms.h"
 #include "mainwindow/application.h"
 #include "mainwindow/element_actions.h"
 #include "mainwindow/user_interface.h"
@@ -869,6 +870,8 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
                              : (f.success() ? "unchanged " : "error     "))
                 << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
             app.hub().Notify(f.table, f.recno, ChangeMode::kChanged, &manager);
+            if (f.alarm_error) app.alarms().RaiseAlarm(f.recno, AlarmMode::kError);
+            if (f.alarm_changed) app.alarms().RaiseAlarm(f.recno, AlarmMode::kChanged);
         };
         // Changes made elsewhere during the session keep the queues in step.
         const int watch = app.hub().Subscribe(

@@ -586,7 +586,10 @@ void HttpFetch::Finished(const Response& response) {
             } else {
                 store::SetFileDate(file, e.GetLastModified());
             }
-            if (table_ == TableId::kMain) e.QueueForAnalysis(Now() - 21000);
+            if (table_ == TableId::kMain) {
+                e.QueueForAnalysis(Now() - 21000);
+                outcome.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
+            }
         } else if (body == 0) {
             fs.Remove(partial);
         }
@@ -601,6 +604,10 @@ void HttpFetch::Finished(const Response& response) {
     e.table().Commit();
     outcome.status = status;
     outcome.complete = e.IsComplete() || aborted_;
+    if (table_ == TableId::kMain && (status < 200 || status > 399) && e.GetStatus(flag::kAlarmIfError)) {
+        outcome.alarm_error = true;
+        outcome.alarm_changed = false;
+    }
     if (status == 401 && CredentialRetry(e)) outcome.retry = true;
     if (done_) done_(outcome);
 }

@@ -27,6 +27,8 @@ struct FetchOutcome {
     bool modified = false;   // ... and it was not the first one
     bool complete = false;   // the element is complete (its node leaves the list)
     bool retry = false;      // credentials were found for a 401: check it again now
+    bool alarm_changed = false;  // a document with an alarm got a new version
+    bool alarm_error = false;    // a document that alarms on errors failed
     bool success() const { return status >= 200 && status <= 399; }
 };
 

@@ -56,13 +56,23 @@ TEST(CliCheck, DueDocumentsAreDownloadedOnceAndNamedOnesAgain) {
     CliRun added = RunCli({"--data", data, "add", base + "/a.html"});
     ASSERT_EQ(added.status, 0) << added.out;
     const QString page = QString::fromStdString(added.out).trimmed();
-    ASSERT_EQ(RunCli({"--data", data, "add", base + "/missing.html"}).status, 0);
+    CliRun missing = RunCli({"--data", data, "add", base + "/missing.html"});
+    ASSERT_EQ(missing.status, 0) << missing.out;
+    ASSERT_EQ(RunCli({"--data", data, "set", page, "alarm-always=1"}).status, 0);
+    ASSERT_EQ(RunCli({"--data", data, "set", QString::fromStdString(missing.out).trimmed(), "alarm-if-error=1"})
+                  .status,
+              0);
 
     CliRun r = RunCli({"--data", data, "check", "--jobs", "2"});
     EXPECT_EQ(r.status, 1) << r.out;  // one error
     EXPECT_NE(r.out.find("new       200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error     404 : Not found"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("documents: New 1, Modified 0, Unmodified 1, Errors 1"), std::string::npos) << r.out;
+
+    // Both alarms went off: the new version and the error.
+    r = RunCli({"--data", data, "alarms"});
+    EXPECT_NE(r.out.find("/a.html"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("/missing.html"), std::string::npos) << r.out;
 
     r = RunCli({"--data", data, "check"});
     EXPECT_EQ(r.status, 0) << r.out;
