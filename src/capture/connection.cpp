@@ -90,6 +90,7 @@ ConnectionControl::ConnectionControl(store::Store& store, DownloadManager& manag
     : QObject(parent), store_(store), manager_(manager), layer_(layer ? layer : &default_layer_) {
     manager_.set_keep_ready(store_.options().KeepReady);
     manager_.on_session_end = [this] { EndOfSession(); };
+    manager_.connection_up = [this] { return IsConnectionUp(); };
     connect(&watch_, &QTimer::timeout, this, &ConnectionControl::Watch);
     watch_.start(kWatchOnlineMs);
 }

@@ -323,7 +323,7 @@ void DownloadManager::Tick() {
         estimator_->done = counters_.Sum();
         estimator_->total = static_cast<int>(docs_.size() + imgs_.size()) + estimator_->done;
     }
-    if (simultaneous_ > running()) StartDownLoads();
+    if (simultaneous_ > running() && (!connection_up || connection_up())) StartDownLoads();
     tick_.start();
 }
 
@@ -363,6 +363,7 @@ bool DownloadManager::Start(QueueNode node) {
     const TableId table = node.recno > 0 ? TableId::kMain : TableId::kImg;
     const uint32_t recno = static_cast<uint32_t>(std::llabs(node.recno));
     FetchSettings settings = fetch_settings_;
+    settings.connection_up = !connection_up || connection_up();
     // A transfer that stops delivering data ends; the limit grows with the
     // number of transfers sharing the line.
     settings.timeout_s = static_cast<int>(store_.options().TimeOut +
@@ -438,6 +439,16 @@ bool DownloadManager::IsBeingTransferred(TableId table, uint32_t recno) const {
     const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
     return std::any_of(active_.begin(), active_.end(),
                        [&](const auto& p) { return p.second.node.recno == key; });
+}
+
+int DownloadManager::Progress(int64_t recno) const {
+    for (const auto& [id, a] : active_) {
+        if (a.node.recno != recno) continue;
+        const int64_t expected = std::max(a.fetch->expected(), a.node.expected);
+        if (expected <= 0) return -100;
+        return static_cast<int>(std::min<int64_t>(100, a.fetch->received() * 100 / expected));
+    }
+    return -1;
 }
 
 int64_t DownloadManager::bytes() const {

@@ -136,6 +136,12 @@ public:
     // Starts as many transfers as the limits allow.
     void StartDownLoads();
     bool IsBeingTransferred(store::TableId table, uint32_t recno) const;
+    // Percent received of a node being transferred (capped at 100); -100
+    // when its size is not known; -1 when it is not being transferred.
+    int Progress(int64_t recno) const;
+    // Whether the machine is online (connection control sets it); offline,
+    // nothing starts.
+    std::function<bool()> connection_up;
 
     bool running_session() const { return tick_.isActive() || in_session_; }
     const std::vector<QueueNode>& documents() const { return docs_; }

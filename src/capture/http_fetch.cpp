@@ -597,8 +597,11 @@ void HttpFetch::Finished(const Response& response) {
     const bool keep = table_ == TableId::kMain ? settings_.keep_comm_main : settings_.keep_comm_img;
     e.SetMessages(keep ? log_ : std::string());
     if (status == 301 || status == 302 || status > 399) fs.Remove(partial);
-    e.SetNextVerify(0);
-    if (e.IsComplete()) e.SetStatus(flag::kInError, status != 200);
+    // Offline, results say nothing of the server: the element stays due.
+    if (settings_.connection_up) {
+        e.SetNextVerify(0);
+        if (e.IsComplete()) e.SetStatus(flag::kInError, status != 200);
+    }
     if (store::FileSize(partial) == 0) fs.Remove(partial);
     e.SetStatusNumber(status);
     e.table().Commit();

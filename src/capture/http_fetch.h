@@ -42,6 +42,7 @@ struct FetchSettings {
     bool keep_comm_main = false, keep_comm_img = false, keep_comm_sent = false;
     bool compare_text_only = true;
     int timeout_s = 60;
+    bool connection_up = true;  // when false, results do not reschedule the element
 };
 
 // The type of a downloaded file: `proposed` (the server's or the

@@ -306,6 +306,8 @@ TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
     manager.on_session_end = [&] { wait.quit(); };
     QObject::connect(&silent, &QTcpServer::newConnection, [&] {
         silent.nextPendingConnection();
+        EXPECT_EQ(manager.Progress(page), -100);  // running, size unknown
+        EXPECT_EQ(manager.Progress(page + 1), -1);
         TElement e(store_, TableId::kMain);
         e.SetRecNo(page);
         e.SetActive(false);
