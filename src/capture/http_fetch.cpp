@@ -347,7 +347,8 @@ void HttpFetch::HeadDone(const Response& head, bool sent) {
     if (sent && head.status != 0) e.SetStatusNumber(head.status);
     e.SetBeforeLastVerified(e.GetLastVerified());
     e.SetLastVerified(Now());
-    e.table().Commit();
+    // Committed before a GET; an unchanged document is committed once, at
+    // the end.
     const std::string file = e.LocalFileName();
     const std::string partial = PartialFile();
     FileSystem& fs = store_.fs();
@@ -364,6 +365,7 @@ void HttpFetch::HeadDone(const Response& head, bool sent) {
     }
     const int s = head.status;
     if (!unchanged && (s <= 300 || s == 302 || s == 400 || s == 401 || s >= 403)) {
+        e.table().Commit();
         PrepareGet(head, head.last_modified);
         return;
     }
