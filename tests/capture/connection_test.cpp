@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <map>
 
+#include "capture_fixture.h"
 #include "http_server.h"
 #include "store/agents.h"
 #include "store/clock.h"
@@ -67,27 +68,12 @@ public:
     void HangUp() override { ++hang_ups; }
 };
 
-class ConnectionTest : public ::testing::Test {
+class ConnectionTest : public CaptureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store_.Open(dir_.path()).ok());
-        agent_ = *store_.agents().CreateAgentRecord("Pages and sites", {});
+        CaptureTest::SetUp();
         store_.options().KeepReady = false;
     }
-    void TearDown() override {
-        store_.Close();
-        SetEngineClock(nullptr);
-    }
-    uint32_t Add(const std::string& url) {
-        store::NewAddress a;
-        a.url = url;
-        a.parent = agent_;
-        return *store::AddAddress(store_, a);
-    }
-    quillop::testing::TempDir dir_;
-    store::Store store_;
-    CurlLoop loop_;
-    uint32_t agent_ = 0;
 };
 
 TEST_F(ConnectionTest, SessionsStartWhenOnlineAndEndWithTheirFigures) {

@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include "capture_fixture.h"
 #include "http_server.h"
 #include "store/agents.h"
 #include "store/clock.h"
@@ -116,25 +117,7 @@ TEST(EstimatedTime, FromThePaceOfTheElementsDone) {
     EXPECT_EQ(t.Estimate(12.0), 0);
 }
 
-class ManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(store_.Open(dir_.path()).ok());
-        agent_ = *store_.agents().CreateAgentRecord("Pages and sites", {});
-    }
-    void TearDown() override { store_.Close(); }
-    uint32_t Add(const std::string& url) {
-        store::NewAddress a;
-        a.url = url;
-        a.parent = agent_;
-        return *store::AddAddress(store_, a);
-    }
-
-    quillop::testing::TempDir dir_;
-    store::Store store_;
-    CurlLoop loop_;
-    uint32_t agent_ = 0;
-};
+using ManagerTest = CaptureTest;
 
 TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
     HttpServer server([](const HttpRequest& r) {

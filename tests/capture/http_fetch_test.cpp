@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <filesystem>
 
+#include "capture_fixture.h"
 #include "http_server.h"
 #include "store/agents.h"
 #include "store/clock.h"
@@ -31,28 +32,17 @@ using store::TableId;
 const char* kOldDate = "Tue, 01 Dec 2026 10:00:00 GMT";
 const char* kNewDate = "Thu, 10 Dec 2026 10:00:00 GMT";
 
-class FetchTest : public ::testing::Test {
+class FetchTest : public CaptureTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(store_.Open(dir_.path()).ok());
-        agent_ = *store_.agents().CreateAgentRecord("Pages and sites", {});
+        CaptureTest::SetUp();
         settings_.keep_comm_main = true;
         settings_.user_agent = "Mozilla/5.0 Quillop 6.1";
         SetAt(1796212800);  // 2 Dec 2026, 12:00
         SetEngineClock(&clock_);
     }
-    void TearDown() override {
-        store_.Close();
-        SetEngineClock(nullptr);
-    }
     void SetAt(std::time_t t) { clock_.Set(DateTimeFromTime(t)); }
 
-    uint32_t Add(const std::string& url) {
-        store::NewAddress a;
-        a.url = url;
-        a.parent = agent_;
-        return *store::AddAddress(store_, a);
-    }
     FetchOutcome Fetch(uint32_t recno) {
         FetchOutcome out;
         QEventLoop wait;
@@ -64,18 +54,9 @@ protected:
         wait.exec();
         return out;
     }
-    TElement Element(uint32_t recno) {
-        TElement e(store_, TableId::kMain);
-        e.SetRecNo(recno);
-        return e;
-    }
 
-    quillop::testing::TempDir dir_;
     ManualClock clock_;
-    store::Store store_;
-    CurlLoop loop_;
     FetchSettings settings_;
-    uint32_t agent_ = 0;
 };
 
 TEST_F(FetchTest, FirstFetchThenUnchangedThenChanged) {
