@@ -843,7 +843,6 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         manager.set_only_urgent(HasFlag(w, "--only-urgent"));
         manager.set_attached_last(HasFlag(w, "--attached-last"));
         manager.set_check_all(HasFlag(w, "--all"));
-        manager.fetch_settings().user_agent = capture::DefaultUserAgent();
         QEventLoop wait;
         // A live line on a terminal: running, done, speed and time left.
         const bool live = ::isatty(2) != 0;

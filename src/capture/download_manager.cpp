@@ -114,6 +114,7 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     const auto& o = store_.options();
     simultaneous_ = static_cast<int>(std::max<int64_t>(1, o.NbMaxDownLoads));
     fetch_settings_.timeout_s = static_cast<int>(o.TimeOut);
+    fetch_settings_.user_agent = UserAgent(o);
     fetch_settings_.use_proxy = o.UseProxy;
     fetch_settings_.without_proxy = o.WithoutProxy;
     fetch_settings_.http_proxy = o.HttpProxy;

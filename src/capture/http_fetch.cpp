@@ -113,8 +113,8 @@ std::string WithCredentialsOf(const std::string& address, const std::string& wit
            WithoutCredentials(address).substr(into + 2);
 }
 
-std::string DefaultUserAgent() {
-    return std::string("Mozilla/5.0 (X11; Linux x86_64) ") + kProductToken;
+std::string UserAgent(const TOptGene& options) {
+    return options.HideQuillop ? options.BrowserUserAgent : options.BrowserUserAgent + " " + kProductToken;
 }
 
 bool ProxyApplies(const std::string& without_proxy, const std::string& address) {

@@ -55,8 +55,9 @@ std::string ContentTypeFromData(const std::string& file, const std::string& addr
 // when `with` carries none.
 std::string WithCredentialsOf(const std::string& address, const std::string& with);
 
-// The User-Agent line of our requests.
-std::string DefaultUserAgent();
+// The User-Agent line of our requests: the browser's, followed by the
+// product token unless the settings hide it.
+std::string UserAgent(const TOptGene& options);
 
 // Whether the proxy serves `address` under the WithoutProxy rule.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);

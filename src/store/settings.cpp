@@ -103,6 +103,7 @@ const std::vector<Key<std::string>>& StringKeys() {
         {"BookMarkFileName", &TOptGene::BookMarkFileName, kReadOnly},
         {"AlarmSound", &TOptGene::AlarmSound},
         {"Theme", &TOptGene::Theme},
+        {"BrowserUserAgent", &TOptGene::BrowserUserAgent},
     };
     return keys;
 }

@@ -68,6 +68,10 @@ struct TOptGene {
     double VerifyAtLeast = 30;
     bool KeepCommForMain = false, KeepCommForImg = false, KeepCommSent = false;
     bool HideQuillop = false;
+    // The user-agent text of a current browser; the desktop program keeps
+    // it up to date from its embedded browser.
+    std::string BrowserUserAgent =
+        "Mozilla/5.0 (X11; Linux x86_64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/102.0.5005.177 Safari/537.36";
     std::string AlarmSound = "/usr/share/sounds/freedesktop/stereo/complete.oga";
     std::string Theme = "Fusion";
 

@@ -171,6 +171,10 @@ TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
     int gets = 0;
     for (const HttpRequest& r : server.requests()) gets += r.path.find("inactive") == std::string::npos;
     EXPECT_GE(gets, 29);
+    const std::string agent = server.requests().back().Header("user-agent");
+    EXPECT_TRUE(agent.starts_with("Mozilla/5.0") && agent.ends_with(" Quillop 6.1")) << agent;
+    store_.options().HideQuillop = true;
+    EXPECT_EQ(UserAgent(store_.options()), store_.options().BrowserUserAgent);
 
     // Nothing is due any more: an empty session ends at once.
     DownloadManager idle(store_, loop_);
