@@ -416,6 +416,7 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
             if (again.next_verify <= Now()) Insert(list, again);
         }
     }
+    if (!doc && o.stored) RequeuePageOf(static_cast<uint32_t>(std::llabs(recno)));
     if (on_finished) on_finished(o, address);
     // The room just freed is used at once.
     if (in_session_) QTimer::singleShot(0, this, &DownloadManager::Tick);
@@ -429,6 +430,27 @@ void DownloadManager::CheckTimeOut() {
         const double last = a.fetch->last_activity();
         if (last > 0 && now - last > limit) a.fetch->Abort();
     }
+}
+
+void DownloadManager::RequeuePageOf(uint32_t img_recno) {
+    TElement file(store_, TableId::kImg);
+    if (!file.SetRecNo(img_recno) || !file.IsComplete()) return;
+    const std::string type = Lower(file.GetContentType());
+    if (type != "application/x-shockwave-flash" && type != "application/x-pointplus" &&
+        !StartsWith(type, "text/html") && type != "text/css") {
+        return;
+    }
+    const std::string page_address = file.GetLocation();
+    TElement page(store_, TableId::kMain);
+    if (page_address.empty() || !page.FindURL(page_address)) return;
+    // A page is analysed again once for each kind of file it uses.
+    const std::string text = page_address + type;
+    if (std::find(recent_page_types_.begin(), recent_page_types_.end(), text) != recent_page_types_.end()) return;
+    recent_page_types_.push_back(text);
+    if (recent_page_types_.size() > 50) {
+        recent_page_types_.erase(recent_page_types_.begin(), recent_page_types_.begin() + 26);
+    }
+    page.QueueForAnalysis(Now() - 21000);
 }
 
 void DownloadManager::AbortAll() {

@@ -172,6 +172,9 @@ private:
     bool Start(QueueNode node);
     void Completed(uint64_t id, const FetchOutcome& outcome);
     std::vector<RunningTransfer> Running() const;
+    // An attached file that is a style sheet, a frame page or a plug-in
+    // movie has its page analysed again (once per page and kind).
+    void RequeuePageOf(uint32_t img_recno);
 
     store::Store& store_;
     CurlLoop& loop_;
@@ -181,6 +184,7 @@ private:
     bool stopping_ = false, in_session_ = false, starting_ = false;
     std::vector<QueueNode> docs_, imgs_;
     std::deque<int64_t> pending_;
+    std::vector<std::string> recent_page_types_;  // page address + type, at most 50
     std::map<uint64_t, Active> active_;
     uint64_t next_id_ = 1;
     int64_t finished_bytes_ = 0;

@@ -12,6 +12,7 @@
 #include "store/clock.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/schedule.h"
 #include "store/status_texts.h"
 #include "test_util.h"
 
@@ -280,6 +281,43 @@ TEST_F(ManagerTest, TheIncrementalScanTakesWhatBecameDueSinceTheLast) {
     ASSERT_EQ(manager.documents().size(), 2u);
     EXPECT_EQ(manager.documents()[1].recno, later);
     SetEngineClock(nullptr);
+}
+
+TEST_F(ManagerTest, AStyleSheetHasItsPageAnalysedAgainOnce) {
+    HttpServer server([](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/css"}, "p{}"}; });
+    const std::string page_address = server.base() + "/page.html";
+    const uint32_t page = Add(page_address);
+    TElement e = Element(page);
+    e.SetContentType("text/html");
+    e.SetActive(false);
+    e.table().Commit();
+    TElement css(store_, TableId::kImg);
+    e.SetRecNo(agent_);
+    css.MakeNewChild();
+    css.SetPath(store_.agents().CodeOfAgent("Pages and sites"));  // attached files belong to the agent
+    css.SetURL(server.base() + "/style.css");
+    css.SetLocation(page_address);
+    css.SetActive(true);
+    css.SetOnlyIfPar(false);
+    css.SetNextVerify(kAsSoonAsPossible - Now());
+    css.table().Commit();
+    const uint32_t css_recno = css.RecNo();
+    std::vector<uint32_t> analysed;
+    store_.events().queue_for_analysis = [&](uint32_t recno, double) { analysed.push_back(recno); };
+
+    DownloadManager manager(store_, loop_);
+    QEventLoop wait;
+    manager.on_session_end = [&] { wait.quit(); };
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(css.SetRecNo(css_recno));
+        css.SetNextVerify(kAsSoonAsPossible - Now());
+        css.SetContentType("text/plain");  // a new type each round: a new version
+        css.table().Commit();
+        manager.StartSession();
+        wait.exec();
+        EXPECT_EQ(manager.counters().success_imgs, 1) << round;
+    }
+    EXPECT_EQ(analysed, std::vector<uint32_t>{page});
 }
 
 TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
