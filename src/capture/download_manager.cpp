@@ -1,6 +1,5 @@
 #include "capture/download_manager.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "store/schedule.h"
 #include "store/store_tables.h"
 #include "store/text.h"
+#include "store/url_resolve.h"
 
 namespace quillop::capture {
 
@@ -50,18 +50,6 @@ double EstimatedTime::Estimate(double now) {
         start_ = now;
     }
     return result;
-}
-
-std::string ServerOf(const std::string& address) {
-    const auto scheme = address.find("://");
-    if (scheme == std::string::npos) return Lower(address);
-    const auto start = scheme + 3;
-    auto end = address.find_first_of("/?#", start);
-    if (end == std::string::npos) end = address.size();
-    std::string host = address.substr(start, end - start);
-    const auto at = host.rfind('@');
-    if (at != std::string::npos) host.erase(0, at + 1);
-    return Lower(address.substr(0, start) + host);
 }
 
 QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const ChoiceRules& rules,
@@ -190,7 +178,6 @@ void DownloadManager::Scan(bool incremental) {
         table.Query("");
         table.SetOrder(0);
         if (keep != 0) table.Go(keep);
-        if (!attached) QCoreApplication::processEvents();
     }
     if (!pending_.empty() && !drain_.isActive()) drain_.start();
 }
@@ -319,10 +306,6 @@ void DownloadManager::Tick() {
             if (on_session_end) on_session_end();
             return;
         }
-    }
-    if (estimator_) {
-        estimator_->done = counters_.Sum();
-        estimator_->total = static_cast<int>(docs_.size() + imgs_.size()) + estimator_->done;
     }
     if (simultaneous_ > running() && (!connection_up || connection_up())) StartDownLoads();
     tick_.start();

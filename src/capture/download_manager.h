@@ -64,9 +64,6 @@ struct ChoiceRules {
     double now = 0;
 };
 
-// The scheme and host part of `address`, without credentials, lower case.
-std::string ServerOf(const std::string& address);
-
 // The filter of a scan of the NextVerify order: elements due at `now`
 // under the agent `condition`; with `previous` >= 0 only those that became
 // due since then.

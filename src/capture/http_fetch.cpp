@@ -46,15 +46,6 @@ std::string Scrub(const std::string& line) {
     return MaskPassword(line);
 }
 
-std::string WithoutCredentials(const std::string& address) {
-    auto scheme = address.find("//");
-    if (scheme == std::string::npos) return address;
-    auto at = address.find('@', scheme);
-    auto slash = address.find('/', scheme + 2);
-    if (at == std::string::npos || (slash != std::string::npos && at > slash)) return address;
-    return address.substr(0, scheme + 2) + address.substr(at + 1);
-}
-
 bool IsImageType(const std::string& t) {
     return t == "image/gif" || t == "image/bmp" || t == "image/pjpeg" || t == "image/jpeg" ||
            t == "image/png" || t == "image/x-png";
@@ -418,12 +409,6 @@ bool HttpFetch::CredentialRetry(TElement& e) {
         const std::string bare = WithoutCredentials(a);
         return Lower(bare.substr(0, bare.rfind('/') + 1));
     };
-    auto server = [](const std::string& a) {
-        const std::string bare = WithoutCredentials(a);
-        const auto host = bare.find("//");
-        const auto end = host == std::string::npos ? std::string::npos : bare.find('/', host + 2);
-        return Lower(bare.substr(0, end));
-    };
     std::string with;
     if (table_ == TableId::kMain) {
         TElement up(store_, TableId::kMain);
@@ -439,7 +424,7 @@ bool HttpFetch::CredentialRetry(TElement& e) {
         TElement page(store_, TableId::kMain);
         if (page.FindURL(e.GetLocation())) {
             const std::string above = page.GetURL();
-            if (StartsWith(server(address), server(above)) && !WithCredentialsOf(address, above).empty()) {
+            if (StartsWith(ServerOf(address), ServerOf(above)) && !WithCredentialsOf(address, above).empty()) {
                 with = above;
             }
         }

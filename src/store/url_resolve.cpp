@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "store/text.h"
+
 namespace quillop {
 
 namespace {
@@ -152,6 +154,24 @@ std::string UrlHost(std::string_view address) {
 }  // namespace quillop
 
 namespace quillop {
+
+std::string WithoutCredentials(std::string_view address) {
+    const auto scheme = address.find("//");
+    if (scheme == std::string_view::npos) return std::string(address);
+    const auto at = address.find('@', scheme);
+    const auto slash = address.find('/', scheme + 2);
+    if (at == std::string_view::npos || (slash != std::string_view::npos && at > slash)) {
+        return std::string(address);
+    }
+    return std::string(address.substr(0, scheme + 2)) + std::string(address.substr(at + 1));
+}
+
+std::string ServerOf(std::string_view address) {
+    const std::string bare = WithoutCredentials(address);
+    const auto scheme = bare.find("://");
+    if (scheme == std::string::npos) return Lower(bare);
+    return Lower(bare.substr(0, bare.find_first_of("/?#", scheme + 3)));
+}
 
 std::string MaskPassword(std::string_view address) {
     auto scheme = address.find("://");

@@ -40,6 +40,13 @@ std::string UrlHost(std::string_view address);
 
 namespace quillop {
 
+// The address without its user information ("user:password@").
+std::string WithoutCredentials(std::string_view address);
+
+// The scheme and host part of an address ("http://www.x.com:80"), without
+// user information, in lower case.
+std::string ServerOf(std::string_view address);
+
 // The address with the password of its user information hidden
 // ("ftp://me:***@host/"), for showing and logging.
 std::string MaskPassword(std::string_view address);
