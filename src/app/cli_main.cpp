@@ -6,6 +6,9 @@
 #include "app/cli.h"
 
 int main(int argc, char** argv) {
+    // The command line needs no GLib main loop; Qt's own one wakes up once
+    // for a burst of posted events instead of once for each.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Quillop");
     QCoreApplication::setOrganizationName("Quillop");

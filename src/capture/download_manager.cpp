@@ -161,6 +161,9 @@ void DownloadManager::Scan(bool incremental) {
         const bool attached = id == TableId::kImg;
         const std::string& filter = attached ? img_filter : main_filter;
         const uint32_t keep = table.RecNo();
+        // The session writes each element it checks; holding the lock from
+        // the scan on lets the records it reads be kept in memory.
+        table.LockForWriting();
         // Everything asked for: the agent condition alone, in the same order.
         table.Query(check_all_ && !incremental ? "Active = \"T\" .AND. (" + filter + ")"
                                                : ScanExpression(attached, now, filter, previous));

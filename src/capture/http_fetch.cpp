@@ -348,10 +348,11 @@ void HttpFetch::HeadDone(const Response& head, bool sent) {
     }
     expected_ = std::max(expected_, head.content_length);
     const double last = head.last_modified > 0 ? DateTimeFromTime(head.last_modified) : 0;
-    const bool exists = !file.empty() && fs.Exists(file);
+    const int64_t stored_size = file.empty() ? -1 : store::FileSize(file);
+    const bool exists = stored_size >= 0;
     bool unchanged = false;
     if (last > 0 && last <= std::max(e.GetLastModified(), e.GetDateDownLoaded()) + 1.0 / 3600 &&
-        exists && (head.content_length < 1 || head.content_length == store::FileSize(file))) {
+        exists && (head.content_length < 1 || head.content_length == stored_size)) {
         unchanged = true;
     }
     const int s = head.status;
@@ -464,7 +465,8 @@ void HttpFetch::Finished(const Response& response) {
     if (response.status != 0) e.SetStatusNumber(response.status);
     bool new_version = status < 301;
     const std::string partial = PartialFile();
-    const int64_t body = store::FileSize(partial) < 0 ? 0 : store::FileSize(partial);
+    const int64_t partial_size = store::FileSize(partial);  // -1: none
+    const int64_t body = std::max<int64_t>(partial_size, 0);
     const bool streamed = phase_ != Phase::kHead;
     // 1. The Complete flag.
     if (streamed) {
@@ -589,7 +591,7 @@ void HttpFetch::Finished(const Response& response) {
         e.SetNextVerify(0);
         if (e.IsComplete()) e.SetStatus(flag::kInError, status != 200);
     }
-    if (store::FileSize(partial) == 0) fs.Remove(partial);
+    if (partial_size >= 0 && store::FileSize(partial) == 0) fs.Remove(partial);
     e.SetStatusNumber(status);
     e.table().Commit();
     outcome.status = status;

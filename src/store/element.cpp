@@ -179,7 +179,6 @@ std::string TElement::GetMessages() { return Memo(fld::kMessages); }
 
 void TElement::SetMessages(std::string_view html) {
     ReplaceMemo(fld::kMessages, html.substr(0, Utf8CutLength(html, kMaxMessages)));
-    Commit();
 }
 
 void TElement::SetSize(int64_t n) { ReplaceNumber(fld::kSize, static_cast<double>(n)); }

@@ -1,5 +1,6 @@
 #include "store/xbase_expression.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -465,6 +466,19 @@ Result<std::unique_ptr<Expression>> Expression::Parse(std::string_view text,
     auto root = parser.ParseAll();
     if (!root.ok()) return root.status();
     expr->root_ = std::move(root).value();
+    std::vector<const Node*> todo{expr->root_.get()};
+    while (!todo.empty()) {
+        const Node* n = todo.back();
+        todo.pop_back();
+        if (n->op == Op::kKeyVal || n->op == Op::kDeleted) expr->reads_whole_record_ = true;
+        if (n->op == Op::kField &&
+            std::find(expr->fields_used_.begin(), expr->fields_used_.end(), n->field.index) ==
+                expr->fields_used_.end()) {
+            expr->fields_used_.push_back(n->field.index);
+        }
+        if (n->a) todo.push_back(n->a.get());
+        if (n->b) todo.push_back(n->b.get());
+    }
     return expr;
 }
 

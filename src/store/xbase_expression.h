@@ -69,6 +69,11 @@ public:
     const std::string& text() const { return text_; }
     // Tag names used by QKeyVal, for validation by the table.
     const std::vector<std::string>& key_tags() const { return key_tags_; }
+    // The fields (0-based) the value depends on, each once; meaningful only
+    // when reads_whole_record() is false (QKeyVal and DELETED depend on more
+    // than named fields).
+    const std::vector<int>& fields_used() const { return fields_used_; }
+    bool reads_whole_record() const { return reads_whole_record_; }
 
     // Precondition: type() matches the call.
     void EvaluateString(const EvalContext& ctx, std::string& out) const;  // appends
@@ -82,6 +87,8 @@ private:
     std::unique_ptr<Node> root_;
     std::string text_;
     std::vector<std::string> key_tags_;
+    std::vector<int> fields_used_;
+    bool reads_whole_record_ = false;
 };
 
 }  // namespace quillop::xbase

@@ -302,6 +302,7 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     index_path_ = IndexPathFor(*fs_, dbf_path);
     access_ = access;
     writer_ = access == Access::kExclusive;
+    cache_.clear();
     index_marked_dirty_ = false;
     tags_changed_ = false;
     fields_ = std::move(fields);
@@ -405,6 +406,7 @@ Status Table::Close() {
     order_ = 0;
     index_state_ = IndexState::kNone;
     writer_ = false;
+    cache_.clear();
     return result;
 }
 
@@ -441,29 +443,36 @@ Status Table::WriteIndexFile() {
     return Fail(s);
 }
 
+bool Table::LockForWriting() { return is_open() && TakeWriterLock().ok(); }
+
+Status Table::TakeWriterLock() {
+    if (writer_) return Status::Ok();
+    if (!dbf_->TryLockWriter()) {
+        return Status::Error(kErrLocked, "table written by another opening: " + path_);
+    }
+    writer_ = true;
+    cache_.clear();  // filled from now on, while no one else writes
+    // Another opening may have written before: take its header.
+    unsigned char head[8];
+    size_t got = 0;
+    auto size = dbf_->Size();
+    if (dbf_->ReadAt(0, head, sizeof head, &got).ok() && got == sizeof head && size.ok()) {
+        uint32_t count = RecordsOnDisk(*dbf_, *size, header_size_, record_size_, Get32(head + 4));
+        if (count != count_) {
+            count_ = count;
+            std::vector<Tag*> all;
+            for (auto& t : tags_) all.push_back(t.get());
+            RebuildTags(all);
+        }
+    }
+    if (memo_.is_open()) return memo_.ReloadHeader();
+    return Status::Ok();
+}
+
 Status Table::EnsureWriter() {
     if (!writer_) {
-        if (!dbf_->TryLockWriter()) {
-            return Fail(Status::Error(kErrLocked, "table written by another opening: " + path_));
-        }
-        writer_ = true;
-        // Another opening may have written before: take its header.
-        unsigned char head[8];
-        size_t got = 0;
-        auto size = dbf_->Size();
-        if (dbf_->ReadAt(0, head, sizeof head, &got).ok() && got == sizeof head && size.ok()) {
-            uint32_t count = RecordsOnDisk(*dbf_, *size, header_size_, record_size_, Get32(head + 4));
-            if (count != count_) {
-                count_ = count;
-                std::vector<Tag*> all;
-                for (auto& t : tags_) all.push_back(t.get());
-                RebuildTags(all);
-            }
-        }
-        if (memo_.is_open()) {
-            Status s = memo_.ReloadHeader();
-            if (!s.ok()) return Fail(s);
-        }
+        Status s = TakeWriterLock();
+        if (!s.ok()) return Fail(s);
     }
     if (!index_marked_dirty_) {
         // A process that dies from here on leaves the index file marked, so
@@ -480,7 +489,22 @@ Status Table::EnsureWriter() {
     return Status::Ok();
 }
 
+void Table::Remember(uint32_t recno, const std::string& bytes) const {
+    if (!writer_) return;
+    if (cache_.empty()) cache_.resize(kCacheSlots);
+    CachedRecord& slot = cache_[recno % kCacheSlots];
+    slot.recno = recno;
+    slot.bytes = bytes;
+}
+
 Status Table::ReadRecord(uint32_t recno, std::string& out) const {
+    if (writer_ && !cache_.empty()) {
+        const CachedRecord& slot = cache_[recno % kCacheSlots];
+        if (slot.recno == recno && slot.bytes.size() == record_size_) {
+            out = slot.bytes;
+            return Status::Ok();
+        }
+    }
     out.resize(record_size_);
     size_t got = 0;
     uint64_t offset = header_size_ + uint64_t{recno - 1} * record_size_;
@@ -489,6 +513,7 @@ Status Table::ReadRecord(uint32_t recno, std::string& out) const {
     if (got != record_size_) {
         return Status::Error(kErrBadRecord, "record " + std::to_string(recno) + " is cut short");
     }
+    Remember(recno, out);
     return Status::Ok();
 }
 
@@ -722,9 +747,17 @@ Status Table::Commit() {
     } else {
         s = dbf_->WriteAt(offset, record_.data(), record_.size());
     }
-    if (!s.ok()) return Fail(s);
+    if (!s.ok()) {
+        // What the file holds now is unknown.
+        if (!cache_.empty()) cache_[recno_ % kCacheSlots].recno = 0;
+        return Fail(s);
+    }
+    Remember(recno_, record_);
     std::string old_key, new_key;
     for (auto& tag : tags_) {
+        // A tag whose key and condition read none of the changed bytes
+        // keeps its entry as it is.
+        if (!appending_ && !TagReadsChange(*tag)) continue;
         bool was_in = !appending_ && InTag(*tag, original_, recno_);
         bool is_in = InTag(*tag, record_, recno_);
         if (was_in) KeyFor(*tag, original_, recno_, old_key);
@@ -745,6 +778,19 @@ Status Table::Commit() {
     appending_ = false;
     dirty_ = false;
     return Status::Ok();
+}
+
+bool Table::TagReadsChange(const Tag& tag) const {
+    for (const Expression* e : {tag.key.get(), tag.condition.get()}) {
+        if (e == nullptr) continue;
+        if (e->reads_whole_record()) return true;
+        for (int f : e->fields_used()) {
+            const size_t at = offsets_[static_cast<size_t>(f)];
+            const size_t width = static_cast<size_t>(fields_[static_cast<size_t>(f)].width);
+            if (std::memcmp(original_.data() + at, record_.data() + at, width) != 0) return true;
+        }
+    }
+    return false;
 }
 
 Status Table::Delete() {

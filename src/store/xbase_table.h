@@ -110,6 +110,10 @@ public:
     // until the table moves to another record.
     Status AppendBlank();
     Status Commit();
+    // Takes the writer lock now, before the first write, when no other
+    // opening holds it; false (and nothing reported) when one does. Records
+    // are then read from the file once and kept.
+    bool LockForWriting();
     Status Delete();   // marks the record deleted and commits
     Status Recall();   // removes the mark and commits
     bool Deleted() const;
@@ -169,6 +173,7 @@ private:
     Status Fail(Status s) const;
     Status RequireOpen() const;
     Status EnsureWriter();
+    Status TakeWriterLock();
     Status ReadRecord(uint32_t recno, std::string& out) const;
     Status LoadCurrent(uint32_t recno);
     void BecomeCurrent(uint32_t recno, const std::string& record);
@@ -180,6 +185,7 @@ private:
     bool PassesFilter(const std::string& record, uint32_t recno) const;
     void KeyFor(const Tag& tag, const std::string& record, uint32_t recno, std::string& out) const;
     bool InTag(const Tag& tag, const std::string& record, uint32_t recno) const;
+    bool TagReadsChange(const Tag& tag) const;
     Status MoveToTagPos(KeyList::Pos pos, int direction);
     Status WalkRecordOrder(uint32_t from, int direction);
     Status CopyRecordsTo(Table& target);
@@ -214,6 +220,17 @@ private:
     bool dirty_ = false;
     std::string record_;      // the current record as changed
     std::string original_;    // the current record as it is in the file
+
+    // Records read or written while this opening holds the writer lock:
+    // nobody else can change them then, so reading one again costs no
+    // system call. One slot per record number modulo the slot count.
+    struct CachedRecord {
+        uint32_t recno = 0;
+        std::string bytes;
+    };
+    static constexpr size_t kCacheSlots = 4096;
+    mutable std::vector<CachedRecord> cache_;
+    void Remember(uint32_t recno, const std::string& bytes) const;
 
     int order_ = 0;
     std::vector<std::unique_ptr<Tag>> tags_;

@@ -335,6 +335,36 @@ TEST_F(TableTest, OpeningsExcludeEachOtherAsTheirModeSays) {
     EXPECT_EQ(errors, (std::vector<int>{kErrLocked, kErrLocked}));
 }
 
+TEST_F(TableTest, TheWriterKeepsRecordsInMemoryWithoutHidingChanges) {
+    std::vector<int> errors;
+    Table a, b;
+    b.SetErrorHandler([&](const Status& s) { errors.push_back(s.code()); });
+    ASSERT_TRUE(a.Open(path_, Access::kShared).ok());
+    ASSERT_TRUE(a.IndexTag("Big", "Name", "Size > 10").ok());
+    Append(a, "one", 20, true);
+    Append(a, "two", 30, false);
+    ASSERT_TRUE(b.Open(path_, Access::kShared).ok());
+    ASSERT_TRUE(a.LockForWriting());
+    EXPECT_FALSE(b.LockForWriting());  // silently refused while a holds it
+    // b reads the file, a its kept copies; both see every change.
+    ASSERT_TRUE(b.Go(1).ok());
+    EXPECT_EQ(b.GetTrimString(kName), "one");
+    ASSERT_TRUE(a.Go(1).ok());
+    ASSERT_TRUE(a.ReplaceLong(kSize, 5).ok());  // a field only the condition reads
+    ASSERT_TRUE(a.Go(2).ok());
+    ASSERT_TRUE(a.Go(1).ok());
+    EXPECT_EQ(a.GetLong(kSize), 5);
+    ASSERT_TRUE(b.Go(1).ok());
+    EXPECT_EQ(b.GetLong(kSize), 5);
+    ASSERT_TRUE(a.SetOrder(1).ok());
+    EXPECT_EQ(Walk(a), (std::vector<uint32_t>{2}));  // record 1 left the tag
+    ASSERT_TRUE(a.Close().ok());
+    EXPECT_TRUE(errors.empty());
+    ASSERT_TRUE(b.LockForWriting());
+    ASSERT_TRUE(b.Go(2).ok());
+    EXPECT_EQ(b.GetTrimString(kName), "two");
+}
+
 TEST_F(TableTest, AnIndexLeftByADeadWriterIsReportedStale) {
     {
         Table t;
