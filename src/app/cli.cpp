@@ -18,6 +18,7 @@
 
 #include "mainwindow/alarms.h"
 #include "mainwindow/application.h"
+#include "mainwindow/downloads.h"
 #include "mainwindow/element_actions.h"
 #include "mainwindow/user_interface.h"
 #include "viewing/compare.h"
@@ -837,8 +838,8 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
             Status s = actions.Refresh(*target);
             if (!s.ok()) return Fail(err, s);
         }
-        capture::CurlLoop loop(app.store().data_dir() + "/Cookies.txt");
-        capture::DownloadManager manager(app.store(), loop);
+        Downloads& downloads = app.downloads();
+        capture::DownloadManager& manager = downloads.manager();
         if (jobs > 0) manager.set_simultaneous(jobs);
         manager.set_only_urgent(HasFlag(w, "--only-urgent"));
         manager.set_attached_last(HasFlag(w, "--attached-last"));
@@ -863,22 +864,13 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
             line_shown = true;
         });
         if (live) status_line.start(500);
-        manager.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
+        downloads.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
             clear_line();
             out << (f.stored ? (f.modified ? "modified  " : "new       ")
                              : (f.success() ? "unchanged " : "error     "))
                 << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
-            app.hub().Notify(f.table, f.recno, ChangeMode::kChanged, &manager);
-            if (f.alarm_error) app.alarms().RaiseAlarm(f.recno, AlarmMode::kError);
-            if (f.alarm_changed) app.alarms().RaiseAlarm(f.recno, AlarmMode::kChanged);
         };
-        // Changes made elsewhere during the session keep the queues in step.
-        const int watch = app.hub().Subscribe(
-            [&](const Change& c) {
-                if (c.source != &manager) manager.ElementChanged(c.table, c.recno, static_cast<int>(c.mode));
-            },
-            true);
-        manager.on_session_end = [&] { wait.quit(); };
+        downloads.on_session_end = [&] { wait.quit(); };
         QTimer interrupt;
         bool stopped = false;
         QObject::connect(&interrupt, &QTimer::timeout, [&] {
@@ -889,9 +881,14 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
             }
         });
         interrupt.start(100);
-        manager.StartSession();
+        // A command ends with its session, whatever "Stay ready" says.
+        const bool keep_ready = downloads.control().keep_ready();
+        downloads.control().set_keep_ready(false);
+        downloads.control().StartSession();
         wait.exec();
-        app.hub().Unsubscribe(watch);
+        downloads.control().set_keep_ready(keep_ready);
+        downloads.on_finished = nullptr;
+        downloads.on_session_end = nullptr;
         status_line.stop();
         clear_line();
         const capture::SessionCounters& c = manager.counters();

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "mainwindow/downloads.h"
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/element.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr const char* kLockFile = "Quillop.lock";
 constexpr const char* kAnalysisFile = "Analyzes.ini";
 constexpr const char* kAnalysisSection = "ToAnalyze";
+constexpr int kDownloadOnOpeningDelayMs = 2000;
 
 // Splits "Quillop 4.0b943" into its number part and its beta number (none
 // sorts after every beta).
@@ -242,6 +244,17 @@ void Application::FirstIdlePass() {
     alarms_->Load();
     analysis_timer_.start();
     connection_timer_.start();
+    if (download_on_opening_ && (store_->options().DownLoadOnRun || download_on_next_run_)) {
+        // Left a moment for the window to come up first.
+        QTimer::singleShot(kDownloadOnOpeningDelayMs, this, [this] {
+            if (started_) downloads().control().StartSession();
+        });
+    }
+}
+
+Downloads& Application::downloads() {
+    if (!downloads_) downloads_ = std::make_unique<Downloads>(*this);
+    return *downloads_;
 }
 
 void Application::QueueForAnalysis(uint32_t recno, double priority) {
@@ -293,6 +306,8 @@ Status Application::Close() {
     started_ = false;
     analysis_timer_.stop();
     connection_timer_.stop();
+    // Running transfers end here; their partial files stay for a resume.
+    downloads_.reset();
     Status result;
     // Each step is guarded: a failure does not stop the later ones.
     store_->settings_file().SetBool("State", "IsRunning", false);

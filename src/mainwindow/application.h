@@ -29,6 +29,8 @@ namespace quillop {
 // version without "b" comes after the same version with a "b" suffix.
 bool VersionOlder(std::string_view a, std::string_view b);
 
+class Downloads;
+
 class Application : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +58,12 @@ public:
     ChangeHub& hub() { return hub_; }
     IdleTasks& idle() { return idle_; }
     AlarmList& alarms() { return *alarms_; }
+    // The download side, made on first use once the store is open.
+    Downloads& downloads();
+    // The desktop program starts downloading on opening when the settings
+    // ask for it ("Download on opening", or DownLoadOnNextRun); the command
+    // line never does.
+    void set_download_on_opening(bool allowed) { download_on_opening_ = allowed; }
     UserInterface& ui() { return ui_; }
 
     // The main timers, started by the first idle pass and stopped at close:
@@ -86,6 +94,7 @@ private:
     QTimer analysis_timer_;
     QTimer connection_timer_;
     std::unique_ptr<AlarmList> alarms_;
+    std::unique_ptr<Downloads> downloads_;
     std::vector<std::pair<uint32_t, double>> queue_;
     std::string data_dir_;
     bool started_ = false;
@@ -93,6 +102,7 @@ private:
     bool recovered_ = false;
     bool pack_at_exit_ = false;
     bool download_on_next_run_ = false;
+    bool download_on_opening_ = false;
 };
 
 }  // namespace quillop

@@ -6,9 +6,13 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
+#include "capture/http_server.h"
+#include "mainwindow/downloads.h"
 #include "mainwindow/idle_tasks.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -276,6 +280,42 @@ TEST(Application, TheAnalysisQueueOutlivesTheSession) {
     EXPECT_FALSE(Exists(dir / "Analyzes.ini"));
     ASSERT_TRUE(app.Close().ok());
     EXPECT_TRUE(Exists(dir / "Analyzes.ini"));  // not analysed yet: kept for the next run
+}
+
+TEST(Application, TheDesktopDownloadsOnOpeningWhenTheSettingsSaySo) {
+    quillop::testing::HttpServer server([](const quillop::testing::HttpRequest&) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        reply.body = "<html><body>hello</body></html>";
+        return reply;
+    });
+    TempDir dir;
+    ScriptedUserInterface ui;
+    {
+        Application app(ui);
+        ASSERT_TRUE(app.Start(dir.path()).ok());
+        ASSERT_TRUE(app.store().agents().CreateAgentRecord("Pages and sites", {}).ok());
+        store::NewAddress a;
+        a.url = server.base() + "/page.html";
+        ASSERT_TRUE(store::AddAddress(app.store(), a).ok());
+        app.store().options().DownLoadOnRun = true;
+        ASSERT_TRUE(app.Close().ok());
+    }
+    Application app(ui);
+    app.set_download_on_opening(true);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    QEventLoop wait;
+    app.downloads().on_finished = [&](const capture::FetchOutcome&, const std::string&) { wait.quit(); };
+    QTimer::singleShot(30000, &wait, &QEventLoop::quit);  // a broken start fails, not hangs
+    wait.exec();
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().path, "/page.html");
+    store::TElement e(app.store(), store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(server.base() + "/page.html"));
+    EXPECT_EQ(e.GetStatusNumber(), 200);
+    EXPECT_EQ(app.downloads().manager().counters().new_docs, 1);
+    ASSERT_TRUE(app.Close().ok());
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
     if (!dir.ok()) return QString::fromStdString(dir.status().message());
     auto app = std::make_unique<Application>(ui_, secrets);
+    app->set_download_on_opening(true);
     Status s = app->Start(*dir);
     if (!s.ok()) return QString::fromStdString(s.message());
     data_dir_ = *dir;

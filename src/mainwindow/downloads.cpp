@@ -1,0 +1,34 @@
+#include "mainwindow/downloads.h"
+
+#include "mainwindow/application.h"
+
+namespace quillop {
+
+Downloads::Downloads(Application& app, capture::ConnectionLayer* layer) : app_(app) {
+    store::Store& store = app.store();
+    loop_ = std::make_unique<capture::CurlLoop>(store.data_dir() + "/Cookies.txt");
+    manager_ = std::make_unique<capture::DownloadManager>(store, *loop_);
+    control_ = std::make_unique<capture::ConnectionControl>(store, *manager_, layer);
+    manager_->on_finished = [this](const capture::FetchOutcome& f, const std::string& address) {
+        app_.hub().Notify(f.table, f.recno, ChangeMode::kChanged, manager_.get());
+        if (f.alarm_error) app_.alarms().RaiseAlarm(f.recno, AlarmMode::kError);
+        if (f.alarm_changed) app_.alarms().RaiseAlarm(f.recno, AlarmMode::kChanged);
+        if (on_finished) on_finished(f, address);
+    };
+    control_->on_session_end = [this] {
+        if (on_session_end) on_session_end();
+    };
+    // Changes made elsewhere keep the queues in step.
+    subscription_ = app.hub().Subscribe(
+        [this](const Change& c) {
+            if (c.source != manager_.get()) manager_->ElementChanged(c.table, c.recno, static_cast<int>(c.mode));
+        },
+        true);
+}
+
+Downloads::~Downloads() {
+    app_.hub().Unsubscribe(subscription_);
+    manager_->AbortAll();
+}
+
+}  // namespace quillop
