@@ -128,9 +128,19 @@ void DownloadManager::Insert(std::vector<QueueNode>& list, QueueNode node) {
     list.insert(at, std::move(node));
 }
 
+namespace {
+
+// A date as the NextVerify tag's key begins with it.
+std::string KeyDate(double date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%12.6f", date);
+    return text;
+}
+
+}  // namespace
+
 std::string ScanExpression(bool attached, double now, const std::string& condition, double previous) {
-    char n[32];
-    std::snprintf(n, sizeof n, "%12.6f", now);
+    const std::string n = KeyDate(now);
     const std::string f1 = "QKeyVal(\"NextVerify\") <= \"";
     std::string e = f1 + n +
                     (condition.find("Active = \"T\"") != std::string::npos ? "\" .AND. ("
@@ -139,8 +149,7 @@ std::string ScanExpression(bool attached, double now, const std::string& conditi
     // A long agent condition is left to the checks of the queues.
     if (e.size() > 200) e = f1 + n + "\" .AND. Active = \"T\"";
     if (previous >= 0) {
-        char p[32];
-        std::snprintf(p, sizeof p, "%12.6f", previous);
+        const std::string p = KeyDate(previous);
         e += attached ? std::string(" .AND. QKeyVal(\"NextVerify\") > \"") + p + "\""
                       : std::string(" .AND. (QKeyVal(\"NextVerify\") > \"") + p + "\")";
     }
@@ -168,6 +177,11 @@ void DownloadManager::Scan(bool incremental) {
         table.Query(check_all_ && !incremental ? "Active = \"T\" .AND. (" + filter + ")"
                                                : ScanExpression(attached, now, filter, previous));
         table.SetOrder(store::tag::kNextVerify);
+        if (!check_all_ || incremental) {
+            // The bounds of the expression on the tag itself: elements due
+            // later are never read.
+            table.SetScope(incremental ? KeyDate(previous) : std::string(), KeyDate(now));
+        }
         TElement e(store_, id);
         for (table.GoTop(); !table.Eof(); table.Skip()) {
             if (!attached && e.GetKind() != store::ElementKind::kAddress) continue;

@@ -113,6 +113,10 @@ Status Application::Start(const std::string& data_dir) {
         Unlock();
         return s;
     }
+    // The lock file makes this the only program on the store, so the
+    // tables' writer locks cost nobody anything, and with them each record
+    // is read from disk once.
+    for (store::TableId id : {store::TableId::kMain, store::TableId::kImg}) store_->table(id).LockForWriting();
     if (pack_at_exit_) store_->options().ToCompact = true;
     if (recovered_) store_->options().ToCompact = false;
     store_->agents().CheckAgents();

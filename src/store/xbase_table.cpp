@@ -594,12 +594,20 @@ Status Table::MoveToTagPos(KeyList::Pos pos, int direction) {
     const KeyList& keys = tags_[static_cast<size_t>(order_ - 1)]->keys;
     std::string scratch;
     while (!keys.AtEnd(pos)) {
-        uint32_t r = keys.RecNoAt(pos);
-        Status s = ReadRecord(r, scratch);
-        if (!s.ok()) return Fail(s);
-        if (PassesFilter(scratch, r)) {
-            BecomeCurrent(r, scratch);
-            return Status::Ok();
+        // Out of scope: the end of the walk on the side it goes to, passed
+        // over on the other.
+        const std::string_view key = keys.KeyAt(pos);
+        const bool above = !scope_bottom_.empty() && key.substr(0, scope_bottom_.size()) > scope_bottom_;
+        const bool below = !scope_top_.empty() && key.substr(0, scope_top_.size()) < scope_top_;
+        if ((above && direction > 0) || (below && direction < 0)) break;
+        if (!above && !below) {
+            uint32_t r = keys.RecNoAt(pos);
+            Status s = ReadRecord(r, scratch);
+            if (!s.ok()) return Fail(s);
+            if (PassesFilter(scratch, r)) {
+                BecomeCurrent(r, scratch);
+                return Status::Ok();
+            }
         }
         if (direction > 0) {
             pos = keys.Next(pos);
@@ -618,7 +626,8 @@ Status Table::GoTop() {
     if (!s.ok()) return s;
     bof_ = false;
     if (order_ == 0) return WalkRecordOrder(1, 1);
-    return MoveToTagPos(tags_[static_cast<size_t>(order_ - 1)]->keys.Begin(), 1);
+    const KeyList& keys = tags_[static_cast<size_t>(order_ - 1)]->keys;
+    return MoveToTagPos(scope_top_.empty() ? keys.Begin() : keys.LowerBound(scope_top_), 1);
 }
 
 Status Table::GoBottom() {
@@ -686,7 +695,14 @@ Status Table::SetOrder(int tag) {
         return Fail(Status::Error(kErrNoTag, "no tag " + std::to_string(tag) + " in " + path_));
     }
     order_ = tag;
+    scope_top_.clear();
+    scope_bottom_.clear();
     return Status::Ok();
+}
+
+void Table::SetScope(std::string top, std::string bottom) {
+    scope_top_ = std::move(top);
+    scope_bottom_ = std::move(bottom);
 }
 
 Result<bool> Table::Seek(std::string_view key) {

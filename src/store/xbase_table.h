@@ -100,7 +100,12 @@ public:
     Status GoBottom();
     Status Skip(int64_t n = 1);
     // 0 is record order; tags are numbered from 1 in creation order.
-    Status SetOrder(int tag);
+    Status SetOrder(int tag);  // also lifts the scope
+    // Limits the walk of the active tag to the entries whose key, compared
+    // over the length of each bound, lies between `top` and `bottom`
+    // (inclusive; an empty bound is open). Entries outside are passed over
+    // without reading their records.
+    void SetScope(std::string top, std::string bottom);
     int IndexOrd() const { return order_; }
     // Positions on the first key of the active tag that begins with `key`
     // (and passes the query); at the end when there is none.
@@ -233,6 +238,7 @@ private:
     void Remember(uint32_t recno, const std::string& bytes) const;
 
     int order_ = 0;
+    std::string scope_top_, scope_bottom_;
     std::vector<std::unique_ptr<Tag>> tags_;
     std::unique_ptr<Expression> filter_;
 

@@ -335,6 +335,44 @@ TEST_F(TableTest, OpeningsExcludeEachOtherAsTheirModeSays) {
     EXPECT_EQ(errors, (std::vector<int>{kErrLocked, kErrLocked}));
 }
 
+TEST_F(TableTest, AScopeBoundsTheWalkOfATag) {
+    Table t;
+    ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
+    for (int64_t size : {30, 10, 50, 20, 40}) Append(t, "n" + std::to_string(size), size, size != 20);
+    ASSERT_TRUE(t.IndexTag("Size", "Str(Size,9)", "").ok());
+    ASSERT_TRUE(t.SetOrder(1).ok());
+    auto bound = [](int n) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%9d", n);
+        return std::string(text);
+    };
+    struct Case {
+        std::string top, bottom, query;
+        std::vector<uint32_t> forward;
+    };
+    const Case cases[] = {
+        {"", "", "", {2, 4, 1, 5, 3}},
+        {bound(20), bound(40), "", {4, 1, 5}},
+        {"", bound(25), "", {2, 4}},
+        {bound(45), "", "", {3}},
+        {bound(20), bound(40), "Flag", {1, 5}},
+        {bound(60), "", "", {}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(t.Query(c.query).ok());
+        t.SetScope(c.top, c.bottom);
+        EXPECT_EQ(Walk(t), c.forward) << c.top << ".." << c.bottom << " " << c.query;
+        std::vector<uint32_t> back;
+        for (Status s = t.GoBottom(); s.ok() && !t.Eof() && !t.Bof(); s = t.Skip(-1)) {
+            back.push_back(t.RecNo());
+        }
+        EXPECT_EQ(back, std::vector<uint32_t>(c.forward.rbegin(), c.forward.rend())) << c.top << ".." << c.bottom;
+    }
+    ASSERT_TRUE(t.Query("").ok());
+    ASSERT_TRUE(t.SetOrder(1).ok());  // lifts the scope
+    EXPECT_EQ(Walk(t).size(), 5u);
+}
+
 TEST_F(TableTest, TheWriterKeepsRecordsInMemoryWithoutHidingChanges) {
     std::vector<int> errors;
     Table a, b;
