@@ -157,9 +157,11 @@ TEST_F(FetchTest, ResumeRangesAndServersThatIgnoreThem) {
 
 TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     HttpServer server([](const HttpRequest& r) {
-        if (r.path.rfind("/hop", 0) == 0) {
-            int n = std::stoi(r.path.substr(4));
-            return HttpReply{302, "Found", {"Location: /hop" + std::to_string(n + 1)}, ""};
+        if (r.path.rfind("/hops", 0) == 0) {  // /hops<total>_<done>
+            const int total = std::stoi(r.path.substr(5)), done = std::stoi(r.path.substr(r.path.find('_') + 1));
+            if (done == total) return HttpReply{200, "OK", {"Content-Type: text/html"}, "arrived"};
+            return HttpReply{302, "Found",
+                             {"Location: /hops" + std::to_string(total) + "_" + std::to_string(done + 1)}, ""};
         }
         if (r.path == "/form") return HttpReply{200, "OK", {"Content-Type: text/html"}, "posted " + r.body};
         if (r.path == "/cookie") {
@@ -174,9 +176,17 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     EXPECT_EQ(Element(missing).GetStatusNumber(), 404);
     EXPECT_FALSE(Exists(store::VersionFileName(Element(missing).LocalFileName(), 0)));
 
-    uint32_t loop_page = Add(server.base() + "/hop1");
-    o = Fetch(loop_page);
+    // Six relocations are followed (the element remembers where it ended),
+    // the seventh is one too many.
+    uint32_t six = Add(server.base() + "/hops6_0");
+    o = Fetch(six);
+    EXPECT_EQ(o.status, 200);
+    EXPECT_EQ(Element(six).GetLocation(), server.base() + "/hops6_6");
+    EXPECT_EQ(ReadFile(Element(six).LocalFileName()), "arrived");
+    uint32_t seven = Add(server.base() + "/hops7_0");
+    o = Fetch(seven);
     EXPECT_EQ(o.status, status::kTooRelocations);
+    EXPECT_FALSE(o.stored);
 
     uint32_t form = Add(server.base() + "/form??q=words&x=1");
     o = Fetch(form);
