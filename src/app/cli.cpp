@@ -20,6 +20,7 @@
 #include "mainwindow/application.h"
 #include "mainwindow/downloads.h"
 #include "mainwindow/element_actions.h"
+#include "mainwindow/page_analyzer.h"
 #include "mainwindow/user_interface.h"
 #include "viewing/compare.h"
 #include "store/agents.h"
@@ -50,7 +51,9 @@ constexpr const char* kUsage =
     "  agent rename NAME NEW     rename an agent with its file and folders\n"
     "  agent open NAME | agent close NAME\n"
     "  add URL [--parent ID] [--name NAME] [--frequency CODE] [--depth N]\n"
-    "          [--versions N] [--inactive]\n"
+    "          [--versions N] [--inactive] [--include-domains D] [--exclude-domains D]\n"
+    "          [--include-masks M | --exclude-masks M] [--images|--no-images]\n"
+    "          [--scripts] [--videos] [--sounds]\n"
     "  add --from FILE|- [options]  add the addresses of a file, one a line\n"
     "  mkdir NAME [--parent ID]  add a folder\n"
     "  ls [ID]                   the tree, in display order\n"
@@ -65,6 +68,9 @@ constexpr const char* kUsage =
     "  next-unread [ID] [--never-read]   the next unread document\n"
     "  versions ID [--delete N]  list the stored versions, or delete one\n"
     "  alarms                    the alarms list\n"
+    "  blacklist list            the black list (O active, N off, - covered by a shorter entry)\n"
+    "  blacklist add TEXT [--delete-attached]   never capture addresses beginning so\n"
+    "  blacklist rm N... | on N... | off N...   delete, switch on or off entries\n"
     "  diff ID [--version N] [--against M] [-o FILE]\n"
     "                            a stored document with what is new since version M marked\n"
     "  diff --files OLD NEW [-o FILE]\n"
@@ -406,9 +412,26 @@ int Agent(const Options& o, std::ostream& out, std::ostream& err) {
 int Add(const Options& o, std::ostream& out, std::ostream& err) {
     Words w;
     std::string error;
-    if (!SplitWords(o.rest, {"--parent", "--name", "--frequency", "--depth", "--versions", "--from"},
-                    {"--inactive"}, &w, &error)) {
+    if (!SplitWords(o.rest,
+                    {"--parent", "--name", "--frequency", "--depth", "--versions", "--from", "--include-domains",
+                     "--exclude-domains", "--include-masks", "--exclude-masks"},
+                    {"--inactive", "--images", "--no-images", "--scripts", "--videos", "--sounds"}, &w, &error)) {
         return BadUsage(err, error);
+    }
+    // Link rules and download flags, set on each new address as `set` would.
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const char* key : {"include-domains", "exclude-domains", "include-masks", "exclude-masks"}) {
+        if (w.options.count(std::string("--") + key)) settings.emplace_back(key, w.options[std::string("--") + key]);
+    }
+    if (HasFlag(w, "--images") && HasFlag(w, "--no-images")) return BadUsage(err, "--images or --no-images, not both");
+    if (w.options.count("--include-masks") && w.options.count("--exclude-masks")) {
+        return BadUsage(err, "--include-masks or --exclude-masks, not both");
+    }
+    if (HasFlag(w, "--images") || HasFlag(w, "--no-images")) {
+        settings.emplace_back("download-images", HasFlag(w, "--images") ? "yes" : "no");
+    }
+    for (const char* flag : {"scripts", "videos", "sounds"}) {
+        if (HasFlag(w, std::string("--") + flag)) settings.emplace_back(flag, "yes");
     }
     const bool batch = w.options.count("--from") > 0;
     if (batch ? !w.plain.empty() || w.options.count("--name") : w.plain.size() != 1) {
@@ -446,8 +469,15 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
             if (!parent.ok()) return Fail(err, parent.status());
             what.parent = *parent;
         }
-        if (!batch) {
+        auto add = [&]() -> Result<uint32_t> {
             auto recno = store::AddAddress(st, what);
+            if (!recno.ok() || settings.empty()) return recno;
+            Status s = store::SetElementOptions(st, *recno, settings);
+            if (!s.ok()) return s;
+            return recno;
+        };
+        if (!batch) {
+            auto recno = add();
             if (!recno.ok()) return Fail(err, recno.status());
             out << *recno << "\n";
             return 0;
@@ -459,7 +489,7 @@ int Add(const Options& o, std::ostream& out, std::ostream& err) {
         while (!Interrupted() && std::getline(*lines, line)) {
             what.url = std::string(Trim(line));
             if (what.url.empty() || what.url[0] == '#') continue;
-            auto recno = store::AddAddress(st, what);
+            auto recno = add();
             if (recno.ok()) {
                 out << *recno << std::endl;
             } else {
@@ -708,6 +738,52 @@ int Alarms(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 
+int BlackListCommand(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.empty()) return BadUsage(err, "blacklist takes list, add, rm, on or off");
+    const std::string verb = o.rest[0];
+    std::vector<std::string> args(o.rest.begin() + 1, o.rest.end());
+    if (verb == "list") {
+        if (!args.empty()) return BadUsage(err, "blacklist list takes no argument");
+        return WithStore(o, err, [&](Application& app) {
+            for (const auto& e : app.store().black_list().Entries()) {
+                out << e.recno << "  " << (e.state == ' ' ? '-' : e.state) << "  " << e.address << "\n";
+            }
+            return 0;
+        });
+    }
+    if (verb == "add") {
+        const bool delete_attached = std::find(args.begin(), args.end(), "--delete-attached") != args.end();
+        args.erase(std::remove(args.begin(), args.end(), "--delete-attached"), args.end());
+        if (args.size() != 1) return BadUsage(err, "blacklist add takes one beginning of addresses");
+        return WithStore(o, err, [&](Application& app) {
+            ElementActions actions(app);
+            auto recno = actions.AddToBlackList(args[0], delete_attached);
+            if (!recno.ok()) return Fail(err, recno.status());
+            out << *recno << "\n";
+            return 0;
+        });
+    }
+    if (verb != "rm" && verb != "on" && verb != "off") {
+        return BadUsage(err, "unknown blacklist command '" + verb + "'");
+    }
+    if (args.empty()) return BadUsage(err, "blacklist " + verb + " takes entry numbers");
+    std::vector<uint32_t> recnos;
+    for (const std::string& a : args) {
+        bool ok = false;
+        const double n = ParseNumber(a, &ok);
+        if (!ok || n < 1 || n != static_cast<uint32_t>(n)) return BadUsage(err, "not an entry number: " + a);
+        recnos.push_back(static_cast<uint32_t>(n));
+    }
+    return WithStore(o, err, [&](Application& app) {
+        store::BlackList& list = app.store().black_list();
+        for (uint32_t r : recnos) {
+            Status s = verb == "rm" ? list.Remove(r) : list.SetActive(r, verb == "on");
+            if (!s.ok()) return Fail(err, s);
+        }
+        return 0;
+    });
+}
+
 bool ReadFileText(const std::string& path, std::string* out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -870,7 +946,11 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
                              : (f.success() ? "unchanged " : "error     "))
                 << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
         };
-        downloads.on_session_end = [&] { wait.quit(); };
+        bool ended = false;
+        downloads.on_session_end = [&] {
+            ended = true;
+            wait.quit();
+        };
         QTimer interrupt;
         bool stopped = false;
         QObject::connect(&interrupt, &QTimer::timeout, [&] {
@@ -884,8 +964,16 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         // A command ends with its session, whatever "Stay ready" says.
         const bool keep_ready = downloads.control().keep_ready();
         downloads.control().set_keep_ready(false);
-        downloads.control().StartSession();
-        wait.exec();
+        // Sessions follow one another while the analysis of the pages
+        // captured finds more to fetch (the sub-documents and files of a
+        // site).
+        for (;;) {
+            ended = false;
+            downloads.control().StartSession();
+            if (!ended) wait.exec();
+            if (stopped || !app.analyzer().has_work()) break;
+            app.analyzer().Drain();
+        }
         downloads.control().set_keep_ready(keep_ready);
         downloads.on_finished = nullptr;
         downloads.on_session_end = nullptr;
@@ -924,7 +1012,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     {"set", Set},     {"rm", Rm},         {"rename", Rename},
                     {"activate", Activate}, {"refresh", Refresh}, {"read", Read},
                     {"unread", Unread}, {"next-unread", NextUnread}, {"versions", Versions},
-                    {"alarms", Alarms}, {"diff", Diff}, {"decide", Decide}, {"check", Check}};
+                    {"alarms", Alarms}, {"blacklist", BlackListCommand}, {"diff", Diff}, {"decide", Decide}, {"check", Check}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";

@@ -600,6 +600,12 @@ void HttpFetch::Finished(const Response& response) {
         outcome.alarm_error = true;
         outcome.alarm_changed = false;
     }
+    // A changed page that asks to be printed waits in the analysis queue
+    // for the desktop program.
+    if (table_ == TableId::kMain && outcome.stored && !outcome.alarm_error && e.GetStatus(flag::kAutoPrint) &&
+        store_.events().queue_action) {
+        store_.events().queue_action(recno_, "print");
+    }
     if (status == 401 && CredentialRetry(e)) outcome.retry = true;
     if (done_) done_(outcome);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "mainwindow/downloads.h"
+#include "mainwindow/page_analyzer.h"
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/element.h"
@@ -107,6 +108,7 @@ Status Application::Start(const std::string& data_dir) {
     events.queue_for_analysis = [this](uint32_t recno, double priority) {
         QueueForAnalysis(recno, priority);
     };
+    events.queue_action = [this](uint32_t recno, const std::string& action) { QueueAction(recno, action); };
     s = store_->Open(data_dir_, secrets_, progress_);
     if (!s.ok()) {
         store_.reset();
@@ -121,6 +123,7 @@ Status Application::Start(const std::string& data_dir) {
     if (recovered_) store_->options().ToCompact = false;
     store_->agents().CheckAgents();
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
+    analyzer_ = std::make_unique<PageAnalyzer>(*this);
     // [General] Starting stays 1 until the first idle pass has run.
     store_->options().Starting = true;
     IniFile& ini = store_->settings_file();
@@ -248,6 +251,7 @@ void Application::FirstIdlePass() {
     alarms_->Load();
     analysis_timer_.start();
     connection_timer_.start();
+    analyzer_->Wake();
     if (download_on_opening_ && (store_->options().DownLoadOnRun || download_on_next_run_)) {
         // Left a moment for the window to come up first.
         QTimer::singleShot(kDownloadOnOpeningDelayMs, this, [this] {
@@ -261,12 +265,21 @@ Downloads& Application::downloads() {
     return *downloads_;
 }
 
+bool AnalysisEntry::is_analysis() const {
+    bool ok = false;
+    ParseNumber(text, &ok);
+    return ok;
+}
+
 void Application::QueueForAnalysis(uint32_t recno, double priority) {
     for (const auto& entry : queue_) {
-        if (entry.first == recno) return;
+        if (entry.recno == recno && entry.is_analysis()) return;
     }
-    queue_.insert(queue_.begin(), {recno, priority});
+    queue_.insert(queue_.begin(), {std::string(Trim(FormatNumber(priority, 20, 6))), recno});
+    if (first_idle_done_ && analyzer_) analyzer_->Wake();
 }
+
+void Application::QueueAction(uint32_t recno, const std::string& action) { queue_.push_back({action, recno}); }
 
 void Application::LoadAnalysisQueue() {
     FileSystem& fs = *DefaultFileSystem();
@@ -277,8 +290,9 @@ void Application::LoadAnalysisQueue() {
     for (const std::string& line : ini.SectionLines(kAnalysisSection)) {
         auto sep = line.find(store::kPairSeparator);
         std::string address = line.substr(0, sep);
-        double priority = sep == std::string::npos ? 0 : ParseNumber(line.substr(sep + 1));
-        if (e.FindURL(address)) queue_.emplace_back(e.RecNo(), priority);
+        std::string text = sep == std::string::npos ? "0" : line.substr(sep + 1);
+        if (text.empty()) text = "0";
+        if (e.FindURL(address)) queue_.push_back({text, e.RecNo()});
     }
     fs.Remove(path);
 }
@@ -292,10 +306,9 @@ void Application::SaveAnalysisQueue() {
     }
     std::vector<std::string> lines;
     store::TElement e(*store_, store::TableId::kMain);
-    for (const auto& [recno, priority] : queue_) {
-        if (!e.SetRecNo(recno)) continue;
-        lines.push_back(e.GetURL() + std::string(1, store::kPairSeparator) +
-                        std::string(Trim(FormatNumber(priority, 20, 6))));
+    for (const auto& entry : queue_) {
+        if (!e.SetRecNo(entry.recno)) continue;
+        lines.push_back(e.GetURL() + std::string(1, store::kPairSeparator) + entry.text);
     }
     IniFile ini;
     ini.SetSectionLines(kAnalysisSection, lines);
@@ -316,6 +329,7 @@ Status Application::Close() {
     // Each step is guarded: a failure does not stop the later ones.
     store_->settings_file().SetBool("State", "IsRunning", false);
     SaveAnalysisQueue();
+    analyzer_.reset();
     alarms_.reset();
     const bool rebuild = store_->options().RebuildIndexes;
     Status s = store_->Close();

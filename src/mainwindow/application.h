@@ -30,6 +30,16 @@ namespace quillop {
 bool VersionOlder(std::string_view a, std::string_view b);
 
 class Downloads;
+class PageAnalyzer;
+
+// An entry of the page-analysis queue: a number (the date that queued the
+// page) asks for an analysis; "print", "printsetup" or "printpreview" for
+// that print action.
+struct AnalysisEntry {
+    std::string text;
+    uint32_t recno = 0;
+    bool is_analysis() const;
+};
 
 class Application : public QObject {
     Q_OBJECT
@@ -60,6 +70,7 @@ public:
     AlarmList& alarms() { return *alarms_; }
     // The download side, made on first use once the store is open.
     Downloads& downloads();
+    PageAnalyzer& analyzer() { return *analyzer_; }
     // The desktop program starts downloading on opening when the settings
     // ask for it ("Download on opening", or DownLoadOnNextRun); the command
     // line never does.
@@ -74,8 +85,12 @@ public:
 
     // The page-analysis queue: record numbers with their priority, oldest
     // first.
-    const std::vector<std::pair<uint32_t, double>>& analysis_queue() const { return queue_; }
+    // Served from the back: the oldest analysis first, a print entry next.
+    std::vector<AnalysisEntry>& analysis_queue() { return queue_; }
+    // At the front, once per page.
     void QueueForAnalysis(uint32_t recno, double priority);
+    // At the back.
+    void QueueAction(uint32_t recno, const std::string& action);
 
 private:
     Status CheckStoreFiles();
@@ -95,7 +110,8 @@ private:
     QTimer connection_timer_;
     std::unique_ptr<AlarmList> alarms_;
     std::unique_ptr<Downloads> downloads_;
-    std::vector<std::pair<uint32_t, double>> queue_;
+    std::unique_ptr<PageAnalyzer> analyzer_;
+    std::vector<AnalysisEntry> queue_;
     std::string data_dir_;
     bool started_ = false;
     bool first_idle_done_ = false;

@@ -1,6 +1,7 @@
 #include "mainwindow/downloads.h"
 
 #include "mainwindow/application.h"
+#include "mainwindow/page_analyzer.h"
 
 namespace quillop {
 
@@ -13,6 +14,8 @@ Downloads::Downloads(Application& app, capture::ConnectionLayer* layer) : app_(a
         app_.hub().Notify(f.table, f.recno, ChangeMode::kChanged, manager_.get());
         if (f.alarm_error) app_.alarms().RaiseAlarm(f.recno, AlarmMode::kError);
         if (f.alarm_changed) app_.alarms().RaiseAlarm(f.recno, AlarmMode::kChanged);
+        // A style sheet just stored names more files the page needs.
+        if (f.table == store::TableId::kImg && f.stored) app_.analyzer().AnalyzeStyleSheet(f.recno);
         if (on_finished) on_finished(f, address);
     };
     control_->on_session_end = [this] {

@@ -173,6 +173,22 @@ void ElementActions::DeleteVersionFiles(TElement& e) {
     }
 }
 
+Result<uint32_t> ElementActions::AddToBlackList(const std::string& text, bool delete_attached) {
+    auto recno = st().black_list().Add(text);
+    if (!recno.ok() || !delete_attached) return recno;
+    const std::string prefix = Lower(store::BlackListAddress(text));
+    TElement e(st(), TableId::kImg);
+    for (uint32_t r = 1; r <= st().img().RecCount(); ++r) {
+        if (!e.SetRecNo(r) || st().img().Deleted() || !StartsWith(Lower(e.GetURL()), prefix)) continue;
+        DeleteVersionFiles(e);
+        Announce(-static_cast<int32_t>(r), ChangeMode::kDeleted);
+        e.SetRecNo(r);
+        Status s = st().img().Delete();
+        if (!s.ok()) return s;
+    }
+    return recno;
+}
+
 void ElementActions::ExcludeFromParent(uint32_t parent, const std::string& address) {
     TElement p(st(), TableId::kMain);
     if (!p.SetRecNo(parent) || p.GetLinkDepth() <= 0) return;

@@ -100,6 +100,10 @@ public:
     // Deletes version `version` of an element's file and renumbers the
     // older ones down.
     Status DeleteVersion(int32_t recno, int version);
+    // "Add to black list": the entry, and with `delete_attached` the
+    // attached files whose address begins with it (their files too; the
+    // documents stay). Answers the entry's record number.
+    Result<uint32_t> AddToBlackList(const std::string& text, bool delete_attached);
     Completion Complete(const std::string& typed) const;
     // The next (step 1) or previous (step -1) element in the completion's
     // index whose name or address still begins with `typed`.

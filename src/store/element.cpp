@@ -734,41 +734,7 @@ void TElement::CreateChild(std::string_view text, int child_flag) {
 }
 
 bool TElement::LinkAllowed(const std::string& address, const LinkRules& rules) {
-    auto matches_any = [&address](const std::string& list) {
-        for (size_t start = 0; start <= list.size();) {
-            size_t end = list.find(';', start);
-            if (end == std::string::npos) end = list.size();
-            std::string mask(Trim(std::string_view(list).substr(start, end - start)));
-            if (!mask.empty() && WildcardMatch(mask, address)) return true;
-            start = end + 1;
-        }
-        return false;
-    };
-    auto with_stars = [](const std::string& list) {
-        std::string out;
-        for (size_t start = 0; start <= list.size();) {
-            size_t end = list.find(';', start);
-            if (end == std::string::npos) end = list.size();
-            std::string d(Trim(std::string_view(list).substr(start, end - start)));
-            if (!d.empty()) {
-                if (d.front() != '*') d.insert(d.begin(), '*');
-                if (d.back() != '*') d.push_back('*');
-                out += (out.empty() ? "" : ";") + d;
-            }
-            start = end + 1;
-        }
-        return out;
-    };
-    const std::string inc = with_stars(rules.include_domains);
-    const std::string exc = with_stars(rules.exclude_domains);
-    const bool included = !inc.empty() && matches_any(inc);
-    if (!inc.empty() && !included) return false;
-    if (!rules.include_masks.empty() && !matches_any(rules.include_masks)) return false;
-    if (!rules.exclude_masks.empty() && matches_any(rules.exclude_masks)) return false;
-    if (!exc.empty() && matches_any(exc)) return false;
-    const auto& black = store_.events().is_black_listed;
-    if (black && black(address) && !included) return false;
-    return true;
+    return LinkPassesRules(rules, address, store_.events().is_black_listed);
 }
 
 void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double date, bool frames) {
@@ -787,7 +753,10 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
             if (end == std::string::npos) break;
             start = end + 1;
         }
-        const std::string& address = parts[0];
+        // "page.html#part" is the page itself: the fragment goes before
+        // the look-up, as it would go when the address is stored.
+        const std::string address = CutFragment(parts[0]);
+        if (address.empty()) continue;
         const std::string text = parts.size() > 1 ? parts[1] : "";
         const std::string title = parts.size() > 2 ? parts[2] : "";
         if (StartsWith(Lower(address), "javascript:")) continue;

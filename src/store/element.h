@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/link_rules.h"
 #include "store/store.h"
 
 namespace quillop::store {
@@ -36,12 +37,7 @@ constexpr size_t kMaxAddress = 30000;
 constexpr size_t kMaxMessages = 16384;
 
 // The four link-following rule lists of an element.
-struct LinkRules {
-    std::string include_domains;
-    std::string exclude_domains;
-    std::string include_masks;
-    std::string exclude_masks;
-};
+using quillop::LinkRules;
 
 // The Status bits of a flag set stored in `field` (padded to 4 bytes).
 uint32_t StatusBits(std::string_view field);

@@ -9,6 +9,7 @@ namespace quillop::store {
 Store::Store()
     : fs_(DefaultFileSystem()),
       agents_(std::make_unique<AgentTable>(*this)),
+      black_list_(std::make_unique<BlackList>(tables_.blacklist)),
       random_(std::random_device{}()) {}
 
 Store::~Store() {
@@ -41,6 +42,10 @@ Status Store::Open(const std::string& data_dir, SecretStore* secrets,
     }
     agents_->ChargeListeAgents();
     agents_->ChargeAgentsOuverts();
+    black_list_->Invalidate();
+    if (!events_.is_black_listed) {
+        events_.is_black_listed = [this](const std::string& address) { return black_list_->Contains(address); };
+    }
     open_ = true;
     return Status::Ok();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/black_list.h"
 #include "store/ini_file.h"
 #include "store/secrets.h"
 #include "store/settings.h"
@@ -33,6 +34,8 @@ struct StoreEvents {
     std::function<void(TableId table, uint32_t recno)> removed;
     // A document should be analysed for its links (page-analysis queue).
     std::function<void(uint32_t recno, double priority)> queue_for_analysis;
+    // A print action ("print") for a document, served after the analyses.
+    std::function<void(uint32_t recno, const std::string& action)> queue_action;
     // An element should be downloaded soon.
     std::function<void(TableId table, uint32_t recno)> queue_for_download;
     // A message for the user.
@@ -61,6 +64,7 @@ public:
     FerrixTable& main() { return tables_.main; }
     FerrixTable& img() { return tables_.img; }
     xbase::Table& blacklist() { return tables_.blacklist; }
+    BlackList& black_list() { return *black_list_; }
     FerrixTable& table(TableId id) { return id == TableId::kMain ? tables_.main : tables_.img; }
     // Damage found and mended while opening (indexes rebuilt...).
     const std::vector<std::string>& repairs() const { return repairs_; }
@@ -84,6 +88,7 @@ private:
     IniFile settings_file_;
     std::unique_ptr<Passwords> passwords_;
     std::unique_ptr<AgentTable> agents_;
+    std::unique_ptr<BlackList> black_list_;
     StoreEvents events_;
     std::vector<std::string> repairs_;
     std::mt19937 random_;

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <map>
 
 #include "http_server.h"
 #include "test_util.h"
@@ -113,6 +114,57 @@ TEST(CliCheck, InterruptEndsTheTransfersInOrder) {
     // The store was closed in order: the next run finds no trouble.
     r = RunCli({"--data", data, "verify"});
     EXPECT_EQ(r.status, 0) << r.out;
+}
+
+TEST(CliCheck, ASiteIsCapturedToItsDepthWithinItsRules) {
+    std::map<std::string, std::string> pages = {
+        {"/index.html",
+         "<html><head><title>Home</title><link rel=stylesheet href=s.css></head><body>"
+         "<a href='a.html'>A</a> <a href='index.html#top'>self</a> <a href='skip/x.html'>skipped</a>"
+         "<a href='ads/b.html'>black-listed</a> <a href='http://other.invalid/'>away</a>"
+         "<img src='logo.png'><iframe src='frame.html'></iframe></body></html>"},
+        {"/a.html", "<html><head><title>Page A</title></head><body><a href='deep.html'>deeper</a></body></html>"},
+        {"/deep.html", "<html><body>too deep</body></html>"},
+        {"/frame.html", "<html><head><title>Frame</title></head><body>in a frame</body></html>"},
+        {"/skip/x.html", "<html><body>skipped</body></html>"},
+        {"/ads/b.html", "<html><body>ads</body></html>"},
+    };
+    std::map<std::string, int> asked;
+    HttpServer server([&](const HttpRequest& r) {
+        ++asked[r.path];
+        if (r.path == "/s.css") return HttpReply{200, "OK", {"Content-Type: text/css"}, "b { background: url(bg.gif) }"};
+        if (r.path == "/logo.png" || r.path == "/bg.gif") return HttpReply{200, "OK", {"Content-Type: image/gif"}, "GIF89a"};
+        auto it = pages.find(r.path);
+        if (it == pages.end()) return HttpReply{404, "Not Found", {}, "no"};
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, it->second};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    const QString base = QString::fromStdString(server.base());
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    ASSERT_EQ(RunCli({"--data", data, "blacklist", "add", base + "/ads"}).status, 0);
+    CliRun added = RunCli({"--data", data, "add", base + "/index.html", "--depth", "1", "--exclude-masks",
+                           "*/skip/* *other.invalid*", "--images"});
+    ASSERT_EQ(added.status, 0) << added.out;
+    CliRun r = RunCli({"--data", data, "check"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    CliRun tree = RunCli({"--data", data, "ls"});
+    for (const char* wanted : {"Home", "Page A", "Frame"}) {
+        EXPECT_NE(tree.out.find(wanted), std::string::npos) << wanted << "\n" << tree.out;
+    }
+    // The depth, the masks, the black list and other sites hold; a link to
+    // the page itself is the page.
+    for (const char* path : {"/deep.html", "/skip/x.html", "/ads/b.html"}) EXPECT_EQ(asked[path], 0) << path;
+    EXPECT_EQ(asked["/index.html"], 1);
+    EXPECT_EQ(tree.out.find("other.invalid"), std::string::npos) << tree.out;
+    // The files a browser needs, style sheets' own included.
+    for (const char* path : {"/s.css", "/logo.png", "/bg.gif"}) EXPECT_EQ(asked[path], 1) << path;
+    EXPECT_NE(r.out.find("attached files: New 3"), std::string::npos) << r.out;
+
+    // A change is found on the next pass, and nothing is fetched twice.
+    pages["/a.html"] = "<html><head><title>Page A</title></head><body>changed words here</body></html>";
+    r = RunCli({"--data", data, "check", "--all"});
+    EXPECT_NE(r.out.find("modified  200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
 }
 
 }  // namespace

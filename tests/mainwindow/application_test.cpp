@@ -269,14 +269,17 @@ TEST(Application, TheAnalysisQueueOutlivesTheSession) {
         ASSERT_TRUE(e.FindURL("http://a.example/"));
         app.QueueForAnalysis(e.RecNo(), 3.5);
         app.QueueForAnalysis(e.RecNo(), 9);  // once only
+        app.QueueAction(e.RecNo(), "print");
         ASSERT_TRUE(app.Close().ok());
     }
     EXPECT_TRUE(Exists(dir / "Analyzes.ini"));
     Application app(ui);
     ASSERT_TRUE(app.Start(dir.path()).ok());
     app.FirstIdlePass();
-    ASSERT_EQ(app.analysis_queue().size(), 1u);
-    EXPECT_EQ(app.analysis_queue()[0].second, 3.5);
+    ASSERT_EQ(app.analysis_queue().size(), 2u);
+    EXPECT_EQ(app.analysis_queue()[0].text, "3.500000");
+    EXPECT_EQ(app.analysis_queue()[1].text, "print");  // served next
+    EXPECT_FALSE(app.analysis_queue()[1].is_analysis());
     EXPECT_FALSE(Exists(dir / "Analyzes.ini"));
     ASSERT_TRUE(app.Close().ok());
     EXPECT_TRUE(Exists(dir / "Analyzes.ini"));  // not analysed yet: kept for the next run

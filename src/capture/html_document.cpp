@@ -1,0 +1,165 @@
+#include "capture/html_document.h"
+
+#include <gumbo.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "store/text.h"
+
+namespace quillop::capture {
+
+namespace {
+
+const std::string kEmpty;
+
+// The value after "charset=" in a content type or META content.
+std::string CharsetParameter(std::string_view text) {
+    const std::string lower = Lower(text);
+    const size_t at = lower.find("charset");
+    if (at == std::string::npos) return {};
+    size_t i = at + 7;
+    while (i < lower.size() && (lower[i] == ' ' || lower[i] == '\t')) ++i;
+    if (i >= lower.size() || lower[i] != '=') return {};
+    ++i;
+    while (i < lower.size() && (lower[i] == ' ' || lower[i] == '"' || lower[i] == '\'')) ++i;
+    size_t end = i;
+    while (end < lower.size() && lower[end] != ';' && lower[end] != '"' && lower[end] != '\'' &&
+           lower[end] != ' ' && lower[end] != '>' && lower[end] != '/') {
+        ++end;
+    }
+    return lower.substr(i, end - i);
+}
+
+// A META element naming the character set in the first 4 KB: either
+// <meta charset="x"> or <meta http-equiv="Content-Type" content="...; charset=x">.
+std::string MetaCharset(std::string_view bytes) {
+    const std::string head = Lower(bytes.substr(0, 4096));
+    for (size_t at = head.find("<meta"); at != std::string::npos; at = head.find("<meta", at + 5)) {
+        const size_t end = head.find('>', at);
+        if (end == std::string::npos) break;
+        const std::string tag = head.substr(at, end - at);
+        std::string found = CharsetParameter(tag);
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+void CollectText(const GumboNode* node, std::string& out) {
+    if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+        out += node->v.text.text;
+    } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
+        const GumboVector& children = node->v.element.children;
+        for (unsigned i = 0; i < children.length; ++i) {
+            CollectText(static_cast<const GumboNode*>(children.data[i]), out);
+        }
+    }
+}
+
+std::string Collapse(const std::string& text) {
+    std::string out;
+    bool blank = false;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
+            blank = !out.empty();
+            continue;
+        }
+        if (blank) out.push_back(' ');
+        blank = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
+std::string TagName(const GumboElement& element) {
+    if (element.tag != GUMBO_TAG_UNKNOWN) {
+        std::string name = gumbo_normalized_tagname(element.tag);
+        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return name;
+    }
+    GumboStringPiece piece = element.original_tag;
+    gumbo_tag_from_original_text(&piece);
+    std::string name(piece.data ? piece.data : "", piece.length);
+    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std::string& title) {
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) return;
+    const GumboElement& element = node->v.element;
+    HtmlElement e;
+    e.tag = TagName(element);
+    e.parent = parent;
+    for (unsigned i = 0; i < element.attributes.length; ++i) {
+        const auto* a = static_cast<const GumboAttribute*>(element.attributes.data[i]);
+        e.attributes.emplace_back(Lower(a->name), a->value);
+    }
+    if (e.tag == "A" || e.tag == "TITLE" || e.tag == "STYLE" || e.tag == "OPTION" || e.tag == "BUTTON") {
+        std::string raw;
+        CollectText(node, raw);
+        e.text = e.tag == "STYLE" ? raw : Collapse(raw);
+        if (e.tag == "TITLE" && title.empty()) title = e.text;
+    }
+    out.push_back(std::move(e));
+    const int self = static_cast<int>(out.size()) - 1;
+    for (unsigned i = 0; i < element.children.length; ++i) {
+        Walk(static_cast<const GumboNode*>(element.children.data[i]), self, out, title);
+    }
+}
+
+}  // namespace
+
+const std::string& HtmlElement::Attribute(std::string_view name) const {
+    for (const auto& [n, v] : attributes) {
+        if (n == name) return v;
+    }
+    return kEmpty;
+}
+
+bool HtmlElement::Has(std::string_view name) const {
+    return std::any_of(attributes.begin(), attributes.end(), [&](const auto& a) { return a.first == name; });
+}
+
+std::string DetectCharset(std::string_view bytes, std::string_view content_type) {
+    if (StartsWith(bytes, "\xEF\xBB\xBF")) return "utf-8";
+    if (StartsWith(bytes, "\xFF\xFE")) return "utf-16le";
+    if (StartsWith(bytes, "\xFE\xFF")) return "utf-16be";
+    std::string named = CharsetParameter(content_type);
+    if (named.empty()) named = MetaCharset(bytes);
+    return named;
+}
+
+std::string ToUtf8(std::string_view bytes, std::string_view charset) {
+    std::string name(charset);
+    if (name == "utf-8" || name == "utf8") {
+        if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+        return std::string(bytes);
+    }
+    // ISO 8859-1 and ASCII labels mean Windows-1252 on the web.
+    if (name.empty() || name == "iso-8859-1" || name == "latin1" || name == "us-ascii" || name == "ascii") {
+        name = "windows-1252";
+    }
+    QStringDecoder decoder(name.c_str(), QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) decoder = QStringDecoder("windows-1252", QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid()) decoder = QStringDecoder(QStringConverter::Latin1);
+    const QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    QByteArray utf8 = text.toUtf8();
+    if (utf8.startsWith("\xEF\xBB\xBF")) utf8.remove(0, 3);
+    return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
+HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type) {
+    HtmlDocument doc;
+    doc.charset_ = DetectCharset(bytes, content_type);
+    const std::string text = ToUtf8(bytes, doc.charset_);
+    if (doc.charset_.empty()) doc.charset_ = "windows-1252";
+    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
+    if (output == nullptr) return doc;
+    Walk(output->root, -1, doc.elements_, doc.title_);
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return doc;
+}
+
+}  // namespace quillop::capture

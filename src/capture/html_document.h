@@ -1,0 +1,52 @@
+// A page's element tree without a browser: the stored bytes decoded from
+// their character set to UTF-8 and parsed by gumbo into the elements a
+// browser's "all" collection would hold, in document order, with the
+// attributes (entities decoded) and the texts that analysis reads.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace quillop::capture {
+
+struct HtmlElement {
+    std::string tag;  // upper case, as a browser reports it ("A", "IFRAME", "svg" tags too)
+    std::vector<std::pair<std::string, std::string>> attributes;  // names in lower case
+    // The text inside, blanks collapsed: kept for A, TITLE, STYLE, OPTION
+    // and BUTTON only.
+    std::string text;
+    int parent = -1;  // index of the enclosing element, -1 for the root
+
+    // The attribute's value, or empty.
+    const std::string& Attribute(std::string_view name) const;
+    bool Has(std::string_view name) const;
+};
+
+class HtmlDocument {
+public:
+    // `content_type` may name the character set ("text/html; charset=...");
+    // else a byte-order mark or a META element does; else Windows-1252.
+    static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {});
+
+    const std::vector<HtmlElement>& elements() const { return elements_; }
+    // The text of the first TITLE element.
+    const std::string& title() const { return title_; }
+    // The character set the bytes were read in (lower case).
+    const std::string& charset() const { return charset_; }
+
+private:
+    std::vector<HtmlElement> elements_;
+    std::string title_;
+    std::string charset_;
+};
+
+// The character set named by a content type, a byte-order mark, or a META
+// element in the first bytes; empty when nothing names one.
+std::string DetectCharset(std::string_view bytes, std::string_view content_type);
+// The bytes as UTF-8 (a byte-order mark dropped); unknown character sets
+// are read as Windows-1252.
+std::string ToUtf8(std::string_view bytes, std::string_view charset);
+
+}  // namespace quillop::capture

@@ -1,0 +1,277 @@
+#include "capture/page_analysis.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "capture/html_text.h"
+#include "store/address_codec.h"
+#include "store/store_paths.h"
+#include "store/text.h"
+
+namespace quillop::capture {
+
+namespace {
+
+using store::CombineURL;
+using store::FileNameFromAddress;
+
+constexpr char kSep = '\x01';
+
+// Addresses already taken, compared ignoring letter case.
+class Taken {
+public:
+    bool Take(const std::string& address) { return set_.insert(Lower(address)).second; }
+    bool Has(const std::string& address) const { return set_.count(Lower(address)) != 0; }
+
+private:
+    std::set<std::string> set_;
+};
+
+// The refresh target of a META element's content, or empty.
+std::string RefreshTarget(const std::string& content) {
+    const size_t semicolon = content.find(';');
+    int delay = 100;
+    if (semicolon != std::string::npos) {
+        const std::string number(Trim(std::string_view(content).substr(0, semicolon)));
+        char* end = nullptr;
+        const long n = std::strtol(number.c_str(), &end, 10);
+        if (!number.empty() && end != nullptr && *end == '\0') delay = static_cast<int>(n);
+    }
+    if (delay > 20) return {};
+    const size_t equals = content.find('=');
+    if (equals == std::string::npos) return {};
+    std::string target = content.substr(equals + 1);
+    if (const size_t sep = target.find(kSep); sep != std::string::npos) target = target.substr(sep + 1);
+    for (char quote : {'\'', '"'}) {
+        const size_t open = target.find(quote);
+        if (open == std::string::npos) continue;
+        const size_t close = target.find(quote, open + 1);
+        target = target.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+    }
+    return std::string(Trim(target));
+}
+
+bool Fetchable(const std::string& address) {
+    const std::string lower = Lower(address);
+    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://") ||
+           StartsWith(lower, "file:");
+}
+
+class AttachedList {
+public:
+    AttachedList(std::string_view base) : base_(base) {}
+    void Add(std::string_view reference) {
+        const std::string trimmed(Trim(reference));
+        if (trimmed.empty() || trimmed[0] == '#') return;
+        const std::string address = StripFragment(DecodeURL(CombineURL(base_, trimmed)));
+        if (!Fetchable(address) || !taken_.Take(address)) return;
+        out_.push_back(address);
+    }
+    void AddCss(std::string_view css, bool images) {
+        const CssReferences refs = FindCssReferences(css);
+        for (const std::string& i : refs.imports) Add(i);
+        if (images) {
+            for (const std::string& u : refs.urls) Add(u);
+        }
+    }
+    std::vector<std::string> Take() { return std::move(out_); }
+
+private:
+    std::string base_;
+    Taken taken_;
+    std::vector<std::string> out_;
+};
+
+bool HasWord(const std::string& list, std::string_view word) {
+    const std::string lower = Lower(list);
+    size_t start = 0;
+    while (start < lower.size()) {
+        size_t end = lower.find_first_of(" \t\n\r\f", start);
+        if (end == std::string::npos) end = lower.size();
+        if (std::string_view(lower).substr(start, end - start) == word) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector<std::string>& frames,
+                std::vector<std::string>& links, int budget_ms) {
+    frames.clear();
+    links.clear();
+    const std::string page(page_view);
+    Taken taken_frames, taken_links;
+    std::string base = page;
+    // A browser makes link addresses absolute against the document's base:
+    // the first BASE element with an address.
+    std::string link_base = page;
+    for (const HtmlElement& e : doc.elements()) {
+        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
+            link_base = CombineURL(page, DecodeURL(e.Attribute("href")));
+            break;
+        }
+    }
+    Deadline deadline(budget_ms);
+    for (const HtmlElement& e : doc.elements()) {
+        if (!deadline.WhileNotEnded()) break;
+        if (e.tag == "BASE") {
+            if (!e.Attribute("href").empty()) base = CombineURL(page, DecodeURL(e.Attribute("href")));
+        } else if (e.tag == "META") {
+            if (Lower(e.Attribute("http-equiv")) != "refresh") continue;
+            const std::string target_text = RefreshTarget(e.Attribute("content"));
+            if (target_text.empty()) continue;
+            const std::string target = CombineURL(page, DecodeURL(target_text));
+            if (taken_frames.Has(target) || target == base || target == page || target == page + "?") continue;
+            taken_frames.Take(target);
+            frames.push_back(target + kSep + FileNameFromAddress(target));
+        } else if (e.tag == "A") {
+            const std::string& href = e.Attribute("href");
+            if (href.empty() && !e.Has("href")) continue;
+            std::string address = DecodeURL(CombineURL(link_base, href));
+            if (address.empty() || taken_links.Has(address) || address == base || address == page) continue;
+            if (StartsWith(Lower(address), "eftp://")) address.erase(0, 1);
+            taken_links.Take(address);
+            links.push_back(address + kSep + e.text + kSep + e.Attribute("title"));
+        } else if (e.tag == "FRAME" || e.tag == "IFRAME") {
+            const std::string& src = e.Attribute("src");
+            if (src.empty() || Lower(src) == "about:blank") continue;
+            const std::string target = CombineURL(base, DecodeURL(src));
+            if (taken_frames.Has(target) || target == base || target == page || target == page + "?") continue;
+            taken_frames.Take(target);
+            const std::string& name = e.Attribute("name");
+            frames.push_back(name.empty() ? target + kSep + FileNameFromAddress(target) + kSep + e.Attribute("title")
+                                          : target + kSep + name);
+        }
+    }
+}
+
+std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; };
+    while (i < srcset.size()) {
+        while (i < srcset.size() && (blank(srcset[i]) || srcset[i] == ',')) ++i;
+        size_t start = i;
+        while (i < srcset.size() && !blank(srcset[i])) ++i;
+        std::string_view url = srcset.substr(start, i - start);
+        // A candidate's address ends at a blank; trailing commas end it too.
+        while (!url.empty() && url.back() == ',') url.remove_suffix(1);
+        if (!url.empty()) out.emplace_back(url);
+        // Skip the descriptors up to the next comma.
+        if (i < srcset.size() && srcset[i - 1] != ',') {
+            while (i < srcset.size() && srcset[i] != ',') ++i;
+        }
+    }
+    return out;
+}
+
+CssReferences FindCssReferences(std::string_view css) {
+    CssReferences refs;
+    const std::string lower = Lower(css);
+    auto unquote = [](std::string_view v) {
+        v = Trim(v);
+        if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
+            v = v.substr(1, v.size() - 2);
+        }
+        return std::string(Trim(v));
+    };
+    std::vector<bool> imported(css.size(), false);
+    for (size_t at = lower.find("@import"); at != std::string::npos; at = lower.find("@import", at + 7)) {
+        size_t i = at + 7;
+        while (i < css.size() && (css[i] == ' ' || css[i] == '\t' || css[i] == '\n' || css[i] == '\r')) ++i;
+        if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
+            const size_t close = css.find(css[i], i + 1);
+            if (close == std::string::npos) continue;
+            refs.imports.emplace_back(css.substr(i + 1, close - i - 1));
+        } else if (lower.compare(i, 4, "url(") == 0) {
+            const size_t close = css.find(')', i + 4);
+            if (close == std::string::npos) continue;
+            refs.imports.push_back(unquote(css.substr(i + 4, close - i - 4)));
+            std::fill(imported.begin() + static_cast<long>(i), imported.begin() + static_cast<long>(close), true);
+        }
+    }
+    for (size_t at = lower.find("url("); at != std::string::npos; at = lower.find("url(", at + 4)) {
+        if (imported[at]) continue;
+        const size_t close = css.find(')', at + 4);
+        if (close == std::string::npos) break;
+        const std::string value = unquote(css.substr(at + 4, close - at - 4));
+        if (!value.empty() && !StartsWith(Lower(value), "data:")) refs.urls.push_back(value);
+    }
+    return refs;
+}
+
+std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_view page,
+                                           const AttachedKinds& kinds) {
+    std::string base(page);
+    for (const HtmlElement& e : doc.elements()) {
+        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
+            base = CombineURL(page, DecodeURL(e.Attribute("href")));
+            break;
+        }
+    }
+    AttachedList list(base);
+    auto add_srcset = [&](const std::string& value) {
+        for (const std::string& a : SrcsetAddresses(value)) list.Add(a);
+    };
+    const std::vector<HtmlElement>& all = doc.elements();
+    for (const HtmlElement& e : all) {
+        const std::string& t = e.tag;
+        if (kinds.images && e.Has("background")) list.Add(e.Attribute("background"));
+        if (kinds.images && !e.Attribute("style").empty()) list.AddCss(e.Attribute("style"), true);
+        if (t == "IMG") {
+            if (!kinds.images) continue;
+            list.Add(e.Attribute("src"));
+            add_srcset(e.Attribute("srcset"));
+            list.Add(e.Attribute("data-src"));
+            add_srcset(e.Attribute("data-srcset"));
+        } else if (t == "INPUT") {
+            if (kinds.images && Lower(e.Attribute("type")) == "image") list.Add(e.Attribute("src"));
+        } else if (t == "SOURCE") {
+            // A SOURCE belongs to its VIDEO, AUDIO or PICTURE.
+            const std::string media = e.parent >= 0 ? all[static_cast<size_t>(e.parent)].tag : std::string();
+            const bool wanted = media == "VIDEO" ? kinds.videos : media == "AUDIO" ? kinds.sounds : kinds.images;
+            if (!wanted) continue;
+            list.Add(e.Attribute("src"));
+            add_srcset(e.Attribute("srcset"));
+            add_srcset(e.Attribute("data-srcset"));
+        } else if (t == "VIDEO" || t == "AUDIO") {
+            if (t == "VIDEO" ? kinds.videos : kinds.sounds) list.Add(e.Attribute("src"));
+            if (t == "VIDEO" && kinds.images) list.Add(e.Attribute("poster"));
+        } else if (t == "LINK") {
+            const std::string& rel = e.Attribute("rel");
+            const std::string as = Lower(e.Attribute("as"));
+            if (HasWord(rel, "stylesheet")) {
+                list.Add(e.Attribute("href"));
+            } else if (HasWord(rel, "icon") || HasWord(rel, "apple-touch-icon")) {
+                if (kinds.images) list.Add(e.Attribute("href"));
+            } else if (HasWord(rel, "preload")) {
+                const bool wanted = as == "style" || as == "font" || (as == "image" && kinds.images) ||
+                                    (as == "script" && kinds.scripts) || (as == "video" && kinds.videos) ||
+                                    (as == "audio" && kinds.sounds);
+                if (wanted) list.Add(e.Attribute("href"));
+            }
+        } else if (t == "SCRIPT") {
+            if (kinds.scripts) list.Add(e.Attribute("src"));
+        } else if (t == "EMBED") {
+            if (kinds.plugins) list.Add(e.Attribute("src"));
+        } else if (t == "OBJECT") {
+            if (kinds.plugins) list.Add(e.Attribute("data"));
+        } else if (t == "APPLET") {
+            if (!kinds.plugins) continue;
+            const std::string code_base = e.Attribute("codebase");
+            const std::string archive = e.Attribute("archive");
+            const std::string target = archive.empty() ? e.Attribute("code") : archive;
+            if (target.empty()) continue;
+            const std::string folder =
+                code_base.empty() ? base : CombineURL(base, code_base + (EndsWith(code_base, "/") ? "" : "/"));
+            list.Add(CombineURL(folder, target));
+        } else if (t == "STYLE") {
+            list.AddCss(e.text, kinds.images);
+        }
+    }
+    return list.Take();
+}
+
+}  // namespace quillop::capture

@@ -1,0 +1,46 @@
+// What a captured page refers to: the frames, refresh targets and links that
+// may become elements, and the files a browser would fetch to show it
+// (images, style sheets, scripts, media), which become attached files.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capture/html_document.h"
+
+namespace quillop::capture {
+
+// Fills `frames` (address 0x01 name, or address 0x01 file name [0x01 title])
+// and `links` (address 0x01 text 0x01 title) from a page's elements; `page`
+// is the element's effective address. Stops after `budget_ms` of work.
+void AnalyzeDoc(const HtmlDocument& doc, std::string_view page, std::vector<std::string>& frames,
+                std::vector<std::string>& links, int budget_ms = 4000);
+
+// The kinds of attached files a page's download flags let through.
+struct AttachedKinds {
+    bool images = true;   // DownLoadImages
+    bool videos = false;  // Videos
+    bool sounds = false;  // Sounds
+    bool scripts = false; // Scripts
+    bool plugins = false; // Java or ActiveX: EMBED, OBJECT and APPLET
+};
+
+// Addresses (absolute, decoded, each once, in document order) of the files
+// a browser would request to show the page under `kinds`. Style sheets are
+// always wanted. Frames and refresh targets are documents and not listed.
+std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_view page,
+                                           const AttachedKinds& kinds);
+
+// References of a style sheet: `url(...)` values (images, fonts) and
+// `@import` targets, as written.
+struct CssReferences {
+    std::vector<std::string> urls;
+    std::vector<std::string> imports;
+};
+CssReferences FindCssReferences(std::string_view css);
+
+// The addresses of a `srcset` value, as written.
+std::vector<std::string> SrcsetAddresses(std::string_view srcset);
+
+}  // namespace quillop::capture

@@ -1,0 +1,208 @@
+#include "mainwindow/page_analyzer.h"
+
+#include <QElapsedTimer>
+#include <fstream>
+#include <iterator>
+
+#include "capture/html_document.h"
+#include "capture/page_analysis.h"
+#include "mainwindow/application.h"
+#include "store/address_codec.h"
+#include "store/clock.h"
+#include "store/element.h"
+#include "store/store_paths.h"
+#include "store/text.h"
+#include "store/url_resolve.h"
+
+namespace quillop {
+
+namespace {
+
+using store::CombineURL;
+using store::TableId;
+using store::TElement;
+
+constexpr int kSliceMs = 5;
+// Sub-documents are due this far back, ahead of the ordinary due elements.
+constexpr double kFramesAge = 101, kLinksAge = 100;
+// Attached files are scheduled from this base minus the time.
+constexpr double kAttachedBase = 52000;
+
+bool ReadWhole(const std::string& path, std::string* out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    out->assign(std::istreambuf_iterator<char>(in), {});
+    return true;
+}
+
+// The stored page's elements, or false when it cannot be analysed.
+bool LoadPage(TElement& e, capture::HtmlDocument* doc) {
+    if (e.table().Deleted() || !e.IsHtml()) return false;
+    const std::string file = e.LocalFileName();
+    std::string bytes;
+    if (file.empty() || !ReadWhole(file, &bytes)) return false;
+    *doc = capture::HtmlDocument::Parse(bytes, e.GetContentType());
+    return true;
+}
+
+}  // namespace
+
+PageAnalyzer::PageAnalyzer(Application& app) : app_(app) {
+    pass_.setInterval(0);
+    connect(&pass_, &QTimer::timeout, this, &PageAnalyzer::Pass);
+}
+
+bool PageAnalyzer::has_work() const {
+    for (const AnalysisEntry& entry : app_.analysis_queue()) {
+        if (entry.is_analysis()) return true;
+    }
+    return false;
+}
+
+void PageAnalyzer::Wake() {
+    if (!pass_.isActive() && has_work()) pass_.start();
+}
+
+void PageAnalyzer::Pass() {
+    QElapsedTimer slice;
+    slice.start();
+    while (slice.elapsed() < kSliceMs) {
+        if (!Step()) {
+            pass_.stop();
+            return;
+        }
+    }
+}
+
+bool PageAnalyzer::Step() {
+    if (!app_.started()) return false;
+    std::vector<AnalysisEntry>& queue = app_.analysis_queue();
+    // The last analysis entry is the oldest; print entries stay in place.
+    for (size_t i = queue.size(); i-- > 0;) {
+        if (!queue[i].is_analysis()) continue;
+        const uint32_t recno = queue[i].recno;
+        queue.erase(queue.begin() + static_cast<long>(i));
+        Analyze(recno);
+        return true;
+    }
+    return false;
+}
+
+void PageAnalyzer::Drain() {
+    while (Step()) {
+    }
+}
+
+void PageAnalyzer::Analyze(uint32_t recno) {
+    store::Store& st = app_.store();
+    TElement e(st, TableId::kMain);
+    capture::HtmlDocument doc;
+    if (!e.SetRecNo(recno) || !LoadPage(e, &doc)) return;
+    const std::string page = e.GetEffectiveAddress();
+    const double now = Now();
+    const uint32_t main_before = st.main().RecCount();
+    const uint32_t img_before = st.img().RecCount();
+    capture::AnalyzeDoc(doc, page, e.frames(), e.links());
+    // A name the program chose follows the page's title.
+    const std::string name = e.GetName();
+    if (EndsWith(name, " ") && !doc.title().empty()) {
+        const std::string titled = e.ComputeDefaultName(e.GetURL(), doc.title(), false, {});
+        if (titled != name) {
+            e.SetName(titled);
+            e.table().Commit();
+            app_.hub().Notify(TableId::kMain, recno, ChangeMode::kChanged);
+        }
+    }
+    e.MakeChildrenFromFrames(now - kFramesAge);
+    if (e.GetLinkDepth() > 0) e.MakeChildrenFromLinks(now - kLinksAge);
+    // The files a browser would fetch to show the page.
+    capture::AttachedKinds kinds;
+    kinds.images = e.GetStatus(store::flag::kDownLoadImages);
+    kinds.videos = e.GetStatus(store::flag::kVideos);
+    kinds.sounds = e.GetStatus(store::flag::kSounds);
+    kinds.scripts = e.GetStatus(store::flag::kScripts);
+    kinds.plugins = e.GetStatus(store::flag::kJava) || e.GetStatus(store::flag::kActiveX);
+    for (const std::string& address : capture::FindAttachedFiles(doc, page, kinds)) {
+        AttachedFileFor(address, recno, now);
+    }
+    AnnounceCreated(main_before, img_before);
+}
+
+void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_recno, double since) {
+    store::Store& st = app_.store();
+    TElement page(st, TableId::kMain);
+    if (!page.SetRecNo(page_recno)) return;
+    const std::string page_address = page.GetEffectiveAddress();
+    const double page_downloaded = page.GetDateDownLoaded();
+    TElement file(st, TableId::kImg);
+    const std::string bare = WithoutCredentials(address);
+    if (file.FindURL(bare) || file.FindURL(address)) {
+        bool changed = false;
+        if (!file.HasLocation()) {
+            file.SetLocation(page_address);
+            changed = true;
+        }
+        // A file refreshed only with its page is due again once the page
+        // has been downloaded since the file's last check.
+        if (file.GetOnlyIfPar() && !file.GetParChged() && page_downloaded > file.GetLastVerified()) {
+            file.SetParChged(true);
+            file.SetLocation(page_address);
+            changed = true;
+        }
+        if (changed) {
+            file.table().Commit();
+            app_.hub().Notify(TableId::kImg, file.RecNo(), ChangeMode::kChanged);
+        }
+        return;
+    }
+    if (StartsWith(Lower(address), "ftp://")) return;
+    const auto& black = st.events().is_black_listed;
+    if (black && black(address)) return;
+    page.SetRecNo(page_recno);  // the parent of the new record
+    file.MakeNewChild();
+    file.SetKind(store::ElementKind::kAttached);
+    file.SetURL(bare);
+    file.SetName(file.ComputeDefaultName(bare, "", false, {}));
+    file.SetNextVerify(kAttachedBase - since);
+    file.SetLocation(page_address);
+    file.table().Commit();
+}
+
+void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
+    store::Store& st = app_.store();
+    TElement css(st, TableId::kImg);
+    if (!css.SetRecNo(img_recno) || st.img().Deleted()) return;
+    if (Lower(css.GetContentType()).find("text/css") == std::string::npos) return;
+    std::string text;
+    if (!ReadWhole(css.LocalFileName(), &text)) return;
+    TElement page(st, TableId::kMain);
+    if (!page.FindURL(css.GetLocation())) return;
+    const uint32_t page_recno = page.RecNo();
+    const bool images = page.GetStatus(store::flag::kDownLoadImages);
+    const std::string base = css.GetEffectiveAddress();
+    const uint32_t img_before = st.img().RecCount();
+    const capture::CssReferences refs = capture::FindCssReferences(text);
+    const double now = Now();
+    auto add = [&](const std::string& reference) {
+        const std::string address = StripFragment(DecodeURL(CombineURL(base, reference)));
+        if (!StartsWith(Lower(address), "http") && !StartsWith(Lower(address), "file:")) return;
+        AttachedFileFor(address, page_recno, now);
+    };
+    for (const std::string& i : refs.imports) add(i);
+    if (images) {
+        for (const std::string& u : refs.urls) add(u);
+    }
+    AnnounceCreated(st.main().RecCount(), img_before);
+}
+
+void PageAnalyzer::AnnounceCreated(uint32_t main_before, uint32_t img_before) {
+    store::Store& st = app_.store();
+    for (uint32_t r = main_before + 1; r <= st.main().RecCount(); ++r) {
+        app_.hub().Notify(TableId::kMain, r, ChangeMode::kCreated);
+    }
+    for (uint32_t r = img_before + 1; r <= st.img().RecCount(); ++r) {
+        app_.hub().Notify(TableId::kImg, r, ChangeMode::kCreated);
+    }
+}
+
+}  // namespace quillop

@@ -1,0 +1,130 @@
+#include "capture/page_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "capture/html_document.h"
+
+namespace quillop::capture {
+namespace {
+
+constexpr const char* kPage = "http://site.example/dir/page.html";
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::string item : items) {
+        std::replace(item.begin(), item.end(), '\x01', '|');
+        out += item + "\n";
+    }
+    return out;
+}
+
+TEST(HtmlDocument, TextIsReadInTheCharacterSetThePageNames) {
+    const struct {
+        std::string bytes, content_type, charset, title;
+    } cases[] = {
+        {"<title>caf\xe9</title>", "", "windows-1252", "caf\xc3\xa9"},
+        {"<title>\x80uro</title>", "text/html", "windows-1252", "\xe2\x82\xac" "uro"},
+        {"<title>caf\xc3\xa9</title>", "text/html; charset=UTF-8", "utf-8", "caf\xc3\xa9"},
+        {"\xEF\xBB\xBF<title>caf\xc3\xa9</title>", "text/html; charset=iso-8859-1", "utf-8", "caf\xc3\xa9"},
+        {"<meta charset=\"koi8-r\"><title>\xf0\xd2\xc9\xd7\xc5\xd4</title>", "", "koi8-r",
+         "\xd0\x9f\xd1\x80\xd0\xb8\xd0\xb2\xd0\xb5\xd1\x82"},
+        {"<meta http-equiv=Content-Type content='text/html; charset=utf-8'><title>\xc3\xa9</title>", "", "utf-8",
+         "\xc3\xa9"},
+    };
+    for (const auto& c : cases) {
+        const HtmlDocument doc = HtmlDocument::Parse(c.bytes, c.content_type);
+        EXPECT_EQ(doc.charset(), c.charset) << c.bytes;
+        EXPECT_EQ(doc.title(), c.title) << c.bytes;
+    }
+    const HtmlDocument doc = HtmlDocument::Parse("<a href='x?a=1&amp;b=2' title=T>Some\n  <b>text</b></a>");
+    const auto& all = doc.elements();
+    auto a = std::find_if(all.begin(), all.end(), [](const HtmlElement& e) { return e.tag == "A"; });
+    ASSERT_NE(a, all.end());
+    EXPECT_EQ(a->Attribute("href"), "x?a=1&b=2");
+    EXPECT_EQ(a->text, "Some text");
+    EXPECT_EQ(all[static_cast<size_t>(a[1].parent)].tag, "A");  // B inside A
+}
+
+TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {
+    const HtmlDocument doc = HtmlDocument::Parse(
+        "<html><head><meta http-equiv=refresh content=\"5; URL='next.htm'\">"
+        "<meta http-equiv=Refresh content='30; URL=late.htm'><meta http-equiv=refresh content='URL=nodelay.htm'>"
+        "</head><body>"
+        "<a href='a.html' title='Tip'>First <i>link</i></a><a href='A.HTML'>again</a>"
+        "<a href='page.html'>self</a><a href='eftp://host/f'>ftp</a><a>no address</a>"
+        "<frame src='about:blank'><frame src='page.html?'><iframe src='f1.html' name=left></iframe>"
+        "<base href='http://other.example/base/'>"
+        "<iframe src='f2.html' title='Second'></iframe>"
+        "</body></html>");
+    std::vector<std::string> frames, links;
+    AnalyzeDoc(doc, kPage, frames, links);
+    EXPECT_EQ(Join(frames),
+              "http://site.example/dir/next.htm|next.htm\n"
+              "http://site.example/dir/f1.html|left\n"
+              "http://other.example/base/f2.html|f2.html|Second\n");
+    // Links are made absolute against the document's base, as a browser does.
+    EXPECT_EQ(Join(links),
+              "http://other.example/base/a.html|First link|Tip\n"
+              "http://other.example/base/page.html|self|\n"
+              "ftp://host/f|ftp|\n");
+}
+
+TEST(AnalyzeDoc, LinksToThePageItselfAreLeftOut) {
+    const HtmlDocument doc =
+        HtmlDocument::Parse("<a href='page.html'>self</a><a href='x.html'>x</a><a href='X.html'>again</a>");
+    std::vector<std::string> frames, links;
+    AnalyzeDoc(doc, kPage, frames, links);
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(Join(links), "http://site.example/dir/x.html|x|\n");
+}
+
+TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
+    const HtmlDocument doc = HtmlDocument::Parse(
+        "<html><head><link rel=stylesheet href=s.css><link rel='shortcut icon' href=/favicon.ico>"
+        "<link rel=preload as=image href=pre.png><link rel=preload as=script href=pre.js>"
+        "<style>@import url(\"imp.css\"); body { background: url('bg.png') } @import 'imp2.css';</style>"
+        "<script src=app.js></script></head>"
+        "<body background=back.gif style=\"background-image: url(inline.png)\">"
+        "<img src=a.png srcset='a2.png 2x, a3.png 3x' data-src=lazy.png data-srcset='lazy2.png 480w'>"
+        "<picture><source srcset='pic.webp' type=image/webp><img src=pic.jpg></picture>"
+        "<input type=image src=button.png><input type=text src=not.png>"
+        "<video src=v.mp4 poster=poster.jpg><source src=v.webm></video>"
+        "<audio><source src=s.ogg></audio>"
+        "<embed src=movie.swf><object data=obj.swf></object>"
+        "<applet code=App.class codebase=java/></applet>"
+        "<img src='data:image/png;base64,AAAA'><img src='a.png#again'>"
+        "<iframe src=frame.html></iframe></body></html>");
+    AttachedKinds all;
+    all.images = all.videos = all.sounds = all.scripts = all.plugins = true;
+    const std::string d = "http://site.example/dir/";
+    const std::vector<std::string> expected = {
+        d + "s.css", "http://site.example/favicon.ico", d + "pre.png", d + "pre.js", d + "imp.css", d + "imp2.css",
+        d + "bg.png", d + "app.js", d + "back.gif", d + "inline.png", d + "a.png", d + "a2.png", d + "a3.png",
+        d + "lazy.png", d + "lazy2.png", d + "pic.webp", d + "pic.jpg", d + "button.png", d + "v.mp4",
+        d + "poster.jpg", d + "v.webm", d + "s.ogg", d + "movie.swf", d + "obj.swf", d + "java/App.class"};
+    std::vector<std::string> found = FindAttachedFiles(doc, kPage, all);
+    std::vector<std::string> sorted_found = found, sorted_expected = expected;
+    std::sort(sorted_found.begin(), sorted_found.end());
+    std::sort(sorted_expected.begin(), sorted_expected.end());
+    EXPECT_EQ(Join(sorted_found), Join(sorted_expected));
+
+    // Without the flags only style sheets (and what they import) remain.
+    AttachedKinds none;
+    none.images = false;
+    EXPECT_EQ(Join(FindAttachedFiles(doc, kPage, none)), d + "s.css\n" + d + "imp.css\n" + d + "imp2.css\n");
+}
+
+TEST(AttachedFiles, StyleSheetsAndSrcsets) {
+    const CssReferences refs = FindCssReferences(
+        "@import \"a.css\" screen; @IMPORT url(b.css);\n.x { background: URL( 'c.png' ) }"
+        ".y { src: url(font.woff2) format('woff2') } .z { background: url(data:image/gif;base64,R0) }");
+    EXPECT_EQ(refs.imports, (std::vector<std::string>{"a.css", "b.css"}));
+    EXPECT_EQ(refs.urls, (std::vector<std::string>{"c.png", "font.woff2"}));
+    EXPECT_EQ(SrcsetAddresses("a.png 1x, b.png 2x,c.png"), (std::vector<std::string>{"a.png", "b.png", "c.png"}));
+    EXPECT_EQ(SrcsetAddresses(" img,1.png 100w , x.png"), (std::vector<std::string>{"img,1.png", "x.png"}));
+}
+
+}  // namespace
+}  // namespace quillop::capture
