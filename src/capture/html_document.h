@@ -14,8 +14,8 @@ namespace quillop::capture {
 struct HtmlElement {
     std::string tag;  // upper case, as a browser reports it ("A", "IFRAME", "svg" tags too)
     std::vector<std::pair<std::string, std::string>> attributes;  // names in lower case
-    // The text inside, blanks collapsed: kept for A, TITLE, STYLE, OPTION
-    // and BUTTON only.
+    // The text inside: kept for A, TITLE, OPTION and BUTTON with blanks
+    // collapsed, for STYLE and SCRIPT as it is; empty for other elements.
     std::string text;
     int parent = -1;  // index of the enclosing element, -1 for the root
 

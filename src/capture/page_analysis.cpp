@@ -1,6 +1,7 @@
 #include "capture/page_analysis.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <set>
 
@@ -145,6 +146,82 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
                                           : target + kSep + name);
         }
     }
+}
+
+namespace {
+
+// The string literal that starts at `at` after blanks, or empty.
+std::string LiteralAt(std::string_view code, size_t at) {
+    while (at < code.size() && (code[at] == ' ' || code[at] == '\t' || code[at] == '\n' || code[at] == '\r')) ++at;
+    if (at >= code.size() || (code[at] != '"' && code[at] != '\'')) return {};
+    const char quote = code[at];
+    const size_t close = code.find(quote, at + 1);
+    if (close == std::string_view::npos) return {};
+    return std::string(code.substr(at + 1, close - at - 1));
+}
+
+void ScanScript(std::string_view code, std::vector<std::string>& popups, std::vector<std::string>& redirections) {
+    const std::string lower = Lower(code);
+    for (size_t at = lower.find("window.open"); at != std::string::npos; at = lower.find("window.open", at + 1)) {
+        size_t i = at + 11;
+        while (i < lower.size() && lower[i] == ' ') ++i;
+        if (i < lower.size() && lower[i] == '(') {
+            std::string target = LiteralAt(code, i + 1);
+            if (!target.empty()) popups.push_back(target);
+        }
+    }
+    for (size_t at = lower.find("location"); at != std::string::npos; at = lower.find("location", at + 1)) {
+        // A property of something else ("xlocation", "window.locationbar").
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(lower[at - 1])) || lower[at - 1] == '_')) continue;
+        size_t i = at + 8;
+        std::string_view rest = std::string_view(lower).substr(i);
+        if (StartsWith(rest, ".href")) {
+            i += 5;
+        } else if (StartsWith(rest, ".replace") || StartsWith(rest, ".assign")) {
+            i += StartsWith(rest, ".replace") ? 8 : 7;
+            while (i < lower.size() && lower[i] == ' ') ++i;
+            if (i >= lower.size() || lower[i] != '(') continue;
+            std::string target = LiteralAt(code, i + 1);
+            if (!target.empty()) redirections.push_back(target);
+            continue;
+        } else if (!rest.empty() && (std::isalnum(static_cast<unsigned char>(rest[0])) || rest[0] == '.' || rest[0] == '_')) {
+            continue;
+        }
+        while (i < lower.size() && lower[i] == ' ') ++i;
+        // An assignment, not a comparison.
+        if (i >= lower.size() || lower[i] != '=' || (i + 1 < lower.size() && lower[i + 1] == '=')) continue;
+        std::string target = LiteralAt(code, i + 1);
+        if (!target.empty()) redirections.push_back(target);
+    }
+}
+
+}  // namespace
+
+ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_view page) {
+    std::vector<std::string> popups, redirections;
+    std::string base(page);
+    for (const HtmlElement& e : doc.elements()) {
+        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
+            base = CombineURL(page, DecodeURL(e.Attribute("href")));
+            break;
+        }
+    }
+    for (const HtmlElement& e : doc.elements()) {
+        if (e.tag == "SCRIPT" && e.Attribute("src").empty()) ScanScript(e.text, popups, redirections);
+        if (e.Has("onload")) ScanScript(e.Attribute("onload"), popups, redirections);
+    }
+    ScriptNavigations out;
+    Taken taken;
+    auto resolve = [&](const std::vector<std::string>& found, std::vector<std::string>& into) {
+        for (const std::string& reference : found) {
+            const std::string address = DecodeURL(CombineURL(base, reference));
+            if (!Fetchable(address) || address == page || !taken.Take(address)) continue;
+            into.push_back(address);
+        }
+    };
+    resolve(redirections, out.redirections);
+    resolve(popups, out.popups);
+    return out;
 }
 
 std::vector<std::string> SrcsetAddresses(std::string_view srcset) {

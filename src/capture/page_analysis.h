@@ -40,6 +40,18 @@ struct CssReferences {
 };
 CssReferences FindCssReferences(std::string_view css);
 
+// Where a page's own scripts would send the browser as it loads, with no
+// user action: windows opened (`window.open("...")`) and redirections
+// (`location = "..."`, `location.href = "..."`, `location.replace("...")`,
+// `location.assign("...")`), from inline scripts and `onload` attributes.
+// Only addresses written as string literals are known without running the
+// scripts. Absolute and decoded, each once.
+struct ScriptNavigations {
+    std::vector<std::string> popups;
+    std::vector<std::string> redirections;
+};
+ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_view page);
+
 // The addresses of a `srcset` value, as written.
 std::vector<std::string> SrcsetAddresses(std::string_view srcset);
 

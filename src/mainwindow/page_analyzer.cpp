@@ -115,6 +115,26 @@ void PageAnalyzer::Analyze(uint32_t recno) {
     }
     e.MakeChildrenFromFrames(now - kFramesAge);
     if (e.GetLinkDepth() > 0) e.MakeChildrenFromLinks(now - kLinksAge);
+    // Where the page's scripts would go by themselves: a redirection, or a
+    // window opened unless the page refuses pop-ups.
+    const capture::ScriptNavigations moves = capture::FindScriptNavigations(doc, page);
+    const auto& black = st.events().is_black_listed;
+    TElement probe(st, TableId::kMain);
+    auto child = [&](const std::string& address, bool popup) {
+        if (probe.FindURL(address) || (black && black(address))) return;
+        e.SetRecNo(recno);
+        e.CreateChild(address + std::string(1, store::kPairSeparator), store::flag::kFromPopup);
+        if (popup) {
+            e.SetDownLoadLinksDepth(0);
+            e.table().Commit();
+        }
+    };
+    for (const std::string& address : moves.redirections) child(address, false);
+    e.SetRecNo(recno);
+    if (!e.GetStatus(store::flag::kNoPopups)) {
+        for (const std::string& address : moves.popups) child(address, true);
+    }
+    e.SetRecNo(recno);
     // The files a browser would fetch to show the page.
     capture::AttachedKinds kinds;
     kinds.images = e.GetStatus(store::flag::kDownLoadImages);

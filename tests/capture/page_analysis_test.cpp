@@ -116,6 +116,21 @@ TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
     EXPECT_EQ(Join(FindAttachedFiles(doc, kPage, none)), d + "s.css\n" + d + "imp.css\n" + d + "imp2.css\n");
 }
 
+TEST(ScriptNavigations, WhereAPageGoesByItself) {
+    const HtmlDocument doc = HtmlDocument::Parse(
+        "<body onload=\"window.open('pop.html', 'w')\"><script>"
+        "if (location == 'x') {} var xlocation = 'no.html';"
+        "window.location.href = \"moved.html\"; location.replace('/replaced.html');"
+        "document.location = 'http://other.example/';  window.open (\"pop.html\");"
+        "location = somewhere; window.open(url);</script>"
+        "<script src=lib.js>location = 'ignored.html'</script></body>");
+    const ScriptNavigations n = FindScriptNavigations(doc, kPage);
+    EXPECT_EQ(n.popups, (std::vector<std::string>{"http://site.example/dir/pop.html"}));
+    EXPECT_EQ(n.redirections, (std::vector<std::string>{"http://site.example/dir/moved.html",
+                                                        "http://site.example/replaced.html",
+                                                        "http://other.example/"}));
+}
+
 TEST(AttachedFiles, StyleSheetsAndSrcsets) {
     const CssReferences refs = FindCssReferences(
         "@import \"a.css\" screen; @IMPORT url(b.css);\n.x { background: URL( 'c.png' ) }"
