@@ -185,4 +185,27 @@ TEST(Cli, DiffAndDecide) {
     EXPECT_NE(r.out.find("no version 1 stored"), std::string::npos) << r.out;
 }
 
+TEST(Cli, BlackList) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    CliRun r = RunCli(q + "blacklist add ads.example.com");
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string site = r.out.substr(0, r.out.find('\n'));
+    ASSERT_EQ(RunCli(q + "blacklist add http://ads.example.com/deep").status, 0);
+    r = RunCli(q + "blacklist list");
+    EXPECT_NE(r.out.find("  O  http://ads.example.com\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  -  http://ads.example.com/deep\n"), std::string::npos) << r.out;
+    ASSERT_EQ(RunCli(q + "blacklist off " + site).status, 0);
+    r = RunCli(q + "blacklist list");
+    EXPECT_NE(r.out.find("  N  http://ads.example.com\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  O  http://ads.example.com/deep\n"), std::string::npos) << r.out;
+    ASSERT_EQ(RunCli(q + "blacklist rm " + site).status, 0);
+    r = RunCli(q + "blacklist list");
+    EXPECT_EQ(r.out.find("http://ads.example.com\n"), std::string::npos) << r.out;
+    for (const char* bad : {"blacklist", "blacklist frob", "blacklist rm x", "blacklist add", "blacklist rm 99"}) {
+        EXPECT_EQ(RunCli(q + bad).status, 2) << bad;
+    }
+}
+
 }  // namespace
