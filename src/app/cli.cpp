@@ -68,6 +68,7 @@ constexpr const char* kUsage =
     "  next-unread [ID] [--never-read]   the next unread document\n"
     "  versions ID [--delete N]  list the stored versions, or delete one\n"
     "  alarms                    the alarms list\n"
+    "  links ID                  the frames and links of a stored page\n"
     "  blacklist list            the black list (O active, N off, - covered by a shorter entry)\n"
     "  blacklist add TEXT [--delete-attached]   never capture addresses beginning so\n"
     "  blacklist rm N... | on N... | off N...   delete, switch on or off entries\n"
@@ -738,6 +739,28 @@ int Alarms(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 
+int Links(const Options& o, std::ostream& out, std::ostream& err) {
+    if (o.rest.size() != 1) return BadUsage(err, "links takes one element");
+    return WithStore(o, err, [&](Application& app) {
+        auto recno = store::ResolveElement(app.store(), o.rest[0]);
+        if (!recno.ok()) return Fail(err, recno.status());
+        std::vector<std::string> frames, links;
+        if (!app.analyzer().AnalyzeNow(*recno, frames, links)) {
+            return Fail(err, Status::Error(1, "no stored page to read for element " + o.rest[0]));
+        }
+        auto print = [&](const char* kind, const std::string& entry) {
+            std::string line = entry;
+            for (char& c : line) {
+                if (c == store::kPairSeparator) c = '\t';
+            }
+            out << kind << "\t" << MaskPassword(line) << "\n";
+        };
+        for (const std::string& f : frames) print("frame", f);
+        for (const std::string& l : links) print("link", l);
+        return 0;
+    });
+}
+
 int BlackListCommand(const Options& o, std::ostream& out, std::ostream& err) {
     if (o.rest.empty()) return BadUsage(err, "blacklist takes list, add, rm, on or off");
     const std::string verb = o.rest[0];
@@ -1012,7 +1035,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
                     {"set", Set},     {"rm", Rm},         {"rename", Rename},
                     {"activate", Activate}, {"refresh", Refresh}, {"read", Read},
                     {"unread", Unread}, {"next-unread", NextUnread}, {"versions", Versions},
-                    {"alarms", Alarms}, {"blacklist", BlackListCommand}, {"diff", Diff}, {"decide", Decide}, {"check", Check}};
+                    {"alarms", Alarms}, {"blacklist", BlackListCommand}, {"links", Links}, {"diff", Diff}, {"decide", Decide}, {"check", Check}};
     auto it = commands.find(o.command);
     if (it == commands.end()) {
         err << "quillop-cli: unknown command '" << o.command << "' (see quillop-cli --help)\n";

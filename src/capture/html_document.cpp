@@ -96,11 +96,11 @@ void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std:
         const auto* a = static_cast<const GumboAttribute*>(element.attributes.data[i]);
         e.attributes.emplace_back(Lower(a->name), a->value);
     }
-    if (e.tag == "A" || e.tag == "TITLE" || e.tag == "STYLE" || e.tag == "SCRIPT" || e.tag == "OPTION" ||
-        e.tag == "BUTTON") {
+    if (e.tag == "A" || e.tag == "TITLE" || e.tag == "STYLE" || e.tag == "SCRIPT" || e.tag == "TEXTAREA" ||
+        e.tag == "OPTION" || e.tag == "BUTTON") {
         std::string raw;
         CollectText(node, raw);
-        e.text = e.tag == "STYLE" || e.tag == "SCRIPT" ? raw : Collapse(raw);
+        e.text = e.tag == "STYLE" || e.tag == "SCRIPT" || e.tag == "TEXTAREA" ? raw : Collapse(raw);
         if (e.tag == "TITLE" && title.empty()) title = e.text;
     }
     out.push_back(std::move(e));

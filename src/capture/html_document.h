@@ -15,7 +15,8 @@ struct HtmlElement {
     std::string tag;  // upper case, as a browser reports it ("A", "IFRAME", "svg" tags too)
     std::vector<std::pair<std::string, std::string>> attributes;  // names in lower case
     // The text inside: kept for A, TITLE, OPTION and BUTTON with blanks
-    // collapsed, for STYLE and SCRIPT as it is; empty for other elements.
+    // collapsed, for STYLE, SCRIPT and TEXTAREA as it is; empty for other
+    // elements.
     std::string text;
     int parent = -1;  // index of the enclosing element, -1 for the root
 

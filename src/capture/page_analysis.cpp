@@ -224,6 +224,66 @@ ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_vie
     return out;
 }
 
+std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_view clicked, std::string& address) {
+    const std::vector<HtmlElement>& all = doc.elements();
+    if (form >= all.size()) return {};
+    auto inside = [&](size_t i) {
+        for (int p = all[i].parent; p >= 0; p = all[static_cast<size_t>(p)].parent) {
+            if (static_cast<size_t>(p) == form) return true;
+        }
+        return false;
+    };
+    std::string answer;
+    bool first = true;
+    auto append = [&](const std::string& field) {
+        address += (first ? "" : "&") + field;
+        first = false;
+    };
+    for (size_t i = form + 1; i < all.size() && inside(i); ++i) {
+        const HtmlElement& e = all[i];
+        const std::string& name = e.Attribute("name");
+        std::string type = Lower(e.Attribute("type"));
+        if (e.tag == "SELECT") type = e.Has("multiple") ? "select-multiple" : "select-one";
+        if (e.tag == "TEXTAREA") type = "textarea";
+        if (e.tag == "BUTTON" && type.empty()) type = "submit";
+        if (e.tag == "INPUT" && type.empty()) type = "text";
+        if (e.tag != "INPUT" && e.tag != "SELECT" && e.tag != "TEXTAREA" && e.tag != "BUTTON") continue;
+        if (name.empty() || type == "reset") continue;
+        const std::string value = e.tag == "BUTTON" && !e.Has("value") ? e.text : e.Attribute("value");
+        if (type == "submit" || type == "image") {
+            if (name + "=" + value == clicked) {
+                append(std::string(clicked));
+                answer = value;
+            }
+        } else if (type == "radio" || type == "checkbox") {
+            if (e.Has("checked")) append(name + "=" + (e.Has("value") ? value : "on"));
+        } else if (StartsWith(type, "select")) {
+            // Its options are the OPTION elements under it; a single-choice
+            // list with none marked sends its first, as a browser shows it.
+            std::vector<size_t> options;
+            for (size_t o = i + 1; o < all.size(); ++o) {
+                bool under = false;
+                for (int p = all[o].parent; p >= 0 && !under; p = all[static_cast<size_t>(p)].parent) {
+                    under = static_cast<size_t>(p) == i;
+                }
+                if (!under) break;
+                if (all[o].tag == "OPTION") options.push_back(o);
+            }
+            bool any = false;
+            for (size_t o : options) any = any || all[o].Has("selected");
+            for (size_t o : options) {
+                const bool chosen = any ? all[o].Has("selected") : (type == "select-one" && o == options.front());
+                if (chosen) append(name + "=" + (all[o].Has("value") ? all[o].Attribute("value") : all[o].text));
+            }
+        } else if (type == "textarea") {
+            append(name + "=" + e.text);
+        } else {
+            append(name + "=" + value);
+        }
+    }
+    return answer;
+}
+
 std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
     std::vector<std::string> out;
     size_t i = 0;

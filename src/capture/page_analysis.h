@@ -52,6 +52,13 @@ struct ScriptNavigations {
 };
 ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_view page);
 
+// Appends the fields of the form at `form` (an index into doc.elements())
+// to `address` as a browser would submit them, unencoded: "name=value"
+// joined by "&". `clicked` is "name=value" of the button pressed; a submit
+// button is sent only when it is that one. Answers the clicked button's
+// value, or empty.
+std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_view clicked, std::string& address);
+
 // The addresses of a `srcset` value, as written.
 std::vector<std::string> SrcsetAddresses(std::string_view srcset);
 

@@ -148,6 +148,18 @@ void PageAnalyzer::Analyze(uint32_t recno) {
     AnnounceCreated(main_before, img_before);
 }
 
+bool PageAnalyzer::AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, std::vector<std::string>& links) {
+    frames.clear();
+    links.clear();
+    TElement e(app_.store(), TableId::kMain);
+    capture::HtmlDocument doc;
+    const uint32_t keep = app_.store().main().RecNo();
+    const bool loaded = e.SetRecNo(recno) && LoadPage(e, &doc);
+    if (loaded) capture::AnalyzeDoc(doc, e.GetEffectiveAddress(), frames, links);
+    if (keep != 0) app_.store().main().Go(keep);
+    return loaded;
+}
+
 void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_recno, double since) {
     store::Store& st = app_.store();
     TElement page(st, TableId::kMain);

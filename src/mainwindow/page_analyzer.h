@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quillop {
 
@@ -27,6 +28,9 @@ public:
     bool has_work() const;
     // One page, now, whatever the queue holds.
     void Analyze(uint32_t recno);
+    // The frames and links of a stored page, for the information view;
+    // nothing is created. False when the page has no stored HTML copy.
+    bool AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, std::vector<std::string>& links);
     // A stored style sheet: its @import and url() files become attached
     // files of the page that uses it.
     void AnalyzeStyleSheet(uint32_t img_recno);

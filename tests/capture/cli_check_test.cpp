@@ -160,6 +160,10 @@ TEST(CliCheck, ASiteIsCapturedToItsDepthWithinItsRules) {
     // The files a browser needs, style sheets' own included.
     for (const char* path : {"/s.css", "/logo.png", "/bg.gif"}) EXPECT_EQ(asked[path], 1) << path;
     EXPECT_NE(r.out.find("attached files: New 3"), std::string::npos) << r.out;
+    CliRun links = RunCli({"--data", data, "links", QString::fromStdString(added.out).trimmed()});
+    EXPECT_EQ(links.status, 0) << links.out;
+    EXPECT_NE(links.out.find("frame\t" + server.base() + "/frame.html\tframe.html"), std::string::npos) << links.out;
+    EXPECT_NE(links.out.find("link\t" + server.base() + "/a.html\tA\t"), std::string::npos) << links.out;
 
     // A change is found on the next pass, and nothing is fetched twice.
     pages["/a.html"] = "<html><head><title>Page A</title></head><body>changed words here</body></html>";

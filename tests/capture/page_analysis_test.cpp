@@ -131,6 +131,25 @@ TEST(ScriptNavigations, WhereAPageGoesByItself) {
                                                         "http://other.example/"}));
 }
 
+TEST(ComposeFormURL, FieldsAsABrowserSubmitsThem) {
+    const HtmlDocument doc = HtmlDocument::Parse(
+        "<form action=find><input name=q value='two words'><input type=hidden name=lang value=en>"
+        "<input type=checkbox name=c1 value=yes checked><input type=checkbox name=c2 value=no>"
+        "<input type=radio name=r value=a><input type=radio name=r value=b checked>"
+        "<select name=s><option value=1>one<option value=2 selected>two</select>"
+        "<select name=first><option>alpha<option>beta</select>"
+        "<select name=m multiple><option selected>x<option selected>y<option>z</select>"
+        "<textarea name=t>some text</textarea><input type=reset name=clear value=Clear>"
+        "<input type=submit name=go value=Search><input type=submit name=go value=Lucky>"
+        "<input value=noname></form><input name=outside value=1>");
+    size_t form = 0;
+    while (doc.elements()[form].tag != "FORM") ++form;
+    std::string address = "http://site.example/find??";
+    EXPECT_EQ(ComposeFormURL(doc, form, "go=Lucky", address), "Lucky");
+    EXPECT_EQ(address,
+              "http://site.example/find??q=two words&lang=en&c1=yes&r=b&s=2&first=alpha&m=x&m=y&t=some text&go=Lucky");
+}
+
 TEST(AttachedFiles, StyleSheetsAndSrcsets) {
     const CssReferences refs = FindCssReferences(
         "@import \"a.css\" screen; @IMPORT url(b.css);\n.x { background: URL( 'c.png' ) }"
