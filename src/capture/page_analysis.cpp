@@ -53,20 +53,23 @@ std::string RefreshTarget(const std::string& content) {
     return std::string(Trim(target));
 }
 
-bool Fetchable(const std::string& address) {
+// An address the program may fetch for a page at `page`: local files only
+// for a local page, so that a page from the network never has files of
+// this machine read into the store (and served by the proxy).
+bool Fetchable(const std::string& address, std::string_view page) {
     const std::string lower = Lower(address);
-    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://") ||
-           StartsWith(lower, "file:");
+    if (StartsWith(lower, "file:")) return StartsWith(Lower(page), "file:");
+    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
 }
 
 class AttachedList {
 public:
-    AttachedList(std::string_view base) : base_(base) {}
+    AttachedList(std::string_view page, std::string_view base) : page_(page), base_(base) {}
     void Add(std::string_view reference) {
         const std::string trimmed(Trim(reference));
         if (trimmed.empty() || trimmed[0] == '#') return;
         const std::string address = StripFragment(DecodeURL(CombineURL(base_, trimmed)));
-        if (!Fetchable(address) || !taken_.Take(address)) return;
+        if (!Fetchable(address, page_) || !taken_.Take(address)) return;
         out_.push_back(address);
     }
     void AddCss(std::string_view css, bool images) {
@@ -79,7 +82,7 @@ public:
     std::vector<std::string> Take() { return std::move(out_); }
 
 private:
-    std::string base_;
+    std::string page_, base_;
     Taken taken_;
     std::vector<std::string> out_;
 };
@@ -215,7 +218,7 @@ ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_vie
     auto resolve = [&](const std::vector<std::string>& found, std::vector<std::string>& into) {
         for (const std::string& reference : found) {
             const std::string address = DecodeURL(CombineURL(base, reference));
-            if (!Fetchable(address) || address == page || !taken.Take(address)) continue;
+            if (!Fetchable(address, page) || address == page || !taken.Take(address)) continue;
             into.push_back(address);
         }
     };
@@ -284,6 +287,8 @@ std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_vie
     return answer;
 }
 
+bool MayFetchFor(std::string_view address, std::string_view page) { return Fetchable(std::string(address), page); }
+
 std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
     std::vector<std::string> out;
     size_t i = 0;
@@ -348,7 +353,7 @@ std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_
             break;
         }
     }
-    AttachedList list(base);
+    AttachedList list(page, base);
     auto add_srcset = [&](const std::string& value) {
         for (const std::string& a : SrcsetAddresses(value)) list.Add(a);
     };

@@ -279,7 +279,12 @@ void Application::QueueForAnalysis(uint32_t recno, double priority) {
     if (first_idle_done_ && analyzer_) analyzer_->Wake();
 }
 
-void Application::QueueAction(uint32_t recno, const std::string& action) { queue_.push_back({action, recno}); }
+void Application::QueueAction(uint32_t recno, const std::string& action) {
+    for (const auto& entry : queue_) {
+        if (entry.recno == recno && entry.text == action) return;  // already waiting
+    }
+    queue_.push_back({action, recno});
+}
 
 void Application::LoadAnalysisQueue() {
     FileSystem& fs = *DefaultFileSystem();

@@ -210,6 +210,7 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     TElement page(st, TableId::kMain);
     if (!page.FindURL(css.GetLocation())) return;
     const uint32_t page_recno = page.RecNo();
+    const std::string page_address = page.GetEffectiveAddress();
     const bool images = page.GetStatus(store::flag::kDownLoadImages);
     const std::string base = css.GetEffectiveAddress();
     const uint32_t img_before = st.img().RecCount();
@@ -217,7 +218,7 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     const double now = Now();
     auto add = [&](const std::string& reference) {
         const std::string address = StripFragment(DecodeURL(CombineURL(base, reference)));
-        if (!StartsWith(Lower(address), "http") && !StartsWith(Lower(address), "file:")) return;
+        if (!capture::MayFetchFor(address, page_address)) return;
         AttachedFileFor(address, page_recno, now);
     };
     for (const std::string& i : refs.imports) add(i);

@@ -110,6 +110,14 @@ TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
     std::sort(sorted_expected.begin(), sorted_expected.end());
     EXPECT_EQ(Join(sorted_found), Join(sorted_expected));
 
+    // A page from the network never has local files fetched for it.
+    const HtmlDocument local = HtmlDocument::Parse(
+        "<img src='file:///etc/passwd'><link rel=stylesheet href='file:///home/me/s.css'>"
+        "<script>location = 'file:///etc/shadow'</script>");
+    EXPECT_TRUE(FindAttachedFiles(local, kPage, all).empty());
+    EXPECT_TRUE(FindScriptNavigations(local, kPage).redirections.empty());
+    EXPECT_EQ(FindAttachedFiles(local, "file:///home/me/page.html", all).size(), 2u);
+
     // Without the flags only style sheets (and what they import) remain.
     AttachedKinds none;
     none.images = false;
