@@ -256,9 +256,9 @@ class Site:
     def probe(self):
         kinds = []
 
-        def ref(kind, name):
-            path = f"/probe/{name}"
-            kinds.append((kind, path))
+        def ref(kind, name, folder="/probe/"):
+            """NAME as written in a file of FOLDER, noted under KIND."""
+            kinds.append((kind, os.path.normpath(folder + name)))
             return name
 
         body = [
@@ -289,27 +289,33 @@ class Site:
             ' type="audio/ogg"></audio>',
             f'<table background="{ref("background-attr", "background.gif")}"><tr><td>cell</td></tr></table>',
             f'<div style="background-image: url(\'{ref("style-attr-url", "style-attr-url.png")}\')">styled</div>',
+            f'<iframe src="{ref("iframe-src", "probe-frame.html")}"></iframe>',
             f'<script src="{ref("script-src", "probe.js")}"></script>',
         ]
         head = [
-            f'<link rel="stylesheet" href="{ref("link-stylesheet", "probe.css")}">',
+            f'<link rel="stylesheet" href="{ref("link-stylesheet", "css/probe.css")}">',
             f'<link rel="icon" type="image/png" href="{ref("link-icon", "icon.png")}">',
             f'<link rel="preload" as="image" href="{ref("link-preload-image", "preload-image.png")}">',
             "<style>\n"
-            f'@import url("{ref("style-element-import", "style-import.css")}");\n'
+            f'@import url("{ref("style-element-import", "css/style-import.css")}");\n'
             f"h1 {{ background: url({ref('style-element-url', 'style-element-url.png')}) }}\n"
             "</style>",
         ]
-        sheet = (f'@import "{ref("sheet-import", "sheet-import.css")}";\n'
-                 f"body {{ background-image: url('{ref('sheet-url', 'sheet-url.png')}') }}\n")
-        imported = f"p {{ background: url({ref('sheet-import-url', 'sheet-import-url.png')}) }}\n"
-        style_imported = f"td {{ background: url({ref('style-import-url', 'style-import-url.png')}) }}\n"
+        # The style sheets live one folder down, so that what they refer to
+        # resolves differently against the sheet and against the page.
+        css = "/probe/css/"
+        sheet = (f'@import "{ref("sheet-import", "sheet-import.css", css)}";\n'
+                 f"body {{ background-image: url('{ref('sheet-url', 'sheet-url.png', css)}') }}\n"
+                 f"h2 {{ background: url({ref('sheet-url-parent', '../sheet-parent-url.png', css)}) }}\n")
+        imported = f"p {{ background: url({ref('sheet-import-url', 'sheet-import-url.png', css)}) }}\n"
+        style_imported = f"td {{ background: url({ref('style-import-url', 'style-import-url.png', css)}) }}\n"
 
         self.write("/probe/probe.html", self.html("Probe", body, head))
-        self.write("/probe/probe.css", sheet)
-        self.write("/probe/sheet-import.css", imported)
-        self.write("/probe/style-import.css", style_imported)
+        self.write("/probe/css/probe.css", sheet)
+        self.write("/probe/css/sheet-import.css", imported)
+        self.write("/probe/css/style-import.css", style_imported)
         self.write("/probe/probe.js", "window.probe = true;\n")
+        self.write("/probe/probe-frame.html", self.html("Probe frame", ["<p>In a frame.</p>"]))
         svg = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><title>{}</title></svg>\n'
         for kind, path in kinds:
             if path in self.paths:

@@ -212,7 +212,9 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     const uint32_t page_recno = page.RecNo();
     const std::string page_address = page.GetEffectiveAddress();
     const bool images = page.GetStatus(store::flag::kDownLoadImages);
-    const std::string base = css.GetEffectiveAddress();
+    // An attached file's ReLocation names its page: the sheet's own
+    // address is the base of what it refers to.
+    const std::string base = css.GetURL();
     const uint32_t img_before = st.img().RecCount();
     const capture::CssReferences refs = capture::FindCssReferences(text);
     const double now = Now();

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(PageAnalyzerTest, APageBecomesItsSubDocumentsAndAttachedFiles) {
     const uint32_t page = Page("http://site.example/index.html",
-                               "<html><head><title>The Home</title><link rel=stylesheet href=s.css></head><body>"
+                               "<html><head><title>The Home</title><link rel=stylesheet href=css/s.css></head><body>"
                                "<a href=a.html>A</a><iframe src=f.html></iframe><img src=i.png>"
                                "<script>location.href = 'moved.html'; window.open('pop.html')</script></body></html>",
                                1);
@@ -86,12 +86,25 @@ TEST_F(PageAnalyzerTest, APageBecomesItsSubDocumentsAndAttachedFiles) {
     EXPECT_TRUE(pop.GetStatus(store::flag::kFromPopup));
     EXPECT_EQ(pop.GetLinkDepth(), 0);
     TElement img(app_.store(), TableId::kImg);
-    for (const char* url : {"http://site.example/s.css", "http://site.example/i.png"}) {
+    for (const char* url : {"http://site.example/css/s.css", "http://site.example/i.png"}) {
         ASSERT_TRUE(img.FindURL(url)) << url;
         EXPECT_EQ(img.GetLocation(), "http://site.example/index.html");
         EXPECT_NEAR(img.GetNextVerify(), 52000 - 46000.5, 1e-6);
     }
     EXPECT_EQ(created_.size(), 6u);  // four documents, two attached files, each told once
+
+    // The style sheet, once stored, names files relative to itself.
+    ASSERT_TRUE(img.FindURL("http://site.example/css/s.css"));
+    img.SetContentType("text/css");
+    img.table().Commit();
+    const std::string sheet = img.LocalFileName();
+    std::filesystem::create_directories(store::FolderPart(sheet));
+    quillop::testing::WriteFile(sheet, "@import 'more.css'; b { background: url(../bg.png) }");
+    app_.analyzer().AnalyzeStyleSheet(img.RecNo());
+    for (const char* url : {"http://site.example/css/more.css", "http://site.example/bg.png"}) {
+        ASSERT_TRUE(img.FindURL(url)) << url;
+        EXPECT_EQ(img.GetLocation(), "http://site.example/index.html");
+    }
 
     // Analysed again after the page changed: nothing is made twice, and a
     // file refreshed only with its page becomes due with it.
