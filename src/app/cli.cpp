@@ -990,10 +990,14 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         // Sessions follow one another while the analysis of the pages
         // captured finds more to fetch (the sub-documents and files of a
         // site).
+        capture::SessionCounters total;
+        int64_t received = 0;
         for (;;) {
             ended = false;
             downloads.control().StartSession();
             if (!ended) wait.exec();
+            total += manager.counters();
+            received += manager.bytes();
             if (stopped || !app.analyzer().has_work()) break;
             app.analyzer().Drain();
         }
@@ -1002,7 +1006,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         downloads.on_session_end = nullptr;
         status_line.stop();
         clear_line();
-        const capture::SessionCounters& c = manager.counters();
+        const capture::SessionCounters& c = total;
         auto counts = [&](int new_n, int modified, int success, int errors) {
             return Msg("@Nouveaux") + " " + std::to_string(new_n) + ", " + Msg("@Modifies") + " " +
                    std::to_string(modified) + ", " + Msg("@NonModifies") + " " + std::to_string(success) +
@@ -1010,7 +1014,7 @@ int Check(const Options& o, std::ostream& out, std::ostream& err) {
         };
         out << "documents: " << counts(c.new_docs, c.modified_docs, c.success_docs, c.error_docs) << "\n"
             << "attached files: " << counts(c.new_imgs, c.modified_imgs, c.success_imgs, c.error_imgs) << "\n"
-            << SizeText(manager.bytes()) << " received" << std::endl;
+            << SizeText(received) << " received" << std::endl;
         return stopped ? 130 : (c.error_docs + c.error_imgs > 0 ? 1 : 0);
     });
 }

@@ -251,7 +251,10 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
     std::vector<QueueNode>& list = table == TableId::kMain ? docs_ : imgs_;
     auto it = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
     if (it == list.end()) {
-        if (due) Insert(list, NodeFor(e, key));
+        if (due) {
+            Insert(list, NodeFor(e, key));
+            TickSoon();  // a new element starts without waiting for the tick
+        }
     } else if (due) {
         if (!it->in_progress()) {
             list.erase(it);
@@ -312,10 +315,20 @@ std::vector<RunningTransfer> DownloadManager::Running() const {
     return out;
 }
 
+void DownloadManager::TickSoon() {
+    if (!in_session_ || tick_soon_) return;
+    tick_soon_ = true;
+    QTimer::singleShot(0, this, [this] {
+        tick_soon_ = false;
+        Tick();
+    });
+}
+
 void DownloadManager::Tick() {
     if (!in_session_) return;
     tick_.stop();
-    if (active_.empty() && (stopping_ || (docs_.empty() && imgs_.empty() && pending_.empty()))) {
+    const bool idle = docs_.empty() && imgs_.empty() && pending_.empty() && !(more_coming && more_coming());
+    if (active_.empty() && (stopping_ || idle)) {
         if (!keep_ready_ || stopping_) {
             in_session_ = false;
             rescan_.stop();

@@ -82,6 +82,12 @@ struct SessionCounters {
         return new_docs + modified_docs + success_docs + error_docs + new_imgs + modified_imgs +
                success_imgs + error_imgs;
     }
+    SessionCounters& operator+=(const SessionCounters& o) {
+        new_docs += o.new_docs, modified_docs += o.modified_docs, success_docs += o.success_docs;
+        error_docs += o.error_docs, new_imgs += o.new_imgs, modified_imgs += o.modified_imgs;
+        success_imgs += o.success_imgs, error_imgs += o.error_imgs;
+        return *this;
+    }
 };
 
 class DownloadManager : public QObject {
@@ -139,6 +145,9 @@ public:
     // Whether the machine is online (connection control sets it); offline,
     // nothing starts.
     std::function<bool()> connection_up;
+    // Whether more elements may still come (pages being analysed): the
+    // session does not end while it says so.
+    std::function<bool()> more_coming;
 
     bool running_session() const { return tick_.isActive() || in_session_; }
     const std::vector<QueueNode>& documents() const { return docs_; }
@@ -156,7 +165,11 @@ public:
     std::function<void(const FetchOutcome&, const std::string& address)> on_finished;
     std::function<void()> on_session_end;
 
+    // A tick from the event loop, once however often it is asked for.
+    void TickSoon();
+
 private:
+
     struct Active {
         std::unique_ptr<HttpFetch> fetch;
         QueueNode node;
@@ -179,6 +192,7 @@ private:
     int simultaneous_ = 20;
     bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false, check_all_ = false;
     bool stopping_ = false, in_session_ = false, starting_ = false;
+    bool tick_soon_ = false;
     std::vector<QueueNode> docs_, imgs_;
     std::deque<int64_t> pending_;
     std::vector<std::string> recent_page_types_;  // page address + type, at most 50

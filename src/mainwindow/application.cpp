@@ -330,6 +330,7 @@ Status Application::Close() {
     connection_timer_.stop();
     // Running transfers end here; their partial files stay for a resume.
     downloads_.reset();
+    analyzer_->Finish();
     Status result;
     // Each step is guarded: a failure does not stop the later ones.
     store_->settings_file().SetBool("State", "IsRunning", false);

@@ -18,6 +18,9 @@ Downloads::Downloads(Application& app, capture::ConnectionLayer* layer) : app_(a
         if (f.table == store::TableId::kImg && f.stored) app_.analyzer().AnalyzeStyleSheet(f.recno);
         if (on_finished) on_finished(f, address);
     };
+    // Pages being analysed may still add elements to fetch.
+    manager_->more_coming = [this] { return app_.analyzer().has_work(); };
+    app.analyzer().on_idle = [this] { manager_->TickSoon(); };
     control_->on_session_end = [this] {
         if (on_session_end) on_session_end();
     };
@@ -30,6 +33,7 @@ Downloads::Downloads(Application& app, capture::ConnectionLayer* layer) : app_(a
 }
 
 Downloads::~Downloads() {
+    app_.analyzer().on_idle = nullptr;
     app_.hub().Unsubscribe(subscription_);
     manager_->AbortAll();
 }

@@ -35,24 +35,36 @@ bool ReadWhole(const std::string& path, std::string* out) {
     return true;
 }
 
-// The stored page's elements, or false when it cannot be analysed.
-bool LoadPage(TElement& e, capture::HtmlDocument* doc) {
-    if (e.table().Deleted() || !e.IsHtml()) return false;
-    const std::string file = e.LocalFileName();
-    std::string bytes;
-    if (file.empty() || !ReadWhole(file, &bytes)) return false;
-    *doc = capture::HtmlDocument::Parse(bytes, e.GetContentType());
-    return true;
-}
+// Pages read at once by the worker: enough to keep it busy, few enough that
+// the queue keeps its order.
+constexpr int kMaxInFlight = 4;
 
 }  // namespace
+
+PageFindings ExaminePage(const PageJob& job) {
+    PageFindings found;
+    found.job = job;
+    std::string bytes;
+    if (!ReadWhole(job.file, &bytes)) return found;
+    found.read = true;
+    const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, job.content_type);
+    found.title = doc.title();
+    capture::AnalyzeDoc(doc, job.page, found.frames, found.links);
+    found.attached = capture::FindAttachedFiles(doc, job.page, job.kinds);
+    found.moves = capture::FindScriptNavigations(doc, job.page);
+    return found;
+}
 
 PageAnalyzer::PageAnalyzer(Application& app) : app_(app) {
     pass_.setInterval(0);
     connect(&pass_, &QTimer::timeout, this, &PageAnalyzer::Pass);
+    pool_.setMaxThreadCount(1);
 }
 
+PageAnalyzer::~PageAnalyzer() { pool_.waitForDone(); }
+
 bool PageAnalyzer::has_work() const {
+    if (in_flight_ > 0) return true;
     for (const AnalysisEntry& entry : app_.analysis_queue()) {
         if (entry.is_analysis()) return true;
     }
@@ -60,7 +72,7 @@ bool PageAnalyzer::has_work() const {
 }
 
 void PageAnalyzer::Wake() {
-    if (!pass_.isActive() && has_work()) pass_.start();
+    if (!pass_.isActive() && in_flight_ < kMaxInFlight && has_work()) pass_.start();
 }
 
 void PageAnalyzer::Pass() {
@@ -74,39 +86,100 @@ void PageAnalyzer::Pass() {
     }
 }
 
+bool PageAnalyzer::JobFor(uint32_t recno, PageJob* job) {
+    TElement e(app_.store(), TableId::kMain);
+    if (!e.SetRecNo(recno) || e.table().Deleted() || !e.IsHtml()) return false;
+    job->recno = recno;
+    job->file = e.LocalFileName();
+    if (job->file.empty() || !app_.store().fs().Exists(job->file)) return false;
+    job->content_type = e.GetContentType();
+    job->page = e.GetEffectiveAddress();
+    job->kinds.images = e.GetStatus(store::flag::kDownLoadImages);
+    job->kinds.videos = e.GetStatus(store::flag::kVideos);
+    job->kinds.sounds = e.GetStatus(store::flag::kSounds);
+    job->kinds.scripts = e.GetStatus(store::flag::kScripts);
+    job->kinds.plugins = e.GetStatus(store::flag::kJava) || e.GetStatus(store::flag::kActiveX);
+    return true;
+}
+
 bool PageAnalyzer::Step() {
-    if (!app_.started()) return false;
+    if (!app_.started() || in_flight_ >= kMaxInFlight) return false;
     std::vector<AnalysisEntry>& queue = app_.analysis_queue();
     // The last analysis entry is the oldest; print entries stay in place.
     for (size_t i = queue.size(); i-- > 0;) {
         if (!queue[i].is_analysis()) continue;
         const uint32_t recno = queue[i].recno;
         queue.erase(queue.begin() + static_cast<long>(i));
-        Analyze(recno);
+        PageJob job;
+        if (!JobFor(recno, &job)) return true;  // dropped: deleted, not HTML or not stored
+        ++in_flight_;
+        pool_.start([this, job] {
+            PageFindings found = ExaminePage(job);
+            {
+                std::lock_guard<std::mutex> lock(done_mutex_);
+                done_.push_back(std::move(found));
+            }
+            QMetaObject::invokeMethod(this, &PageAnalyzer::ApplyDone, Qt::QueuedConnection);
+        });
         return true;
     }
     return false;
 }
 
+void PageAnalyzer::ApplyDone() {
+    std::vector<PageFindings> done;
+    {
+        std::lock_guard<std::mutex> lock(done_mutex_);
+        done.swap(done_);
+    }
+    for (const PageFindings& found : done) {
+        --in_flight_;
+        if (app_.started()) Apply(found);
+    }
+    Wake();
+    if (!done.empty() && !has_work() && on_idle) on_idle();
+}
+
+void PageAnalyzer::Finish() {
+    pass_.stop();
+    pool_.waitForDone();
+    ApplyDone();
+    pass_.stop();
+}
+
 void PageAnalyzer::Drain() {
-    while (Step()) {
+    Finish();
+    std::vector<AnalysisEntry>& queue = app_.analysis_queue();
+    for (size_t i = queue.size(); i-- > 0;) {
+        if (i >= queue.size() || !queue[i].is_analysis()) continue;
+        const uint32_t recno = queue[i].recno;
+        queue.erase(queue.begin() + static_cast<long>(i));
+        Analyze(recno);
+        i = queue.size();  // analysis may have queued more
     }
 }
 
 void PageAnalyzer::Analyze(uint32_t recno) {
+    PageJob job;
+    if (JobFor(recno, &job)) Apply(ExaminePage(job));
+}
+
+void PageAnalyzer::Apply(const PageFindings& found) {
+    if (!found.read) return;
     store::Store& st = app_.store();
+    const uint32_t recno = found.job.recno;
     TElement e(st, TableId::kMain);
-    capture::HtmlDocument doc;
-    if (!e.SetRecNo(recno) || !LoadPage(e, &doc)) return;
-    const std::string page = e.GetEffectiveAddress();
+    // The element may have changed while its page was read.
+    if (!e.SetRecNo(recno) || e.table().Deleted() || e.GetEffectiveAddress() != found.job.page) return;
     const double now = Now();
     const uint32_t main_before = st.main().RecCount();
     const uint32_t img_before = st.img().RecCount();
-    capture::AnalyzeDoc(doc, page, e.frames(), e.links());
+    e.frames() = found.frames;
+    e.links() = found.links;
     // A name the program chose follows the page's title.
     const std::string name = e.GetName();
-    if (EndsWith(name, " ") && !doc.title().empty()) {
-        const std::string titled = e.ComputeDefaultName(e.GetURL(), doc.title(), false, {});
+    if (EndsWith(name, " ") && !found.title.empty()) {
+        const std::string titled = e.ComputeDefaultName(e.GetURL(), found.title, false, {});
         if (titled != name) {
             e.SetName(titled);
             e.table().Commit();
@@ -117,7 +190,6 @@ void PageAnalyzer::Analyze(uint32_t recno) {
     if (e.GetLinkDepth() > 0) e.MakeChildrenFromLinks(now - kLinksAge);
     // Where the page's scripts would go by themselves: a redirection, or a
     // window opened unless the page refuses pop-ups.
-    const capture::ScriptNavigations moves = capture::FindScriptNavigations(doc, page);
     const auto& black = st.events().is_black_listed;
     TElement probe(st, TableId::kMain);
     auto child = [&](const std::string& address, bool popup) {
@@ -129,35 +201,28 @@ void PageAnalyzer::Analyze(uint32_t recno) {
             e.table().Commit();
         }
     };
-    for (const std::string& address : moves.redirections) child(address, false);
+    for (const std::string& address : found.moves.redirections) child(address, false);
     e.SetRecNo(recno);
     if (!e.GetStatus(store::flag::kNoPopups)) {
-        for (const std::string& address : moves.popups) child(address, true);
+        for (const std::string& address : found.moves.popups) child(address, true);
     }
-    e.SetRecNo(recno);
     // The files a browser would fetch to show the page.
-    capture::AttachedKinds kinds;
-    kinds.images = e.GetStatus(store::flag::kDownLoadImages);
-    kinds.videos = e.GetStatus(store::flag::kVideos);
-    kinds.sounds = e.GetStatus(store::flag::kSounds);
-    kinds.scripts = e.GetStatus(store::flag::kScripts);
-    kinds.plugins = e.GetStatus(store::flag::kJava) || e.GetStatus(store::flag::kActiveX);
-    for (const std::string& address : capture::FindAttachedFiles(doc, page, kinds)) {
-        AttachedFileFor(address, recno, now);
-    }
+    for (const std::string& address : found.attached) AttachedFileFor(address, recno, now);
     AnnounceCreated(main_before, img_before);
 }
 
 bool PageAnalyzer::AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, std::vector<std::string>& links) {
     frames.clear();
     links.clear();
-    TElement e(app_.store(), TableId::kMain);
-    capture::HtmlDocument doc;
     const uint32_t keep = app_.store().main().RecNo();
-    const bool loaded = e.SetRecNo(recno) && LoadPage(e, &doc);
-    if (loaded) capture::AnalyzeDoc(doc, e.GetEffectiveAddress(), frames, links);
+    PageJob job;
+    const bool found = JobFor(recno, &job);
     if (keep != 0) app_.store().main().Go(keep);
-    return loaded;
+    if (!found) return false;
+    PageFindings page = ExaminePage(job);
+    frames = std::move(page.frames);
+    links = std::move(page.links);
+    return page.read;
 }
 
 void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_recno, double since) {
