@@ -1,8 +1,9 @@
 #include "mainwindow/page_analyzer.h"
 
 #include <QElapsedTimer>
+#include <QThread>
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "capture/html_document.h"
 #include "capture/page_analysis.h"
@@ -29,10 +30,13 @@ constexpr double kFramesAge = 101, kLinksAge = 100;
 constexpr double kAttachedBase = 52000;
 
 bool ReadWhole(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
-    out->assign(std::istreambuf_iterator<char>(in), {});
-    return true;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    out->resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return static_cast<bool>(in.read(out->data(), size)) || size == 0;
 }
 
 // Pages read at once by the worker: enough to keep it busy, few enough that
@@ -58,7 +62,8 @@ PageFindings ExaminePage(const PageJob& job) {
 PageAnalyzer::PageAnalyzer(Application& app) : app_(app) {
     pass_.setInterval(0);
     connect(&pass_, &QTimer::timeout, this, &PageAnalyzer::Pass);
-    pool_.setMaxThreadCount(1);
+    // Parsing is the bulk of the work of a site capture: every core helps.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
 
 PageAnalyzer::~PageAnalyzer() { pool_.waitForDone(); }
