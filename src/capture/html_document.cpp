@@ -110,7 +110,90 @@ void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std:
     }
 }
 
+// Text kept of a long run: link texts and titles fit.
+constexpr size_t kKeptText = 256;
+
+bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
+
+// Where the tag that starts at `at` ("<" then a letter or "/") ends, just
+// past its ">": attribute values in quotes may hold ">".
+size_t TagEnd(std::string_view html, size_t at) {
+    size_t i = at + 1;
+    while (i < html.size() && html[i] != '>') {
+        if (html[i] == '=') {
+            ++i;
+            while (i < html.size() && Blank(html[i])) ++i;
+            if (i < html.size() && (html[i] == '"' || html[i] == '\'')) {
+                const size_t close = html.find(html[i], i + 1);
+                if (close == std::string_view::npos) return html.size();
+                i = close + 1;
+                continue;
+            }
+            continue;
+        }
+        ++i;
+    }
+    return i < html.size() ? i + 1 : html.size();
+}
+
+// The lower-case name of the start tag at `at`.
+std::string TagNameAt(std::string_view html, size_t at) {
+    size_t i = at + 1, end = i;
+    while (end < html.size() && (AsciiLetter(html[end]) || (end > i && html[end] >= '0' && html[end] <= '9'))) ++end;
+    return Lower(html.substr(i, end - i));
+}
+
 }  // namespace
+
+std::string ShortenTextRuns(std::string_view html) {
+    static const char* const kRawText[] = {"script", "style", "textarea", "title", "xmp", "iframe",
+                                           "noembed", "noframes", "plaintext", "noscript", "template"};
+    std::string out;
+    out.reserve(html.size() / 2);
+    size_t i = 0;
+    while (i < html.size()) {
+        if (html[i] == '<') {
+            size_t end = i + 1;
+            if (html.substr(i, 4) == "<!--") {
+                const size_t close = html.find("-->", i + 4);
+                end = close == std::string_view::npos ? html.size() : close + 3;
+            } else if (i + 1 < html.size() && (AsciiLetter(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!' ||
+                                               html[i + 1] == '?')) {
+                end = TagEnd(html, i);
+                const std::string name = html[i + 1] == '/' ? std::string() : TagNameAt(html, i);
+                bool raw = false;
+                for (const char* r : kRawText) raw = raw || name == r;
+                if (raw) {
+                    // Copied as it is up to its end tag.
+                    const std::string lower = Lower(html.substr(end));
+                    const size_t close = lower.find("</" + name);
+                    end = close == std::string::npos ? html.size() : end + close;
+                }
+            }
+            out.append(html.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        size_t next = html.find('<', i);
+        if (next == std::string_view::npos) next = html.size();
+        const std::string_view run = html.substr(i, next - i);
+        if (run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
+            out.append(run);
+        } else {
+            const std::string_view kept = run.substr(0, Utf8CutLength(run, kKeptText));
+            out.append(kept);
+            // A run that was more than blanks stays more than blanks: that
+            // decides where some elements go.
+            const auto not_blank = [](char c) { return !Blank(c); };
+            if (std::none_of(kept.begin(), kept.end(), not_blank) && std::any_of(run.begin(), run.end(), not_blank)) {
+                out.push_back('x');
+            }
+        }
+        i = next;
+    }
+    return out;
+}
 
 const std::string& HtmlElement::Attribute(std::string_view name) const {
     for (const auto& [n, v] : attributes) {
@@ -151,10 +234,11 @@ std::string ToUtf8(std::string_view bytes, std::string_view charset) {
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
-HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type) {
+HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type, bool whole_text) {
     HtmlDocument doc;
     doc.charset_ = DetectCharset(bytes, content_type);
-    const std::string text = ToUtf8(bytes, doc.charset_);
+    std::string text = ToUtf8(bytes, doc.charset_);
+    if (!whole_text) text = ShortenTextRuns(text);
     if (doc.charset_.empty()) doc.charset_ = "windows-1252";
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
     if (output == nullptr) return doc;

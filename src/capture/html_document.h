@@ -29,7 +29,9 @@ class HtmlDocument {
 public:
     // `content_type` may name the character set ("text/html; charset=...");
     // else a byte-order mark or a META element does; else Windows-1252.
-    static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {});
+    // Long runs of plain text are cut first (ShortenTextRuns) unless
+    // `whole_text`.
+    static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false);
 
     const std::vector<HtmlElement>& elements() const { return elements_; }
     // The text of the first TITLE element.
@@ -42,6 +44,12 @@ private:
     std::string title_;
     std::string charset_;
 };
+
+// The page with every long run of plain text (outside tags, comments and
+// raw-text elements such as SCRIPT and STYLE) cut to its first bytes: the
+// elements, their attributes and the texts analysis reads stay as they are,
+// and the parser has far fewer bytes to walk.
+std::string ShortenTextRuns(std::string_view html);
 
 // The character set named by a content type, a byte-order mark, or a META
 // element in the first bytes; empty when nothing names one.

@@ -47,6 +47,33 @@ TEST(HtmlDocument, TextIsReadInTheCharacterSetThePageNames) {
     EXPECT_EQ(all[static_cast<size_t>(a[1].parent)].tag, "A");  // B inside A
 }
 
+TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
+    const std::string words(3000, 'w');
+    const std::string spaces(400, ' ');
+    const std::string html =
+        "<!DOCTYPE html><html><head><title>" + words + "</title>" + spaces + "x" + spaces +
+        "<meta name=a content='" + words + "'></head><body>" + words +
+        "<p title='a > b'>" + words + "</p><!-- <a href=hidden.html> " + words + " -->"
+        "<script>var s = '" + words + "'; location = 'far.html';</script>"
+        "<style>" + words + " b { background: url(deep.png) }</style>"
+        "<table>" + words + "<tr><td>" + words + "<a href=x.html>" + words + "</a></td></tr></table>"
+        "<textarea name=t>" + words + "</textarea>" + spaces + "<img src=i.png alt=\"" + words + "\">"
+        "text with = sign " + words + "<a href='y.html'>short</a>" + words;
+    const HtmlDocument cut = HtmlDocument::Parse(html);
+    const HtmlDocument whole = HtmlDocument::Parse(html, {}, true);
+    ASSERT_EQ(cut.elements().size(), whole.elements().size());
+    for (size_t i = 0; i < cut.elements().size(); ++i) {
+        const HtmlElement& a = cut.elements()[i];
+        const HtmlElement& b = whole.elements()[i];
+        EXPECT_EQ(a.tag, b.tag) << i;
+        EXPECT_EQ(a.parent, b.parent) << i;
+        EXPECT_EQ(a.attributes, b.attributes) << i;
+        if (a.tag != "A") EXPECT_EQ(a.text, b.text) << a.tag;  // a link's long text is cut
+    }
+    EXPECT_EQ(cut.title(), whole.title());
+    EXPECT_LT(ShortenTextRuns(html).size(), html.size() * 2 / 3);
+}
+
 TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {
     const HtmlDocument doc = HtmlDocument::Parse(
         "<html><head><meta http-equiv=refresh content=\"5; URL='next.htm'\">"
