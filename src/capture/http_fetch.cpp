@@ -53,6 +53,31 @@ bool IsImageType(const std::string& t) {
 
 }  // namespace
 
+namespace {
+
+// Whether the first bytes plainly are of the type the server gave, for the
+// common types; the system's database then need not be asked.
+bool DataAgreesWith(std::string_view head, const std::string& type) {
+    if (type.empty()) return false;
+    if (type == "text/html") {
+        if (StartsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
+        head = TrimLeft(head);
+        return StartsWith(head, "<") && !StartsWith(head, "<?xml");
+    }
+    if (type == "image/png") return StartsWith(head, "\x89PNG\r\n\x1a\n");
+    if (type == "image/gif") return StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a");
+    if (type == "image/jpeg") return StartsWith(head, "\xFF\xD8\xFF");
+    if (type == "image/webp") return StartsWith(head, "RIFF") && head.substr(8, 4) == "WEBP";
+    if (type == "text/css" || type == "text/javascript" || type == "application/javascript" ||
+        type == "application/x-javascript") {
+        // Text with no zero byte stays what the server says.
+        return head.find('\0') == std::string_view::npos;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string ContentTypeFromData(const std::string& file, const std::string& address,
                                 const std::string& proposed) {
     QByteArray head;
@@ -62,9 +87,12 @@ std::string ContentTypeFromData(const std::string& file, const std::string& addr
         in.read(buf, sizeof buf);
         head = QByteArray(buf, static_cast<qsizetype>(in.gcount()));
     }
-    const QMimeDatabase db;
     const auto semicolon = proposed.find(';');
     const std::string base(Trim(std::string_view(proposed).substr(0, semicolon)));
+    if (DataAgreesWith(std::string_view(head.constData(), static_cast<size_t>(head.size())), Lower(base))) {
+        return proposed;
+    }
+    const QMimeDatabase db;
     const QMimeType sniffed = db.mimeTypeForData(head);
     std::string answer;
     if (sniffed.isDefault() || !sniffed.isValid()) {

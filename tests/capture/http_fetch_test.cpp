@@ -336,6 +336,9 @@ TEST(ContentType, TheServersWordCheckedAgainstTheData) {
         std::string data, address, proposed, expected;
     } cases[] = {
         {png, "http://a/x.gif", "image/gif", "image/png"},
+        {png, "http://a/x.png", "image/png", "image/png"},
+        {"GIF89a\x01\x00\x01\x00", "http://a/x.png", "image/png", "image/gif"},
+        {"body { color: red }", "http://a/s.css", "text/css", "text/css"},
         {"<html><body>hi</body></html>", "http://a/", "text/html; charset=utf-8", "text/html; charset=utf-8"},
         {"<html><body>hi</body></html>", "http://a/", "text/plain", "text/plain"},
         {"just words", "http://a/notes.txt", "", "text/plain"},
