@@ -166,9 +166,12 @@ std::string ShortenTextRuns(std::string_view html) {
                 for (const char* r : kRawText) raw = raw || name == r;
                 if (raw) {
                     // Copied as it is up to its end tag.
-                    const std::string lower = Lower(html.substr(end));
-                    const size_t close = lower.find("</" + name);
-                    end = close == std::string::npos ? html.size() : end + close;
+                    size_t close = html.find("</", end);
+                    while (close != std::string_view::npos &&
+                           !EqualsNoCase(html.substr(close + 2, name.size()), name)) {
+                        close = html.find("</", close + 2);
+                    }
+                    end = close == std::string_view::npos ? html.size() : close;
                 }
             }
             out.append(html.substr(i, end - i));
