@@ -111,7 +111,7 @@ void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std:
 }
 
 // Text kept of a long run: link texts and titles fit.
-constexpr size_t kKeptText = 256;
+constexpr size_t kKeptText = 128;
 
 bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
