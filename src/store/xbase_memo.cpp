@@ -74,9 +74,27 @@ Status MemoFile::WriteHeader() {
     return file_->WriteAt(0, p, sizeof p);
 }
 
+void MemoFile::SetCaching(bool on) {
+    cache_.clear();
+    if (on) cache_.resize(kCacheSlots);
+}
+
+void MemoFile::Forget(uint32_t first, uint32_t blocks) {
+    if (cache_.empty()) return;
+    if (blocks >= kCacheSlots) {
+        SetCaching(true);
+        return;
+    }
+    for (uint32_t b = first; b < first + blocks; ++b) {
+        CachedMemo& slot = cache_[b % kCacheSlots];
+        if (slot.block == b) slot.block = 0;
+    }
+}
+
 Result<std::string> MemoFile::Read(uint32_t block) {
     if (block == 0) return std::string();
     if (!file_) return Status::Error(kErrNotOpen, "memo file not open");
+    if (!cache_.empty() && cache_[block % kCacheSlots].block == block) return cache_[block % kCacheSlots].data;
     uint64_t offset = uint64_t{block} * block_size_;
     if (block < kHeaderSize / block_size_ || offset + 8 > file_size_) {
         // The file may have grown through another opening.
@@ -100,6 +118,7 @@ Result<std::string> MemoFile::Read(uint32_t block) {
     s = file_->ReadAt(offset + 8, data.data(), length, &got);
     if (!s.ok()) return s;
     if (got != length) return Status::Error(kErrBadMemo, "short memo in " + path_);
+    if (!cache_.empty()) cache_[block % kCacheSlots] = {block, data};
     return data;
 }
 
@@ -147,8 +166,11 @@ Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t scratch_block) 
     // Pad an appended memo to whole blocks so the file ends on a block.
     uint64_t offset = uint64_t{target} * block_size_;
     if (append) buffer.resize(uint64_t{needed} * block_size_, 0);
+    // Whatever was kept of the blocks overwritten is gone, written or not.
+    Forget(target, needed);
     Status s = file_->WriteAt(offset, buffer.data(), buffer.size());
     if (!s.ok()) return s;
+    if (!cache_.empty()) cache_[target % kCacheSlots] = {target, std::string(data)};
     if (append) {
         next_free_ = target + needed;
         if (offset + buffer.size() > file_size_) file_size_ = offset + buffer.size();

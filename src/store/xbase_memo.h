@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "store/file_system.h"
@@ -25,7 +26,10 @@ public:
                          uint32_t block_size = kDefaultBlockSize);
 
     Status Open(FileSystem& fs, const std::string& path, bool writable);
-    void Close() { file_.reset(); }
+    void Close() {
+        file_.reset();
+        cache_.clear();
+    }
     bool is_open() const { return file_ != nullptr; }
 
     // Reads the memo at `block`; block 0 is the empty memo. A block that
@@ -45,6 +49,10 @@ public:
 
     uint32_t block_size() const { return block_size_; }
     uint32_t next_free() const { return next_free_; }
+    // Keeps the memos read or written in memory, for an opening that holds
+    // the table's writer lock (nobody else writes the file meanwhile); off
+    // forgets them.
+    void SetCaching(bool on);
 
 private:
     Status WriteHeader();
@@ -56,6 +64,15 @@ private:
     uint32_t next_free_ = 0;
     uint64_t file_size_ = 0;
     std::multimap<uint32_t, uint32_t> free_;  // blocks taken -> first block
+
+    // One slot per first block modulo the slot count.
+    struct CachedMemo {
+        uint32_t block = 0;
+        std::string data;
+    };
+    static constexpr size_t kCacheSlots = 1024;
+    std::vector<CachedMemo> cache_;  // empty when not caching
+    void Forget(uint32_t first, uint32_t blocks);
 };
 
 }  // namespace quillop::xbase

@@ -303,6 +303,7 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     access_ = access;
     writer_ = access == Access::kExclusive;
     cache_.clear();
+    memo_.SetCaching(writer_);
     index_marked_dirty_ = false;
     tags_changed_ = false;
     fields_ = std::move(fields);
@@ -465,7 +466,11 @@ Status Table::TakeWriterLock() {
             RebuildTags(all);
         }
     }
-    if (memo_.is_open()) return memo_.ReloadHeader();
+    if (memo_.is_open()) {
+        Status s = memo_.ReloadHeader();
+        memo_.SetCaching(true);
+        return s;
+    }
     return Status::Ok();
 }
 

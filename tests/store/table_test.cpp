@@ -394,6 +394,17 @@ TEST_F(TableTest, TheWriterKeepsRecordsInMemoryWithoutHidingChanges) {
     EXPECT_EQ(a.GetLong(kSize), 5);
     ASSERT_TRUE(b.Go(1).ok());
     EXPECT_EQ(b.GetLong(kSize), 5);
+    // Memos too: each version is read as written, by both openings.
+    for (const char* text : {"first memo", "a longer second memo that takes more blocks than the first one did"}) {
+        ASSERT_TRUE(a.Go(2).ok());
+        ASSERT_TRUE(a.ReplaceMemo(kNotes, text).ok());
+        ASSERT_TRUE(a.Commit().ok());
+        ASSERT_TRUE(a.Go(1).ok());
+        ASSERT_TRUE(a.Go(2).ok());
+        EXPECT_EQ(a.GetMemo(kNotes).value(), text);
+        ASSERT_TRUE(b.Go(2).ok());
+        EXPECT_EQ(b.GetMemo(kNotes).value(), text);
+    }
     ASSERT_TRUE(a.SetOrder(1).ok());
     EXPECT_EQ(Walk(a), (std::vector<uint32_t>{2}));  // record 1 left the tag
     ASSERT_TRUE(a.Close().ok());
