@@ -1,5 +1,6 @@
 #include "store/xbase_memo.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -63,15 +64,31 @@ Status MemoFile::ReloadHeader() {
         next_free_ < kHeaderSize / block_size_) {
         return Status::Error(kErrBadMemo, "corrupt memo header: " + path_);
     }
-    // A header that points past the data (the process died between writing a
-    // memo and moving the pointer) is harmless: the pointer wins.
+    // The header is written back when the file is flushed, not after every
+    // memo added at the end: memos past the pointer (a process that died in
+    // between) are kept by starting after the last whole block. A header
+    // that points past the data is harmless: the pointer wins.
+    const uint64_t blocks_in_file = (file_size_ + block_size_ - 1) / block_size_;
+    if (blocks_in_file > next_free_ && blocks_in_file < UINT32_MAX) next_free_ = static_cast<uint32_t>(blocks_in_file);
+    header_stale_ = false;
     return Status::Ok();
 }
 
 Status MemoFile::WriteHeader() {
     unsigned char p[4];
     Put32(next_free_, p);
-    return file_->WriteAt(0, p, sizeof p);
+    Status s = file_->WriteAt(0, p, sizeof p);
+    if (s.ok()) header_stale_ = false;
+    return s;
+}
+
+Status MemoFile::Sync() {
+    if (!file_) return Status::Ok();
+    if (header_stale_) {
+        Status s = WriteHeader();
+        if (!s.ok()) return s;
+    }
+    return file_->Sync();
 }
 
 void MemoFile::SetCaching(bool on) {
@@ -174,8 +191,7 @@ Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t scratch_block) 
     if (append) {
         next_free_ = target + needed;
         if (offset + buffer.size() > file_size_) file_size_ = offset + buffer.size();
-        s = WriteHeader();
-        if (!s.ok()) return s;
+        header_stale_ = true;
     }
     return target;
 }

@@ -45,7 +45,8 @@ public:
     void Free(uint32_t block);
     // Reads the header again (after another opening may have written).
     Status ReloadHeader();
-    Status Sync() { return file_ ? file_->Sync() : Status::Ok(); }
+    // Writes the header back when memos were added, then flushes.
+    Status Sync();
 
     uint32_t block_size() const { return block_size_; }
     uint32_t next_free() const { return next_free_; }
@@ -63,6 +64,7 @@ private:
     uint32_t block_size_ = kDefaultBlockSize;
     uint32_t next_free_ = 0;
     uint64_t file_size_ = 0;
+    bool header_stale_ = false;  // next_free_ is ahead of the header on disk
     std::multimap<uint32_t, uint32_t> free_;  // blocks taken -> first block
 
     // One slot per first block modulo the slot count.

@@ -1,6 +1,8 @@
 #include "store/xbase_table.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -412,6 +414,29 @@ TEST_F(TableTest, TheWriterKeepsRecordsInMemoryWithoutHidingChanges) {
     ASSERT_TRUE(b.LockForWriting());
     ASSERT_TRUE(b.Go(2).ok());
     EXPECT_EQ(b.GetTrimString(kName), "two");
+}
+
+TEST_F(TableTest, MemosWrittenAfterTheLastFlushSurviveADeadWriter) {
+    Table a;
+    ASSERT_TRUE(a.Open(path_, Access::kShared).ok());
+    Append(a, "one", 1, true, "memo of one");
+    Append(a, "two", 2, true, "memo of two");
+    // The files as a process killed now leaves them: the memo header was not
+    // written since the memos were added.
+    const std::string dead = dir_ / "Dead.dbf";
+    std::filesystem::copy_file(path_, dead);
+    std::filesystem::copy_file(dir_ / "Test.smt", dir_ / "Dead.smt");
+    ASSERT_TRUE(a.Close().ok());
+    Table b;
+    ASSERT_TRUE(b.Open(dead, Access::kShared).ok());
+    Append(b, "three", 3, true, "memo of three, written after the crash");
+    for (uint32_t r : {1u, 2u}) {
+        ASSERT_TRUE(b.Go(r).ok());
+        EXPECT_EQ(b.GetMemo(kNotes).value(), "memo of " + b.GetTrimString(kName));
+    }
+    ASSERT_TRUE(b.Go(3).ok());
+    EXPECT_EQ(b.GetMemo(kNotes).value(), "memo of three, written after the crash");
+    ASSERT_TRUE(b.Close().ok());
 }
 
 TEST_F(TableTest, AnIndexLeftByADeadWriterIsReportedStale) {
