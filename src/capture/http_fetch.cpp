@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 
@@ -183,8 +184,14 @@ bool HttpFetch::OpenPartial(bool append) {
         partial_error_ = "no local file";
         return false;
     }
-    store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
-    partial_.open(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
+    const auto mode = std::ios::binary | (append ? std::ios::app : std::ios::trunc);
+    partial_.open(path, mode);
+    if (!partial_ && errno == ENOENT) {
+        // The first file of its folder.
+        partial_.clear();
+        store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
+        partial_.open(path, mode);
+    }
     if (!partial_) partial_error_ = std::strerror(errno);
     return static_cast<bool>(partial_);
 }
@@ -494,6 +501,7 @@ void HttpFetch::Finished(const Response& response) {
     bool new_version = status < 301;
     const std::string partial = PartialFile();
     const int64_t partial_size = store::FileSize(partial);  // -1: none
+    bool partial_moved = false;
     const int64_t body = std::max<int64_t>(partial_size, 0);
     const bool streamed = phase_ != Phase::kHead;
     // 1. The Complete flag.
@@ -597,10 +605,11 @@ void HttpFetch::Finished(const Response& response) {
         const std::string file = e.LocalFileName();
         if (e.IsComplete()) {
             store::RotateVersions(fs, file, e.GetVersions());
-            fs.Remove(file);
+            // The rename puts the new version in place of any file left.
             if (!fs.Rename(partial, file).ok()) {
                 Log("<br>File Access Denied by System");
             } else {
+                partial_moved = true;
                 store::SetFileDate(file, e.GetLastModified());
             }
             if (table_ == TableId::kMain) {
@@ -619,7 +628,7 @@ void HttpFetch::Finished(const Response& response) {
         e.SetNextVerify(0);
         if (e.IsComplete()) e.SetStatus(flag::kInError, status != 200);
     }
-    if (partial_size >= 0 && store::FileSize(partial) == 0) fs.Remove(partial);
+    if (partial_size >= 0 && !partial_moved && store::FileSize(partial) == 0) fs.Remove(partial);
     e.SetStatusNumber(status);
     e.table().Commit();
     outcome.status = status;
