@@ -22,7 +22,7 @@ done
 work=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] && echo "kept $work" && exit; nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/www" "$work/logs" "$work/wget"
-chmod 755 "$work" "$work/www"  # nginx workers run as another user
+source "$root/bench/nginx.sh"
 port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
 
 page() {  # number, edition (words: a change of numbers alone is ignored)
@@ -36,21 +36,7 @@ page() {  # number, edition (words: a change of numbers alone is ignored)
 for ((i = 0; i < pages; i++)); do page "$i" first > "$work/www/p$i.html"; done
 for ((i = 0; i < pages; i++)); do echo "http://127.0.0.1:$port/p$i.html"; done > "$work/urls.txt"
 
-cat > "$work/nginx.conf" <<EOF
-worker_processes 1;
-pid $work/nginx.pid;
-error_log $work/logs/error.log;
-events { worker_connections 1024; }
-http {
-    access_log off;
-    keepalive_requests 100000;
-    server {
-        listen 127.0.0.1:$port;
-        root $work/www;
-    }
-}
-EOF
-nginx -p "$work" -c "$work/nginx.conf"
+start_nginx
 
 run_timed() {  # label, command...
     local label=$1; shift

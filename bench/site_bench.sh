@@ -44,31 +44,12 @@ dbfpy=/usr/bin/python3
 work=$(mktemp -d)
 trap 'nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi' EXIT
 mkdir -p "$work/logs"
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-site=http://127.0.0.1:$port
+source "$root/bench/nginx.sh"
 python3 "$root/bench/make_site.py" "$work" "$pages"
-chmod -R a+rX "$work"  # nginx workers run as another user
 
-# Static files answer the same whatever the query string, so page7.html?v=2
-# is page7.html. Every request is logged, to count each tool's requests.
-cat > "$work/nginx.conf" <<EOF
-worker_processes 1;
-pid $work/nginx.pid;
-error_log $work/logs/error.log;
-events { worker_connections 1024; }
-http {
-    include /etc/nginx/mime.types;
-    default_type application/octet-stream;
-    access_log $work/logs/access.log;
-    keepalive_requests 100000;
-    server {
-        listen 127.0.0.1:$port;
-        root $work/www;
-        location / { }
-    }
-}
-EOF
-nginx -p "$work" -c "$work/nginx.conf"
+# Every request is logged, to count each tool's requests.
+start_nginx "$work/logs/access.log"
+site=http://127.0.0.1:$port
 
 # --- the tools -------------------------------------------------------------
 
