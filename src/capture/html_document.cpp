@@ -166,11 +166,14 @@ std::string ShortenTextRuns(std::string_view html) {
                 for (const char* r : kRawText) raw = raw || name == r;
                 if (raw) {
                     // Copied as it is up to its end tag.
+                    // "</name" ends it only before a blank, "/" or ">".
+                    auto ends_here = [&](size_t at) {
+                        if (!EqualsNoCase(html.substr(at + 2, name.size()), name)) return false;
+                        const size_t after = at + 2 + name.size();
+                        return after >= html.size() || Blank(html[after]) || html[after] == '/' || html[after] == '>';
+                    };
                     size_t close = html.find("</", end);
-                    while (close != std::string_view::npos &&
-                           !EqualsNoCase(html.substr(close + 2, name.size()), name)) {
-                        close = html.find("</", close + 2);
-                    }
+                    while (close != std::string_view::npos && !ends_here(close)) close = html.find("</", close + 2);
                     end = close == std::string_view::npos ? html.size() : close;
                 }
             }
@@ -184,13 +187,13 @@ std::string ShortenTextRuns(std::string_view html) {
         if (run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
             out.append(run);
         } else {
-            const std::string_view kept = run.substr(0, Utf8CutLength(run, kKeptText));
-            out.append(kept);
-            // A run that was more than blanks stays more than blanks: that
-            // decides where some elements go.
-            const auto not_blank = [](char c) { return !Blank(c); };
-            if (std::none_of(kept.begin(), kept.end(), not_blank) && std::any_of(run.begin(), run.end(), not_blank)) {
-                out.push_back('x');
+            // Leading blanks become one (a text after deep indentation is
+            // kept), then the text is cut; a run of blanks stays blank.
+            const size_t first = run.find_first_not_of(" \t\n\r\f");
+            if (first != 0) out.push_back(run[0]);
+            if (first != std::string_view::npos) {
+                const std::string_view text = run.substr(first);
+                out.append(text.substr(0, Utf8CutLength(text, kKeptText)));
             }
         }
         i = next;

@@ -60,19 +60,22 @@ namespace {
 // common types; the system's database then need not be asked.
 bool DataAgreesWith(std::string_view head, const std::string& type) {
     if (type.empty()) return false;
+    if (StartsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
+    const std::string start = Lower(TrimLeft(head).substr(0, 8));
     if (type == "text/html") {
-        if (StartsWith(head, "\xEF\xBB\xBF")) head.remove_prefix(3);
-        head = TrimLeft(head);
-        return StartsWith(head, "<") && !StartsWith(head, "<?xml");
+        // Not XML, SVG or a feed sent as a page: those the database names.
+        return StartsWith(start, "<") && !StartsWith(start, "<?xml") && !StartsWith(start, "<svg") &&
+               !StartsWith(start, "<rss") && !StartsWith(start, "<feed");
     }
     if (type == "image/png") return StartsWith(head, "\x89PNG\r\n\x1a\n");
     if (type == "image/gif") return StartsWith(head, "GIF87a") || StartsWith(head, "GIF89a");
     if (type == "image/jpeg") return StartsWith(head, "\xFF\xD8\xFF");
-    if (type == "image/webp") return StartsWith(head, "RIFF") && head.substr(8, 4) == "WEBP";
+    if (type == "image/webp") return head.size() >= 12 && StartsWith(head, "RIFF") && head.substr(8, 4) == "WEBP";
     if (type == "text/css" || type == "text/javascript" || type == "application/javascript" ||
         type == "application/x-javascript") {
-        // Text with no zero byte stays what the server says.
-        return head.find('\0') == std::string_view::npos;
+        // Text with no zero byte stays what the server says, unless it is
+        // mark-up (an error page served under the sheet's or script's name).
+        return head.find('\0') == std::string_view::npos && !StartsWith(start, "<");
     }
     return false;
 }

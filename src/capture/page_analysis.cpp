@@ -1,11 +1,11 @@
 #include "capture/page_analysis.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <set>
 
-#include "capture/html_text.h"
 #include "store/address_codec.h"
 #include "store/store_paths.h"
 #include "store/text.h"
@@ -117,9 +117,12 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
             break;
         }
     }
-    Deadline deadline(budget_ms);
+    // The budget measures work, so it runs on the monotonic clock (this runs
+    // on worker threads, and a change of the date must not end it).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budget_ms);
+    size_t walked = 0;
     for (const HtmlElement& e : doc.elements()) {
-        if (!deadline.WhileNotEnded()) break;
+        if ((++walked & 255) == 0 && std::chrono::steady_clock::now() > deadline) break;
         if (e.tag == "BASE") {
             if (!e.Attribute("href").empty()) base = CombineURL(page, DecodeURL(e.Attribute("href")));
         } else if (e.tag == "META") {

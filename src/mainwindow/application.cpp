@@ -325,12 +325,13 @@ Status Application::Close() {
         Unlock();
         return Status::Ok();
     }
-    started_ = false;
     analysis_timer_.stop();
     connection_timer_.stop();
     // Running transfers end here; their partial files stay for a resume.
     downloads_.reset();
+    // Pages being read are applied while the store is still open.
     analyzer_->Finish();
+    started_ = false;
     Status result;
     // Each step is guarded: a failure does not stop the later ones.
     store_->settings_file().SetBool("State", "IsRunning", false);

@@ -339,6 +339,7 @@ TEST(ContentType, TheServersWordCheckedAgainstTheData) {
         {png, "http://a/x.png", "image/png", "image/png"},
         {"GIF89a\x01\x00\x01\x00", "http://a/x.png", "image/png", "image/gif"},
         {"body { color: red }", "http://a/s.css", "text/css", "text/css"},
+        {"<html><body>Not found</body></html>", "http://a/s.css", "text/css", "text/html"},
         {"<html><body>hi</body></html>", "http://a/", "text/html; charset=utf-8", "text/html; charset=utf-8"},
         {"<html><body>hi</body></html>", "http://a/", "text/plain", "text/plain"},
         {"just words", "http://a/notes.txt", "", "text/plain"},
@@ -350,6 +351,9 @@ TEST(ContentType, TheServersWordCheckedAgainstTheData) {
         quillop::testing::WriteFile(file, c.data);
         EXPECT_EQ(ContentTypeFromData(file, c.address, c.proposed), c.expected) << c.proposed << " " << c.address;
     }
+    // Too short to be told by its first bytes: the database answers, no crash.
+    quillop::testing::WriteFile(dir / "short", "RIFFxy");
+    EXPECT_FALSE(ContentTypeFromData(dir / "short", "http://a/i.webp", "image/webp").empty());
     EXPECT_EQ(WithCredentialsOf("http://h/p/x.html", "http://u:pw@h/p/"), "http://u:pw@h/p/x.html");
     EXPECT_EQ(WithCredentialsOf("http://old@h/x", "http://u@h/"), "http://u@h/x");
     EXPECT_EQ(WithCredentialsOf("http://h/x", "http://h/p@q"), "");

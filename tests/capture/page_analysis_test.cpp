@@ -58,7 +58,9 @@ TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
         "<style>" + words + " b { background: url(deep.png) }</style>"
         "<table>" + words + "<tr><td>" + words + "<a href=x.html>" + words + "</a></td></tr></table>"
         "<textarea name=t>" + words + "</textarea>" + spaces + "<img src=i.png alt=\"" + words + "\">"
-        "text with = sign " + words + "<a href='y.html'>short</a>" + words;
+        "text with = sign " + words + "<a href='y.html'>short</a>" + words +
+        "<a href=/p>\n" + spaces + "Products</a><select name=s><option>\n" + spaces + "Choice</option></select>"
+        "<script>var t = '</scripts>" + words + " location = \"far.html\"';</script>";
     const HtmlDocument cut = HtmlDocument::Parse(html);
     const HtmlDocument whole = HtmlDocument::Parse(html, {}, true);
     ASSERT_EQ(cut.elements().size(), whole.elements().size());
@@ -68,7 +70,7 @@ TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
         EXPECT_EQ(a.tag, b.tag) << i;
         EXPECT_EQ(a.parent, b.parent) << i;
         EXPECT_EQ(a.attributes, b.attributes) << i;
-        if (a.tag != "A") EXPECT_EQ(a.text, b.text) << a.tag;  // a link's long text is cut
+        if (a.tag != "A" || b.text.size() < 128) EXPECT_EQ(a.text, b.text) << a.tag;  // a long link text is cut
     }
     EXPECT_EQ(cut.title(), whole.title());
     EXPECT_LT(ShortenTextRuns(html).size(), html.size() * 2 / 3);

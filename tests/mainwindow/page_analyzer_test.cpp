@@ -119,6 +119,18 @@ TEST_F(PageAnalyzerTest, APageBecomesItsSubDocumentsAndAttachedFiles) {
     EXPECT_TRUE(img.GetParChged());
 }
 
+TEST_F(PageAnalyzerTest, PagesBeingReadWhenTheStoreClosesAreNotLost) {
+    const uint32_t page = Page("http://site.example/p.html", "<iframe src=f.html></iframe>", 0);
+    app_.QueueForAnalysis(page, 1);
+    ASSERT_TRUE(app_.analyzer().Step());  // on its way to a worker
+    ASSERT_TRUE(app_.Close().ok());
+    Application again(ui_);
+    ASSERT_TRUE(again.Start(dir_.path()).ok());
+    TElement frame(again.store(), TableId::kMain);
+    EXPECT_TRUE(frame.FindURL("http://site.example/f.html"));
+    ASSERT_TRUE(again.Close().ok());
+}
+
 TEST_F(PageAnalyzerTest, DepthRulesAndTheQueuesSkips) {
     const uint32_t page = Page("http://site.example/p.html",
                                "<a href=a.html>a</a><iframe src=f.html></iframe><script>window.open('pop.html')</script>", 0);
