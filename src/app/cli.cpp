@@ -9,7 +9,6 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <fstream>
-#include <sstream>
 #include <iostream>
 #include <map>
 #include <algorithm>
@@ -808,12 +807,7 @@ int BlackListCommand(const Options& o, std::ostream& out, std::ostream& err) {
 }
 
 bool ReadFileText(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    *out = ss.str();
-    return true;
+    return store::ReadWholeFile(*DefaultFileSystem(), path, out);
 }
 
 int WriteOut(const std::string& text, const std::string& path, std::ostream& out,

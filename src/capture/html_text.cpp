@@ -260,19 +260,6 @@ void PointEmbeddedObjects(std::string& text, std::string_view address,
     }
 }
 
-bool ReadWholeFile(FileSystem& fs, const std::string& name, std::string* content) {
-    auto opened = fs.Open(name, OpenMode::kRead);
-    if (!opened.ok()) return false;
-    File& file = **opened;
-    auto size = file.Size();
-    if (!size.ok()) return false;
-    content->resize(static_cast<size_t>(*size));
-    size_t got = 0;
-    if (!file.ReadAt(0, content->data(), content->size(), &got).ok()) return false;
-    content->resize(got);
-    return true;
-}
-
 }  // namespace
 
 size_t StrPosI(std::string_view text, std::string_view pattern, size_t from) {
@@ -457,7 +444,7 @@ std::string FixHtmlOrScript(std::string_view source, double date, FileSystem* fs
         text = source;
     } else {
         std::string content;
-        if (!ReadWholeFile(fs != nullptr ? *fs : *DefaultFileSystem(), std::string(source),
+        if (!store::ReadWholeFile(fs != nullptr ? *fs : *DefaultFileSystem(), std::string(source),
                            &content)) {
             return std::string(source);
         }

@@ -537,10 +537,7 @@ void HttpFetch::Finished(const Response& response) {
             } else if (e.GetLastModified() > 0 && response.status != 206 && !file_before.empty() &&
                        fs.Exists(file_before)) {
                 std::string fresh;
-                {
-                    std::ifstream in(partial, std::ios::binary);
-                    fresh.assign(std::istreambuf_iterator<char>(in), {});
-                }
+                store::ReadWholeFile(fs, partial, &fresh);
                 ChangeRules rules;
                 rules.main_document = table_ == TableId::kMain;
                 rules.html_or_text = e.IsHtml() || e.IsText();

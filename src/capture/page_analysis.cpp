@@ -53,13 +53,13 @@ std::string RefreshTarget(const std::string& content) {
     return std::string(Trim(target));
 }
 
-// An address the program may fetch for a page at `page`: local files only
-// for a local page, so that a page from the network never has files of
-// this machine read into the store (and served by the proxy).
-bool Fetchable(const std::string& address, std::string_view page) {
-    const std::string lower = Lower(address);
-    if (StartsWith(lower, "file:")) return StartsWith(Lower(page), "file:");
-    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
+// The address a browser resolves the page's references against: the first
+// BASE element with an address, else the page itself.
+std::string DocumentBase(const HtmlDocument& doc, std::string_view page) {
+    for (const HtmlElement& e : doc.elements()) {
+        if (e.tag == "BASE" && !e.Attribute("href").empty()) return CombineURL(page, DecodeURL(e.Attribute("href")));
+    }
+    return std::string(page);
 }
 
 class AttachedList {
@@ -69,7 +69,7 @@ public:
         const std::string trimmed(Trim(reference));
         if (trimmed.empty() || trimmed[0] == '#') return;
         const std::string address = StripFragment(DecodeURL(CombineURL(base_, trimmed)));
-        if (!Fetchable(address, page_) || !taken_.Take(address)) return;
+        if (!MayFetchFor(address, page_) || !taken_.Take(address)) return;
         out_.push_back(address);
     }
     void AddCss(std::string_view css, bool images) {
@@ -108,15 +108,8 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
     const std::string page(page_view);
     Taken taken_frames, taken_links;
     std::string base = page;
-    // A browser makes link addresses absolute against the document's base:
-    // the first BASE element with an address.
-    std::string link_base = page;
-    for (const HtmlElement& e : doc.elements()) {
-        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
-            link_base = CombineURL(page, DecodeURL(e.Attribute("href")));
-            break;
-        }
-    }
+    // A browser makes link addresses absolute against the document's base.
+    const std::string link_base = DocumentBase(doc, page);
     // The budget measures work, so it runs on the monotonic clock (this runs
     // on worker threads, and a change of the date must not end it).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budget_ms);
@@ -205,13 +198,7 @@ void ScanScript(std::string_view code, std::vector<std::string>& popups, std::ve
 
 ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_view page) {
     std::vector<std::string> popups, redirections;
-    std::string base(page);
-    for (const HtmlElement& e : doc.elements()) {
-        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
-            base = CombineURL(page, DecodeURL(e.Attribute("href")));
-            break;
-        }
-    }
+    const std::string base = DocumentBase(doc, page);
     for (const HtmlElement& e : doc.elements()) {
         if (e.tag == "SCRIPT" && e.Attribute("src").empty()) ScanScript(e.text, popups, redirections);
         if (e.Has("onload")) ScanScript(e.Attribute("onload"), popups, redirections);
@@ -221,7 +208,7 @@ ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_vie
     auto resolve = [&](const std::vector<std::string>& found, std::vector<std::string>& into) {
         for (const std::string& reference : found) {
             const std::string address = DecodeURL(CombineURL(base, reference));
-            if (!Fetchable(address, page) || address == page || !taken.Take(address)) continue;
+            if (!MayFetchFor(address, page) || address == page || !taken.Take(address)) continue;
             into.push_back(address);
         }
     };
@@ -290,7 +277,13 @@ std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_vie
     return answer;
 }
 
-bool MayFetchFor(std::string_view address, std::string_view page) { return Fetchable(std::string(address), page); }
+bool MayFetchFor(std::string_view address, std::string_view page) {
+    // Local files only for a local page: a page from the network never has
+    // files of this machine read into the store (and served by the proxy).
+    const std::string lower = Lower(address);
+    if (StartsWith(lower, "file:")) return StartsWith(Lower(page), "file:");
+    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
+}
 
 std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
     std::vector<std::string> out;
@@ -349,13 +342,7 @@ CssReferences FindCssReferences(std::string_view css) {
 
 std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_view page,
                                            const AttachedKinds& kinds) {
-    std::string base(page);
-    for (const HtmlElement& e : doc.elements()) {
-        if (e.tag == "BASE" && !e.Attribute("href").empty()) {
-            base = CombineURL(page, DecodeURL(e.Attribute("href")));
-            break;
-        }
-    }
+    const std::string base = DocumentBase(doc, page);
     AttachedList list(page, base);
     auto add_srcset = [&](const std::string& value) {
         for (const std::string& a : SrcsetAddresses(value)) list.Add(a);

@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
-#include <fstream>
 
 #include "capture/html_document.h"
 #include "capture/page_analysis.h"
@@ -29,16 +28,6 @@ constexpr double kFramesAge = 101, kLinksAge = 100;
 // Attached files are scheduled from this base minus the time.
 constexpr double kAttachedBase = 52000;
 
-bool ReadWhole(const std::string& path, std::string* out) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return false;
-    const std::streamoff size = in.tellg();
-    if (size < 0) return false;
-    out->resize(static_cast<size_t>(size));
-    in.seekg(0);
-    return static_cast<bool>(in.read(out->data(), size)) || size == 0;
-}
-
 // Pages read at once by the worker: enough to keep it busy, few enough that
 // the queue keeps its order.
 constexpr int kMaxInFlight = 4;
@@ -49,7 +38,7 @@ PageFindings ExaminePage(const PageJob& job) {
     PageFindings found;
     found.job = job;
     std::string bytes;
-    if (!ReadWhole(job.file, &bytes)) return found;
+    if (job.fs == nullptr || !store::ReadWholeFile(*job.fs, job.file, &bytes)) return found;
     found.read = true;
     const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, job.content_type);
     found.title = doc.title();
@@ -95,6 +84,7 @@ bool PageAnalyzer::JobFor(uint32_t recno, PageJob* job) {
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(recno) || e.table().Deleted() || !e.IsHtml()) return false;
     job->recno = recno;
+    job->fs = &app_.store().fs();
     job->file = e.LocalFileName();
     if (job->file.empty() || !app_.store().fs().Exists(job->file)) return false;
     job->content_type = e.GetContentType();
@@ -276,7 +266,7 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     if (!css.SetRecNo(img_recno) || st.img().Deleted()) return;
     if (Lower(css.GetContentType()).find("text/css") == std::string::npos) return;
     std::string text;
-    if (!ReadWhole(css.LocalFileName(), &text)) return;
+    if (!store::ReadWholeFile(st.fs(), css.LocalFileName(), &text)) return;
     TElement page(st, TableId::kMain);
     if (!page.FindURL(css.GetLocation())) return;
     const uint32_t page_recno = page.RecNo();

@@ -21,10 +21,12 @@
 namespace quillop {
 
 class Application;
+class FileSystem;
 
 // What the worker needs of a page, copied from its element.
 struct PageJob {
     uint32_t recno = 0;
+    FileSystem* fs = nullptr;  // the store's, safe to read through from a worker
     std::string file, content_type, page;
     capture::AttachedKinds kinds;
 };

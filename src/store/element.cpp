@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/schedule.h"
@@ -20,15 +21,6 @@ constexpr std::string_view kParEnd = ">P\xC3\xA0r";
 constexpr std::string_view kOldStart = "Auto5earch<";
 constexpr std::string_view kOldEnd = ">Auto5earch";
 constexpr uint32_t kFillerBits = 0x01010101;
-
-std::string CutFragment(std::string_view s) {
-    std::string out(s);
-    if (out.find("?#") == std::string::npos && out.find("??") == std::string::npos) {
-        auto hash = out.find('#');
-        if (hash != std::string::npos) out.resize(hash);
-    }
-    return out;
-}
 
 bool IsFolderCode(const std::string& is_file) { return is_file == "F"; }
 
@@ -132,7 +124,7 @@ std::string TElement::GetURL() {
 }
 
 void TElement::SetURL(std::string_view address) {
-    std::string s = CutFragment(address);
+    std::string s = StripFragment(address);
     if (s.size() > kMaxAddress) s.resize(Utf8CutLength(s, kMaxAddress));
     if (s == GetURL()) return;
     auto [first, rest] = SplitAddress(s);
@@ -680,7 +672,7 @@ std::string TElement::ComputeDefaultName(std::string_view address, std::string_v
     if (!current.empty() && !EndsWith(current, kMadeUpMarker)) return current;
     if (!IsInMain()) {
         std::string a = ToSlashes(GetEffectiveAddress());
-        std::string name = FilePart(RemoveTrailingSeparator(CutFragment(a)));
+        std::string name = FilePart(RemoveTrailingSeparator(StripFragment(a)));
         auto q = name.find('?');
         if (q != std::string::npos) name.resize(q);
         if (name.empty()) name = FilePart(RemoveTrailingSeparator(FolderPart(a)));
@@ -724,7 +716,7 @@ void TElement::CreateChild(std::string_view text, int child_flag) {
     if (address.find("??") != std::string::npos) SetFrequence("B");
     SetKind(ElementKind::kAddress);
     SetName(ComputeDefaultName(address, title, false, {}));
-    SetURL(CutFragment(address));
+    SetURL(StripFragment(address));
     SetNextVerify(kAsSoonAsPossible - Now());
     if (child_flag == flag::kFromPopup || child_flag == flag::kIsFrame) SetStatus(child_flag, true);
     Commit();
@@ -755,7 +747,7 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
         }
         // "page.html#part" is the page itself: the fragment goes before
         // the look-up, as it would go when the address is stored.
-        const std::string address = CutFragment(parts[0]);
+        const std::string address = StripFragment(parts[0]);
         if (address.empty()) continue;
         const std::string text = parts.size() > 1 ? parts[1] : "";
         const std::string title = parts.size() > 2 ? parts[2] : "";

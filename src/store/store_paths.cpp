@@ -279,6 +279,19 @@ bool DeleteFolder(const std::string& path) {
 
 bool IsFolder(const std::string& path) { return DefaultFileSystem()->IsDirectory(path); }
 
+bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content) {
+    auto opened = fs.Open(path, OpenMode::kRead);
+    if (!opened.ok()) return false;
+    File& file = **opened;
+    auto size = file.Size();
+    if (!size.ok()) return false;
+    content->resize(static_cast<size_t>(*size));
+    size_t got = 0;
+    if (!file.ReadAt(0, content->data(), content->size(), &got).ok()) return false;
+    content->resize(got);
+    return true;
+}
+
 int64_t FileSize(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
