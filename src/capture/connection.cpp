@@ -126,6 +126,7 @@ void ConnectionControl::EndOfSession() {
     connection_start_ = 0;
     stop_ = false;
     session_running_ = false;
+    manager_.EndSession();
     if (on_session_end) on_session_end();
 }
 

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <QSocketNotifier>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "store/status_texts.h"
 #include "store/text.h"
@@ -36,6 +38,19 @@ CURL* Easy(void* p) { return static_cast<CURL*>(p); }
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
 }  // namespace
+
+std::string HttpDate(int64_t unix_time) {
+    static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const time_t t = static_cast<time_t>(unix_time);
+    struct tm g {};
+    gmtime_r(&t, &g);
+    char text[40];
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", kDays[g.tm_wday], g.tm_mday,
+                  kMonths[g.tm_mon], g.tm_year + 1900, g.tm_hour, g.tm_min, g.tm_sec);
+    return text;
+}
 
 int StatusForCurlCode(int code) {
     switch (static_cast<CURLcode>(code)) {
@@ -163,7 +178,9 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, t);
     curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
     curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    // A resumed body continues the bytes already stored, which are the
+    // decoded ones: the rest is asked for without content coding.
+    if (r.range_from <= 0) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
     if (r.max_redirects >= 0) {
@@ -179,6 +196,12 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     if (!r.user_agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, r.user_agent.c_str());
     struct curl_slist* headers = nullptr;
     for (const std::string& h : r.headers) headers = curl_slist_append(headers, h.c_str());
+    // Sent as a plain header: curl's own time condition would drop a 200
+    // answer whose Last-Modified is not newer, and every body that comes
+    // must reach the comparison.
+    if (r.if_modified_since > 0) {
+        headers = curl_slist_append(headers, ("If-Modified-Since: " + HttpDate(r.if_modified_since)).c_str());
+    }
     if (r.method == Request::Method::kPost && !r.content_type.empty()) {
         headers = curl_slist_append(headers, ("Content-Type: " + r.content_type).c_str());
     }
@@ -186,10 +209,6 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     t->header_block_.clear();
     if (r.range_from > 0) {
         curl_easy_setopt(e, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(r.range_from));
-    }
-    if (r.if_modified_since > 0) {
-        curl_easy_setopt(e, CURLOPT_TIMECONDITION, static_cast<long>(CURL_TIMECOND_IFMODSINCE));
-        curl_easy_setopt(e, CURLOPT_TIMEVALUE_LARGE, static_cast<curl_off_t>(r.if_modified_since));
     }
     if (r.cookies) {
         curl_easy_setopt(e, CURLOPT_SHARE, share_);

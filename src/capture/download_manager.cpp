@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "store/agents.h"
 #include "store/clock.h"
@@ -114,6 +115,7 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     fetch_settings_.keep_comm_main = o.KeepCommForMain;
     fetch_settings_.keep_comm_img = o.KeepCommForImg;
     fetch_settings_.keep_comm_sent = o.KeepCommSent;
+    fetch_settings_.compare_text_only = o.CompareTextOnly;
 }
 
 DownloadManager::~DownloadManager() { AbortAll(); }
@@ -327,18 +329,42 @@ void DownloadManager::TickSoon() {
 void DownloadManager::Tick() {
     if (!in_session_) return;
     tick_.stop();
-    const bool idle = docs_.empty() && imgs_.empty() && pending_.empty() && !(more_coming && more_coming());
-    if (active_.empty() && (stopping_ || idle)) {
+    if (active_.empty() && (stopping_ || !HasWaitingWork())) {
         if (!keep_ready_ || stopping_) {
-            in_session_ = false;
-            rescan_.stop();
-            speed_timer_.stop();
+            EndSession();
             if (on_session_end) on_session_end();
             return;
         }
     }
     if (simultaneous_ > running() && (!connection_up || connection_up())) StartDownLoads();
     tick_.start();
+}
+
+bool DownloadManager::HasWaitingWork() const {
+    if (!pending_.empty() || (more_coming && more_coming())) return true;
+    if (!only_urgent_) return !docs_.empty() || !imgs_.empty();
+    // Only urgent elements start: the others wait for another session.
+    const double urgent = Now() - kUrgentAge;
+    for (const auto* list : {&docs_, &imgs_}) {
+        for (const QueueNode& n : *list) {
+            if (n.in_progress() || n.next_verify <= urgent) return true;
+        }
+    }
+    return false;
+}
+
+void DownloadManager::EndSession() {
+    in_session_ = false;
+    tick_.stop();
+    rescan_.stop();
+    speed_timer_.stop();
+}
+
+void DownloadManager::Abort(TableId table, uint32_t recno) {
+    const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
+    for (auto& [id, a] : active_) {
+        if (a.node.recno == key) a.fetch->Abort();
+    }
 }
 
 void DownloadManager::StartDownLoads() {
@@ -378,6 +404,13 @@ bool DownloadManager::Start(QueueNode node) {
     const uint32_t recno = static_cast<uint32_t>(std::llabs(node.recno));
     FetchSettings settings = fetch_settings_;
     settings.connection_up = !connection_up || connection_up();
+    // The keyring answers after the store opened: the passwords are taken
+    // as each transfer starts.
+    for (auto [key, password] : {std::pair{kHttpProxyPassKey, &settings.http_proxy_password},
+                                 std::pair{kSocksProxyPassKey, &settings.socks_proxy_password}}) {
+        std::string known = store_.passwords().Get(key);
+        if (!known.empty()) *password = std::move(known);
+    }
     // A transfer that stops delivering data ends; the limit grows with the
     // number of transfers sharing the line.
     settings.timeout_s = static_cast<int>(store_.options().TimeOut +

@@ -136,6 +136,13 @@ public:
     void CheckTimeOut();
     // Ends every running transfer.
     void AbortAll();
+    // Ends the transfer of one element, when it runs; its outcome is told
+    // as for any other.
+    void Abort(store::TableId table, uint32_t recno);
+    // The session is over (ended by the connection control or by itself):
+    // the timers stop and nothing more starts until the next StartSession.
+    // Running transfers go on to their end.
+    void EndSession();
     // Starts as many transfers as the limits allow.
     void StartDownLoads();
     bool IsBeingTransferred(store::TableId table, uint32_t recno) const;
@@ -175,6 +182,9 @@ private:
         QueueNode node;
     };
     void Tick();
+    // Whether queued elements may still start in this session (or more
+    // may come).
+    bool HasWaitingWork() const;
     void Scan(bool incremental);
     void Insert(std::vector<QueueNode>& list, QueueNode node);
     bool IsDueNow(store::TElement& e);

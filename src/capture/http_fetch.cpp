@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "store/address_codec.h"
 #include "store/clock.h"
 #include "store/dates.h"
 #include "store/element.h"
@@ -235,7 +236,7 @@ Request HttpFetch::BaseRequest(const std::string& url) {
     } else {
         referer = e.GetLocation();
     }
-    referer = EncodeForRequest(WithoutCredentials(referer));
+    referer = RequestAddress(WithoutCredentials(referer));
     r.referer = referer.substr(0, referer.find('?'));
     if (settings_.use_proxy && ProxyApplies(settings_.without_proxy, url)) {
         if (!settings_.socks_proxy.empty()) {
@@ -276,7 +277,7 @@ void HttpFetch::Begin() {
         Finished(refused);
         return;
     }
-    url_ = EncodeForRequest(address);
+    url_ = RequestAddress(address);
     const auto form = url_.find("??");
     if (form != std::string::npos) {
         post_data_ = url_.substr(form + 2);
@@ -421,7 +422,7 @@ void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix) {
         stat != 416 && stat != 400) {
         r.range_from = store::FileSize(partial);
         received_ = r.range_from;
-        if (e.HasLocation()) r.url = EncodeForRequest(e.GetLocation());
+        if (e.HasLocation()) r.url = RequestAddress(e.GetLocation());
         Log("<br><br>" + Format(Msg("@ContinueDownloadFrom"), {SizeText(r.range_from)}) + "<br>");
         Log("<br><br>" + Msg("@PartiallyDownloaded") + "<br>");
         if (!OpenPartial(true)) return CannotWrite();
@@ -501,7 +502,11 @@ void HttpFetch::Finished(const Response& response) {
                                        : e.GetStatusNumber();
     if (!partial_error_.empty()) status = status::kFileInUse;
     if (response.status != 0) e.SetStatusNumber(response.status);
-    bool new_version = status < 301;
+    // A transfer that failed on our side (cut, time-out, aborted, a write
+    // that failed) never makes a version: what came waits in the partial
+    // file for its resume.
+    const bool cut_short = response.status < 0 || response.curl_code != 0;
+    bool new_version = status < 301 && !cut_short;
     const std::string partial = PartialFile();
     const int64_t partial_size = store::FileSize(partial);  // -1: none
     bool partial_moved = false;
@@ -519,7 +524,7 @@ void HttpFetch::Finished(const Response& response) {
     // 3. Where the server sent the document.
     if (table_ == TableId::kMain && response.redirects > 0 && !response.effective_url.empty()) {
         const std::string location = response.effective_url;
-        if (location != EncodeForRequest(e.GetURL())) e.SetLocation(location);
+        if (location != RequestAddress(e.GetURL())) e.SetLocation(location);
     } else if (table_ == TableId::kMain && response.status > 0 && e.HasLocation()) {
         e.SetLocation("");
     }
@@ -618,6 +623,15 @@ void HttpFetch::Finished(const Response& response) {
             }
         } else if (body == 0) {
             fs.Remove(partial);
+        }
+    }
+    if (cut_short && body > 0) {
+        e.SetComplete(false);
+        Log("<br><br>" + Msg("@Incomplete"));
+        if (expected > body) {
+            char pct[32];
+            std::snprintf(pct, sizeof pct, " (%.0f%%)", std::round(100.0 * body / expected));
+            Log(pct);
         }
     }
     const bool keep = table_ == TableId::kMain ? settings_.keep_comm_main : settings_.keep_comm_img;

@@ -277,14 +277,6 @@ std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_vie
     return answer;
 }
 
-bool MayFetchFor(std::string_view address, std::string_view page) {
-    // Local files only for a local page: a page from the network never has
-    // files of this machine read into the store (and served by the proxy).
-    const std::string lower = Lower(address);
-    if (StartsWith(lower, "file:")) return StartsWith(Lower(page), "file:");
-    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
-}
-
 std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
     std::vector<std::string> out;
     size_t i = 0;

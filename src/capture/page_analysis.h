@@ -59,9 +59,6 @@ ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_vie
 // value, or empty.
 std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_view clicked, std::string& address);
 
-// Whether a file a page refers to may be fetched for it: http, https and
-// ftp addresses, and local files for local pages only.
-bool MayFetchFor(std::string_view address, std::string_view page);
 
 // The addresses of a `srcset` value, as written.
 std::vector<std::string> SrcsetAddresses(std::string_view srcset);

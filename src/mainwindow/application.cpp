@@ -109,6 +109,18 @@ Status Application::Start(const std::string& data_dir) {
         QueueForAnalysis(recno, priority);
     };
     events.queue_action = [this](uint32_t recno, const std::string& action) { QueueAction(recno, action); };
+    // Every change the store makes reaches the lists, views and queues.
+    events.changed = [this](store::TableId table, uint32_t recno, ChangeMode mode) {
+        hub_.Notify(table, recno, mode);
+    };
+    events.agents_changed = [this](bool opened) {
+        if (!downloads_) return;
+        if (opened) {
+            downloads_->manager().AgentsOpened();
+        } else {
+            downloads_->manager().AgentsClosed();
+        }
+    };
     s = store_->Open(data_dir_, secrets_, progress_);
     if (!s.ok()) {
         store_.reset();
@@ -124,8 +136,10 @@ Status Application::Start(const std::string& data_dir) {
     store_->agents().CheckAgents();
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
     analyzer_ = std::make_unique<PageAnalyzer>(*this);
-    // [General] Starting stays 1 until the first idle pass has run.
+    // [General] Starting stays 1 until the first idle pass has run; from
+    // now on the store is this version's.
     store_->options().Starting = true;
+    store_->options().Version = kProductToken;
     IniFile& ini = store_->settings_file();
     ini.SetBool("General", "Starting", true);
     ini.Set("General", "Version", kProductToken);

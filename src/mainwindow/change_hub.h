@@ -11,7 +11,7 @@
 
 namespace quillop {
 
-enum class ChangeMode { kCreated = 0, kDeleted = 1, kChanged = 2, kMoved = 3, kChildren = 4 };
+using ChangeMode = store::ChangeMode;
 
 struct Change {
     store::TableId table = store::TableId::kMain;

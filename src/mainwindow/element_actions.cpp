@@ -146,9 +146,7 @@ Target ElementActions::MakeTarget(const Target& selected, int depth) const {
 }
 
 Result<uint32_t> ElementActions::NewFolder(uint32_t parent) {
-    auto recno = store::AddFolder(st(), parent, Msg("@NewFolder"));
-    if (recno.ok()) Announce(static_cast<int32_t>(*recno), ChangeMode::kCreated);
-    return recno;
+    return store::AddFolder(st(), parent, Msg("@NewFolder"));
 }
 
 std::string ElementActions::Describe(const Target& target) const {
@@ -196,7 +194,13 @@ void ElementActions::ExcludeFromParent(uint32_t parent, const std::string& addre
     // One kind of masks at a time; and only an address the rules would
     // follow again needs excluding.
     if (!rules.include_masks.empty() || !p.FollowsLink(address)) return;
-    rules.exclude_masks += (rules.exclude_masks.empty() ? "" : ";") + address;
+    // Blanks and ";" separate masks: they become the one-character
+    // wildcard, so the mask stays whole and still names this address.
+    std::string mask = address;
+    for (char& c : mask) {
+        if (c == ' ' || c == ';' || c == '\t') c = '?';
+    }
+    rules.exclude_masks += (rules.exclude_masks.empty() ? "" : ";") + mask;
     p.SetDownLoadLinks(TElement::BuildLinkRules(rules));
     st().main().Commit();
 }
@@ -259,9 +263,15 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
             const std::string parent = store::FolderPart(store::RemoveTrailingSeparator(files));
             if (StartsWith(parent, st().data_dir())) ::rmdir(store::RemoveTrailingSeparator(parent).c_str());
         }
+        // The list is read again; the agents that were open stay open and
+        // those the user had closed stay closed.
+        std::vector<std::string> open;
+        for (const store::AgentEntry& a : agents.entries()) {
+            if (a.open && a.code != code) open.push_back(a.name);
+        }
         agents.FermeAgent(code);
         agents.ChargeListeAgents();
-        agents.OpenAllAgents();
+        for (const std::string& name : open) agents.OuvreAgent(name);
     } else {
         const bool all_attached =
             std::all_of(target.begin(), target.end(), [](int32_t r) { return r < 0; });
@@ -313,10 +323,7 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
                 for (int32_t child : MakeTarget({r}, 1)) {
                     if (child == r) continue;
                     TElement c(st(), TableId::kMain);
-                    if (c.SetRecNo(static_cast<uint32_t>(child)) && !c.table().Deleted() &&
-                        c.MoveTo(parent).ok()) {
-                        Announce(child, ChangeMode::kMoved);
-                    }
+                    if (c.SetRecNo(static_cast<uint32_t>(child)) && !c.table().Deleted()) c.MoveTo(parent);
                 }
                 e.SetRecNo(recno);
             }
@@ -388,10 +395,6 @@ Status ElementActions::Refresh(const Target& selected) {
         Status s = e.table().Commit();
         if (!s.ok()) return s;
         Announce(r, ChangeMode::kChanged);
-        if (st().events().queue_for_download) {
-            st().events().queue_for_download(r < 0 ? TableId::kImg : TableId::kMain,
-                                             static_cast<uint32_t>(std::abs(r)));
-        }
     }
     return Status::Ok();
 }

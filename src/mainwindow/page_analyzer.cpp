@@ -167,8 +167,6 @@ void PageAnalyzer::Apply(const PageFindings& found) {
     // The element may have changed while its page was read.
     if (!e.SetRecNo(recno) || e.table().Deleted() || e.GetEffectiveAddress() != found.job.page) return;
     const double now = Now();
-    const uint32_t main_before = st.main().RecCount();
-    const uint32_t img_before = st.img().RecCount();
     e.frames() = found.frames;
     e.links() = found.links;
     // A name the program chose follows the page's title.
@@ -203,7 +201,6 @@ void PageAnalyzer::Apply(const PageFindings& found) {
     }
     // The files a browser would fetch to show the page.
     for (const std::string& address : found.attached) AttachedFileFor(address, recno, now);
-    AnnounceCreated(main_before, img_before);
 }
 
 bool PageAnalyzer::AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, std::vector<std::string>& links) {
@@ -251,13 +248,13 @@ void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_rec
     const auto& black = st.events().is_black_listed;
     if (black && black(address)) return;
     page.SetRecNo(page_recno);  // the parent of the new record
-    file.MakeNewChild();
+    if (!file.MakeNewChild()) return;
     file.SetKind(store::ElementKind::kAttached);
     file.SetURL(bare);
     file.SetName(file.ComputeDefaultName(bare, "", false, {}));
     file.SetNextVerify(kAttachedBase - since);
     file.SetLocation(page_address);
-    file.table().Commit();
+    if (file.table().Commit().ok()) app_.hub().Notify(TableId::kImg, file.RecNo(), ChangeMode::kCreated);
 }
 
 void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
@@ -275,28 +272,16 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     // An attached file's ReLocation names its page: the sheet's own
     // address is the base of what it refers to.
     const std::string base = css.GetURL();
-    const uint32_t img_before = st.img().RecCount();
     const capture::CssReferences refs = capture::FindCssReferences(text);
     const double now = Now();
     auto add = [&](const std::string& reference) {
         const std::string address = StripFragment(DecodeURL(CombineURL(base, reference)));
-        if (!capture::MayFetchFor(address, page_address)) return;
+        if (!MayFetchFor(address, page_address)) return;
         AttachedFileFor(address, page_recno, now);
     };
     for (const std::string& i : refs.imports) add(i);
     if (images) {
         for (const std::string& u : refs.urls) add(u);
-    }
-    AnnounceCreated(st.main().RecCount(), img_before);
-}
-
-void PageAnalyzer::AnnounceCreated(uint32_t main_before, uint32_t img_before) {
-    store::Store& st = app_.store();
-    for (uint32_t r = main_before + 1; r <= st.main().RecCount(); ++r) {
-        app_.hub().Notify(TableId::kMain, r, ChangeMode::kCreated);
-    }
-    for (uint32_t r = img_before + 1; r <= st.img().RecCount(); ++r) {
-        app_.hub().Notify(TableId::kImg, r, ChangeMode::kCreated);
     }
 }
 

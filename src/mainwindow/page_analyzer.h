@@ -86,8 +86,6 @@ private:
     // created when the store has none; `since` is when the page began to
     // produce attached files.
     void AttachedFileFor(const std::string& address, uint32_t page, double since);
-    // Tells the hub of the records added since the counts given.
-    void AnnounceCreated(uint32_t main_before, uint32_t img_before);
 
     Application& app_;
     QTimer pass_;

@@ -47,6 +47,14 @@ int HexPair(std::string_view s, size_t at) {
     return high * 16 + low;
 }
 
+// Escapes that stay escaped inside a query: decoded, "&" and "#" would
+// become the query's structure or its fragment, and no encoder could tell
+// them back.
+bool KeptQueryEscape(std::string_view s, size_t at) {
+    const std::string_view e = s.substr(at, 3);
+    return EqualsNoCase(e, "%26") || EqualsNoCase(e, "%23");
+}
+
 }  // namespace
 
 std::string EncodeURL(std::string_view address) {
@@ -89,6 +97,12 @@ std::string EncodeURL(std::string_view address) {
         }
         if (c == store::kPairSeparator) {
             out += c;
+            continue;
+        }
+        // An escape the decoder kept goes out as it came.
+        if (c == '%' && in_query && KeptQueryEscape(address, i)) {
+            out += address.substr(i, 3);
+            i += 2;
             continue;
         }
         // Everything else.
@@ -134,6 +148,8 @@ std::string EncodeURL(std::string_view address) {
     return out;
 }
 
+std::string RequestAddress(std::string_view address) { return UnmaskCredentials(EncodeURL(address)); }
+
 std::string UnmaskCredentials(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -157,8 +173,15 @@ std::string DecodeURL(std::string_view address) {
     out.reserve(address.size());
     const size_t n = address.size();
     size_t i = 0;
+    bool in_query = false;
     while (i < n) {
         const char c = address[i];
+        if (c == '?') in_query = true;
+        if (c == '%' && in_query && KeptQueryEscape(address, i)) {
+            out += address.substr(i, 3);
+            i += 3;
+            continue;
+        }
         if (c == '+') {
             out += ' ';
             ++i;
@@ -227,6 +250,12 @@ std::string DecodeURL(std::string_view address) {
         s = Turned(s);
     }
     return s;
+}
+
+bool MayFetchFor(std::string_view address, std::string_view page) {
+    const std::string lower = Lower(address.substr(0, 8));
+    if (StartsWith(lower, "file:")) return StartsWith(Lower(page.substr(0, 5)), "file:");
+    return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
 }
 
 void NormaliseEfileAddress(std::string& address) {

@@ -24,15 +24,20 @@ inline constexpr std::string_view kAtMarker = "pol2plq";
 // digits), ":" and "/" inside the query become "%3A" and "%2F". When the
 // result, from its tenth character on, holds a ":" before its first "/" (a
 // port or user information), every ":" and "@" from the tenth character on
-// is replaced by its marker word. The scheme is copied as it is. Requests
-// to servers use UnmaskCredentials(EncodeURL(address)).
+// is replaced by its marker word. The scheme is copied as it is. Inside
+// the query, "%26" and "%23" (which DecodeURL keeps) are copied as they
+// are. Requests to servers use RequestAddress.
 std::string EncodeURL(std::string_view address);
+
+// The address as a request to its server carries it:
+// UnmaskCredentials(EncodeURL(address)).
+std::string RequestAddress(std::string_view address);
 
 // `text` with every marker word (in any letter case) put back as ":" or "@".
 std::string UnmaskCredentials(std::string_view text);
 
 // The stored form of an address from a browser, a request or a user: %XX
-// and "+" decoded ("%00" ends the text, "%25" followed by two hexadecimal
+// and "+" decoded, except "%26" and "%23" inside the query ("%00" ends the text, "%25" followed by two hexadecimal
 // digits is read as one more escape), marker words unmasked, and local
 // paths ("C:\dir\f", "\\server\share\f", "efile:" addresses) turned into
 // "file:" addresses with "/".
@@ -41,6 +46,12 @@ std::string DecodeURL(std::string_view address);
 // An "efile://" address followed by a UNC path ("efile://\\server\share\f")
 // becomes "efile://server/share/f"; other addresses are left alone.
 void NormaliseEfileAddress(std::string& address);
+
+// Whether a link or reference of page `page` is something to fetch: an
+// http, https or ftp address, or a local file named by a local page. Other
+// schemes (javascript, mailto, tel, data, about...) are never fetched, and
+// a page from the network never has files of this machine read for it.
+bool MayFetchFor(std::string_view address, std::string_view page);
 
 // The scheme and host part ("http://host") of an address, without user
 // information. Only a "/" among the characters 9 to 58 ends the host part,

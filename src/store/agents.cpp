@@ -188,6 +188,7 @@ Result<uint32_t> AgentTable::CreateAgentRecord(std::string_view name,
     agent.SetFrequence(settings.frequency);
     s = main.Commit();
     if (!s.ok()) return s;
+    store_.Announce(TableId::kMain, main.RecNo(), ChangeMode::kCreated);
     uint32_t recno = OuvreAgent(name);
     if (recno == 0) return Status::Error(xbase::kErrRecNo, "the new agent could not be opened");
     return recno;
@@ -228,14 +229,20 @@ uint32_t AgentTable::OuvreAgent(std::string_view name) {
         return 0;
     }
     e->open = true;
-    if (store_.events().redraw) store_.events().redraw(TableId::kMain, found);
+    store_.Announce(TableId::kMain, found, ChangeMode::kChanged);
+    if (store_.events().agents_changed) store_.events().agents_changed(true);
     return found;
 }
 
 void AgentTable::FermeAgent(std::string_view code) {
+    bool closed = false;
     for (AgentEntry& e : entries_) {
-        if (e.code == code) e.open = false;
+        if (e.code == code && e.open) {
+            e.open = false;
+            closed = true;
+        }
     }
+    if (closed && store_.events().agents_changed) store_.events().agents_changed(false);
 }
 
 void AgentTable::OpenAllAgents() {
@@ -329,6 +336,14 @@ bool AgentTable::RenameAgent(std::string_view old_name, std::string* new_name) {
     AgentEntry* e = const_cast<AgentEntry*>(ByName(old));
     if (e == nullptr) return true;  // the folders follow at a later run
     const std::string old_files = e->files_dir, old_imgs = e->imgs_dir;
+    // Folders the user chose keep their names: only the program's own
+    // folders (Agents/NAME/Files and Img in the data folder) follow.
+    const std::string made = WithSlash(FixPath(ToSlashes(store_.data_dir() + "Agents/" + old + "/")));
+    if (old_files != made + "Files/" || old_imgs != made + "Img/") {
+        e->name = wanted;
+        SaveAgentFile(wanted);
+        return true;
+    }
     const std::string agent_folder = FolderPart(RemoveTrailingSeparator(old_files));
     const std::string new_folder = FolderPart(RemoveTrailingSeparator(agent_folder)) + wanted + "/";
     const std::string new_files = new_folder + "Files/", new_imgs = new_folder + "Img/";

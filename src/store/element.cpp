@@ -173,10 +173,16 @@ void TElement::SetMessages(std::string_view html) {
     ReplaceMemo(fld::kMessages, html.substr(0, Utf8CutLength(html, kMaxMessages)));
 }
 
-void TElement::SetSize(int64_t n) { ReplaceNumber(fld::kSize, static_cast<double>(n)); }
-void TElement::SetBeforeSize(int64_t n) {
-    ReplaceNumber(fld::kBeforeSize, static_cast<double>(n));
-}
+namespace {
+
+// Sizes are 9-digit fields: a larger file is recorded at the field's
+// largest number (its real size is the file's) instead of being refused.
+double FittingSize(int64_t n) { return static_cast<double>(std::clamp<int64_t>(n, -99999999, 999999999)); }
+
+}  // namespace
+
+void TElement::SetSize(int64_t n) { ReplaceNumber(fld::kSize, FittingSize(n)); }
+void TElement::SetBeforeSize(int64_t n) { ReplaceNumber(fld::kBeforeSize, FittingSize(n)); }
 void TElement::SetEtag(std::string_view etag) { Replace(fld::kEtag, etag); }
 void TElement::SetLastModified(double d) { ReplaceNumber(fld::kDLastModif, d); }
 void TElement::SetBeforeLastModified(double d) { ReplaceNumber(fld::kDBfrLstMod, d); }
@@ -212,13 +218,11 @@ void TElement::SetContentType(std::string_view type) {
         current == "image/pjpeg") {
         return;
     }
-    std::string before = IsComplete() ? LocalFileName() : std::string();
+    // The extension follows the type: every version keeps its place.
+    const std::string before = LocalFileName();
     Replace(fld::kContType, t);
     Commit();
-    if (!before.empty()) {
-        std::string after = LocalFileName();
-        if (after != before && store_.fs().Exists(before)) store_.fs().Rename(before, after);
-    }
+    if (!before.empty()) RenameVersionFiles(store_.fs(), before, LocalFileName());
 }
 
 bool TElement::GetStatus(int bit) {
@@ -458,14 +462,14 @@ void TElement::CheckChildsPath() {
     } else if (!found && !childs.empty() && !path.empty()) {
         SetChildsPath("");
         Commit();
-        if (store_.events().childless) store_.events().childless(here);
+        store_.Announce(TableId::kMain, here, ChangeMode::kChildren);
     }
 }
 
-bool TElement::MakeNewChild() {
+bool TElement::MakeNewChild(bool* gave) {
     FerrixTable& parent = store_.main();
     const bool attach = !IsInMain();
-    bool gave_childs_path = false;
+    if (gave != nullptr) *gave = false;
     // Defaults, for a parent with no place in the tree.
     std::string p, c, s = std::string(5, ' '), f = "A", r;
     int v = 1, d = 0;
@@ -474,6 +478,9 @@ bool TElement::MakeNewChild() {
         p = parent.GetString(fld::kPath);
         c = parent.GetTrimString(fld::kChildsPath);
     }
+    // A document's Path is its parent's Path and ChildsPath: it must fit
+    // whole, or the element would be attached to another parent.
+    if (!attach && Trim(p).size() + std::max<size_t>(c.size(), 3) > kMaxPath) return false;
     if (!Trim(p + c).empty()) {
         const uint32_t parent_recno = parent.RecNo();
         TElement ancestor(store_, TableId::kMain);
@@ -481,7 +488,7 @@ bool TElement::MakeNewChild() {
         if (c.empty() && !attach) {
             ancestor.AllocateChildsPath();
             c = ancestor.GetChildsPath();
-            gave_childs_path = true;
+            if (gave != nullptr) *gave = true;
         }
         // The settings come from the nearest ancestor that hands them down
         // (or the highest one reached).
@@ -510,7 +517,7 @@ bool TElement::MakeNewChild() {
     do {
         sv = store_.RandomLetters(8);
     } while (*t.Seek(sv));
-    if (!t.AppendBlank().ok()) return gave_childs_path;
+    if (!t.AppendBlank().ok()) return false;
     uint32_t bits;
     if (attach) {
         bits = (StatusBits(s) & 0xFFu) | 0x3u;
@@ -544,13 +551,16 @@ bool TElement::MakeNewChild() {
     } else {
         SetFrequence(f);
         std::string path = std::string(Trim(p)) + c;
-        SetPath(path.substr(0, 90));
+        SetPath(path);
         SetChildsPath("");
         if (!r.empty()) SetDownLoadLinks(r);
         SetDownLoadLinksDepth(std::max(0, d));
     }
-    if (!t.Commit().ok()) t.Delete();
-    return gave_childs_path;
+    if (!t.Commit().ok()) {
+        t.Delete();
+        return false;
+    }
+    return true;
 }
 
 Status TElement::MoveTo(uint32_t new_parent) {
@@ -576,16 +586,23 @@ Status TElement::MoveTo(uint32_t new_parent) {
     if (!GetChildsPath().empty() && StartsWith(np, own)) {
         return Status::Error(xbase::kErrFieldValue, "an element cannot go inside itself");
     }
-    if (np.size() + (old_path.size() >= 3 ? 3 : 0) > 90) {
-        return Status::Error(xbase::kErrFieldValue, "the tree would be too deep");
-    }
     std::vector<uint32_t> records{moved};
+    size_t deepest = old_path.size();
     if (!GetChildsPath().empty()) {
         main.SetOrder(tag::kPath);
         for (bool f = *main.Seek(own); f && !main.Eof() && StartsWith(main.GetString(fld::kPath), own);
              main.Skip(1)) {
             records.push_back(main.RecNo());
+            deepest = std::max(deepest, main.GetTrimString(fld::kPath).size());
         }
+    }
+    // Every element of the subtree must keep its whole Path: a cut one
+    // would belong to another parent.
+    if (np.size() + deepest - old_path.size() > kMaxPath) {
+        if (target.SetRecNo(new_parent)) target.CheckChildsPath();
+        SetRecNo(moved);
+        return Status::Error(xbase::kErrFieldValue,
+                             "it cannot go there: its contents would be nested more than 30 levels deep");
     }
     SetRecNo(moved);
     uint32_t old_parent = GoParent() ? RecNo() : 0;
@@ -596,23 +613,12 @@ Status TElement::MoveTo(uint32_t new_parent) {
         bool agent_changes = path.substr(0, 3) != np.substr(0, 3);
         std::string before = agent_changes && GetKind() == ElementKind::kAddress ? LocalFileName()
                                                                                   : std::string();
-        SetPath((np + path.substr(std::min(l, path.size()))).substr(0, 90));
+        SetPath(np + path.substr(std::min(l, path.size())));
         Commit();
-        if (!before.empty()) {
-            std::string after = LocalFileName();
-            FileSystem& fs = store_.fs();
-            for (int i = 0; fs.Exists(VersionFileName(before, i)) || i < 2; ++i) {
-                std::string from = VersionFileName(before, i), to = VersionFileName(after, i);
-                if (!fs.Exists(from)) continue;
-                if (!fs.Rename(from, to).ok() && i == 1 && fs.Exists(to)) {
-                    fs.Remove(to);
-                    fs.Rename(from, to);
-                }
-            }
-        }
+        if (!before.empty()) RenameVersionFiles(store_.fs(), before, LocalFileName());
     }
     SetRecNo(moved);
-    if (store_.events().redraw) store_.events().redraw(TableId::kMain, moved);
+    store_.Announce(TableId::kMain, moved, ChangeMode::kMoved);
     // The old parent may have lost its last child; made-up folders that are
     // left empty go, up the chain.
     if (old_parent != 0) {
@@ -621,7 +627,7 @@ Status TElement::MoveTo(uint32_t new_parent) {
         while (GetKind() == ElementKind::kFolder && GetChildsPath().empty() &&
                EndsWith(table().GetTrimString(fld::kName), kMadeUpMarker)) {
             uint32_t gone = RecNo();
-            if (store_.events().removed) store_.events().removed(TableId::kMain, gone);
+            store_.Announce(TableId::kMain, gone, ChangeMode::kDeleted);
             table().Delete();
             if (!GoParent()) break;
             CheckChildsPath();
@@ -712,7 +718,7 @@ void TElement::CreateChild(std::string_view text, int child_flag) {
     auto sep = entry.find(kPairSeparator);
     std::string address = entry.substr(0, sep);
     std::string title = sep == std::string::npos ? std::string() : entry.substr(sep + 1);
-    MakeNewChild();
+    if (!MakeNewChild()) return;
     if (address.find("??") != std::string::npos) SetFrequence("B");
     SetKind(ElementKind::kAddress);
     SetName(ComputeDefaultName(address, title, false, {}));
@@ -721,8 +727,7 @@ void TElement::CreateChild(std::string_view text, int child_flag) {
     if (child_flag == flag::kFromPopup || child_flag == flag::kIsFrame) SetStatus(child_flag, true);
     Commit();
     const uint32_t child = RecNo();
-    if (store_.events().redraw) store_.events().redraw(TableId::kMain, child);
-    if (store_.events().queue_for_download) store_.events().queue_for_download(TableId::kMain, child);
+    store_.Announce(TableId::kMain, child, ChangeMode::kCreated);
 }
 
 bool TElement::LinkAllowed(const std::string& address, const LinkRules& rules) {
@@ -734,7 +739,6 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
     const LinkRules rules = ParseLinkRules();
     const int depth = GetLinkDepth();
     const std::string parent_address = GetEffectiveAddress();
-    const bool parent_local = StartsWith(parent_address, "file:");
     bool gave_childs_path = false;
     TElement probe(store_, TableId::kMain);
     for (const std::string& entry : found) {
@@ -751,11 +755,8 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
         if (address.empty()) continue;
         const std::string text = parts.size() > 1 ? parts[1] : "";
         const std::string title = parts.size() > 2 ? parts[2] : "";
-        if (StartsWith(Lower(address), "javascript:")) continue;
-        // Local files are followed only from local pages.
-        if (StartsWith(Lower(address), "file:") && !parent_local) continue;
+        if (!MayFetchFor(address, parent_address)) continue;
         if (!frames) {
-            if (StartsWith(Lower(address), "mailto:")) continue;
             if (!LinkAllowed(address, rules)) continue;
         } else {
             const auto& black = store_.events().is_black_listed;
@@ -763,7 +764,10 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
         }
         if (probe.FindURL(address)) continue;
         SetRecNo(parent);
-        gave_childs_path = MakeNewChild() || gave_childs_path;
+        bool gave = false;
+        const bool made = MakeNewChild(&gave);
+        gave_childs_path = gave_childs_path || gave;
+        if (!made) break;  // no room below this page
         SetKind(ElementKind::kAddress);
         SetName(ComputeDefaultName(address, text, false, {}));
         if (StartsWith(title, "Add2QlpNotes")) {
@@ -776,10 +780,10 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
         }
         SetNextVerify(date);
         Commit();
-        if (store_.events().redraw) store_.events().redraw(TableId::kMain, RecNo());
+        store_.Announce(TableId::kMain, RecNo(), ChangeMode::kCreated);
     }
     SetRecNo(parent);
-    if (gave_childs_path && store_.events().redraw) store_.events().redraw(TableId::kMain, parent);
+    if (gave_childs_path) store_.Announce(TableId::kMain, parent, ChangeMode::kChildren);
 }
 
 void TElement::MakeChildrenFromLinks(double date) { MakeChildrenFrom(links_, date, false); }

@@ -35,6 +35,7 @@ constexpr std::string_view kMadeUpMarker = "\xC2\xA0";
 constexpr char kPairSeparator = '\x01';
 constexpr size_t kMaxAddress = 30000;
 constexpr size_t kMaxMessages = 16384;
+constexpr size_t kMaxPath = 90;  // the Path field: 30 codes of 3 letters
 
 // The four link-following rule lists of an element.
 using quillop::LinkRules;
@@ -156,13 +157,16 @@ public:
     // The element's ChildsPath, allocated when it has none (padded to 3).
     std::string AllocateChildsPath();
     void CheckChildsPath();
-    // Appends a child of the parent table's current record and makes it
-    // current. `parent` is the table of the parent (MAIN); the new record
-    // goes to this element's table. Answers whether the parent received its
-    // ChildsPath.
-    bool MakeNewChild();
+    // Appends a child of MAIN's current record and makes it current; the
+    // new record goes to this element's table. Answers false, with nothing
+    // appended and no current record to write to, when the record cannot
+    // be added or a document would be nested deeper than a Path holds
+    // (kMaxPath bytes, 30 levels). `gave_childs_path` (may be null) tells
+    // whether the parent received its ChildsPath.
+    bool MakeNewChild(bool* gave_childs_path = nullptr);
     // Moves this folder or address (with its descendants) under the element
-    // `new_parent` of MAIN.
+    // `new_parent` of MAIN. Refused when any element of the subtree would
+    // be nested too deep.
     Status MoveTo(uint32_t new_parent);
 
     // The file of the current version; empty when the element has none.

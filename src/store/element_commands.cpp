@@ -18,6 +18,8 @@ namespace {
 
 Status Bad(const std::string& why) { return Status::Error(xbase::kErrFieldValue, why); }
 
+std::string TooDeep() { return "no element can be added there: the tree goes at most 30 levels deep"; }
+
 std::string BareName(std::string name) {
     return Lower(TrimRight(name));
 }
@@ -186,7 +188,7 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
         return Bad("already in the store as element " + std::to_string(e.RecNo()));
     }
     e.SetRecNo(*parent);
-    e.MakeNewChild();
+    if (!e.MakeNewChild()) return Bad(TooDeep());
     e.SetKind(ElementKind::kAddress);
     e.SetName(e.ComputeDefaultName(url, "", false, what.name));
     e.SetURL(url);
@@ -197,6 +199,7 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
     e.SetNextVerify(kAsSoonAsPossible - Now());
     s = store.main().Commit();
     if (!s.ok()) return s;
+    store.Announce(TableId::kMain, e.RecNo(), ChangeMode::kCreated);
     return e.RecNo();
 }
 
@@ -209,11 +212,12 @@ Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name)
     e.SetRecNo(*p);
     if (e.GetKind() == ElementKind::kAddress || e.GetKind() == ElementKind::kAgent ||
         e.GetKind() == ElementKind::kFolder) {
-        e.MakeNewChild();
+        if (!e.MakeNewChild()) return Bad(TooDeep());
         e.SetKind(ElementKind::kFolder);
         e.SetName(n);
         Status s = store.main().Commit();
         if (!s.ok()) return s;
+        store.Announce(TableId::kMain, e.RecNo(), ChangeMode::kCreated);
         return e.RecNo();
     }
     return Bad("a folder cannot go there");

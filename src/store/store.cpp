@@ -68,6 +68,10 @@ void Store::ShowInfo(const std::string& text) {
     if (events_.show_info) events_.show_info(text);
 }
 
+void Store::Announce(TableId table, uint32_t recno, ChangeMode mode) {
+    if (events_.changed) events_.changed(table, recno, mode);
+}
+
 std::string Store::RandomLetters(size_t length) {
     std::uniform_int_distribution<int> letter('a', 'z');
     std::string out(length, 'a');

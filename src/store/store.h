@@ -24,20 +24,22 @@ class AgentTable;
 // Which table an element lives in.
 enum class TableId { kMain, kImg };
 
+// How an element changed.
+enum class ChangeMode { kCreated = 0, kDeleted = 1, kChanged = 2, kMoved = 3, kChildren = 4 };
+
 // What the engine tells the views and queues. Every hook may be empty.
 struct StoreEvents {
-    // An element's node must be drawn again (new name, new children...).
-    std::function<void(TableId table, uint32_t recno)> redraw;
-    // An element lost its last child.
-    std::function<void(uint32_t recno)> childless;
-    // An element left the tree (marked deleted).
-    std::function<void(TableId table, uint32_t recno)> removed;
+    // Every change of an element made by the store's own operations: a new
+    // element once its record is committed, a deletion before the record
+    // is marked (so it can still be read), a change, a move, and a parent
+    // whose children changed (a first child, or the last one gone).
+    std::function<void(TableId table, uint32_t recno, ChangeMode mode)> changed;
+    // Agents were opened (true) or closed (false).
+    std::function<void(bool opened)> agents_changed;
     // A document should be analysed for its links (page-analysis queue).
     std::function<void(uint32_t recno, double priority)> queue_for_analysis;
     // A print action ("print") for a document, served after the analyses.
     std::function<void(uint32_t recno, const std::string& action)> queue_action;
-    // An element should be downloaded soon.
-    std::function<void(TableId table, uint32_t recno)> queue_for_download;
     // A message for the user.
     std::function<void(const std::string& text)> show_info;
     // Whether an address is black-listed.
@@ -77,6 +79,8 @@ public:
     FileSystem& fs() { return *fs_; }
 
     void ShowInfo(const std::string& text);
+    // Tells the `changed` hook, when there is one.
+    void Announce(TableId table, uint32_t recno, ChangeMode mode);
     // A random code of `length` lower-case letters.
     std::string RandomLetters(size_t length);
 

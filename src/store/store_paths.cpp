@@ -154,6 +154,18 @@ std::string VersionFileName(const std::string& file, int index) {
     return folder + base + " (" + std::to_string(index) + ")" + ext;
 }
 
+void RenameVersionFiles(FileSystem& fs, const std::string& before, const std::string& after) {
+    if (before == after) return;
+    for (int i = 0; fs.Exists(VersionFileName(before, i)) || i < 2; ++i) {
+        const std::string from = VersionFileName(before, i), to = VersionFileName(after, i);
+        if (!fs.Exists(from)) continue;
+        if (!fs.Rename(from, to).ok() && i == 1 && fs.Exists(to)) {
+            fs.Remove(to);
+            fs.Rename(from, to);
+        }
+    }
+}
+
 void RotateVersions(FileSystem& fs, const std::string& file, int keep) {
     int k = 2;
     while (fs.Exists(VersionFileName(file, k))) ++k;

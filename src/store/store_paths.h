@@ -36,6 +36,11 @@ Result<std::string> ChooseDataFolder(FileSystem& fs, const DataFolderCandidates&
 // version), k >= 2 is "base (k).ext".
 std::string VersionFileName(const std::string& file, int index);
 
+// Renames the files of every version of `before` (the partial file, the
+// current one and the older ones, while they follow each other) to the
+// same versions of `after`. A target of index 1 in the way is replaced.
+void RenameVersionFiles(FileSystem& fs, const std::string& before, const std::string& after);
+
 // Makes room for a new current version of `file`, keeping `keep` older
 // versions. Errors are ignored.
 void RotateVersions(FileSystem& fs, const std::string& file, int keep);

@@ -189,24 +189,3 @@ std::string MaskPassword(std::string_view address) {
 }
 
 }  // namespace quillop
-
-namespace quillop {
-
-std::string EncodeForRequest(std::string_view address) {
-    static const char* kHex = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(address.size());
-    for (unsigned char c : address) {
-        if (c <= 0x20 || c >= 0x7F || std::string_view("\"<>\\^`{|}").find(static_cast<char>(c)) !=
-                                          std::string_view::npos) {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
-}
-
-}  // namespace quillop

@@ -52,12 +52,3 @@ std::string ServerOf(std::string_view address);
 std::string MaskPassword(std::string_view address);
 
 }  // namespace quillop
-
-namespace quillop {
-
-// The address with every byte that may not stand in a request line
-// (controls, blanks, bytes above 0x7E, and " < > \ ^ ` { | }) written as
-// %XX; what is already encoded stays.
-std::string EncodeForRequest(std::string_view address);
-
-}  // namespace quillop

@@ -5,10 +5,12 @@
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <filesystem>
 
 #include "capture_fixture.h"
 #include "http_server.h"
+#include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/dates.h"
@@ -357,6 +359,94 @@ TEST(ContentType, TheServersWordCheckedAgainstTheData) {
     EXPECT_EQ(WithCredentialsOf("http://h/p/x.html", "http://u:pw@h/p/"), "http://u:pw@h/p/x.html");
     EXPECT_EQ(WithCredentialsOf("http://old@h/x", "http://u@h/"), "http://u@h/x");
     EXPECT_EQ(WithCredentialsOf("http://h/x", "http://h/p@q"), "");
+}
+
+}  // namespace
+}  // namespace quillop::capture
+
+namespace quillop::capture {
+namespace {
+
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using quillop::testing::ReadFile;
+using store::TElement;
+using store::TableId;
+
+class FetchFaultTest : public FetchTest {
+protected:
+    // An element that already holds a good version.
+    uint32_t WithGoodVersion(const std::string& url) {
+        const uint32_t recno = Add(url);
+        TElement e = Element(recno);
+        e.SetContentType("text/plain");
+        e.SetLastModified(46000);
+        e.SetDateDownLoaded(46000);
+        e.SetLastVerified(46000);
+        e.table().Commit();
+        std::filesystem::create_directories(store::FolderPart(e.LocalFileName()));
+        quillop::testing::WriteFile(e.LocalFileName(), "the good version");
+        return recno;
+    }
+};
+
+TEST_F(FetchFaultTest, ATransferThatEndsShortNeverBecomesAVersion) {
+    const std::string part(400, 'p');
+    const QByteArray packed = qCompress(QByteArray(20000, 'z')).mid(4);  // a zlib stream
+    struct Case {
+        const char* what;
+        std::string answer;   // head and part of the body; the server then closes
+        bool abort = false;   // the server stalls and the fetch is aborted
+    } cases[] = {
+        {"chunked body cut", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n"
+                             "3e8\r\n" + part},
+        {"compressed body cut", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: deflate\r\n"
+                                "Content-Length: " + std::to_string(packed.size()) + "\r\n\r\n" +
+                                packed.left(packed.size() / 2).toStdString()},
+        {"aborted", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n" + part, true},
+    };
+    for (const Case& c : cases) {
+        BrokenServer server(c.answer, !c.abort);
+        const uint32_t page = WithGoodVersion(server.base() + "/p.txt?" + c.what);
+        FetchOutcome out;
+        QEventLoop wait;
+        HttpFetch fetch(store_, loop_, settings_, TableId::kMain, page, [&](const FetchOutcome& o) {
+            out = o;
+            wait.quit();
+        });
+        fetch.Start();
+        if (c.abort) QTimer::singleShot(300, &fetch, [&] { fetch.Abort(); });
+        wait.exec();
+        TElement e = Element(page);
+        EXPECT_LT(out.status, 0) << c.what;
+        EXPECT_FALSE(out.stored) << c.what;
+        EXPECT_EQ(ReadFile(e.LocalFileName()), "the good version") << c.what;
+        EXPECT_FALSE(Exists(store::VersionFileName(e.LocalFileName(), 2))) << c.what;
+        EXPECT_FALSE(ReadFile(store::VersionFileName(e.LocalFileName(), 0)).empty()) << c.what;  // for a resume
+    }
+}
+
+TEST_F(FetchFaultTest, EveryBodyIsComparedAndRequestsKeepTheirEscapes) {
+    // A server whose Last-Modified never moves, and which ignores
+    // If-Modified-Since: a changed body must still be stored.
+    std::string body = "first words";
+    HttpServer server([&](const HttpRequest&) {
+        return HttpReply{200, "OK", {"Content-Type: text/plain", std::string("Last-Modified: ") + kOldDate}, body};
+    });
+    const uint32_t page = Add(server.base() + "/feed.php?id=1");
+    EXPECT_TRUE(Fetch(page).stored);
+    body = "other words altogether";
+    SetAt(1796904000);
+    const FetchOutcome o = Fetch(page);
+    EXPECT_FALSE(server.requests().back().Header("if-modified-since").empty());
+    EXPECT_TRUE(o.stored);
+    EXPECT_EQ(ReadFile(Element(page).LocalFileName()), body);
+
+    // A link as a page writes it, stored decoded, goes out as it was written.
+    const uint32_t query = Add(DecodeURL(server.base() + "/s.html?q=C%2B%2B&x=a%26b&y=%23top"));
+    Fetch(query);
+    EXPECT_EQ(server.requests().back().path, "/s.html?q=C%2B%2B&x=a%26b&y=%23top");
 }
 
 }  // namespace

@@ -70,6 +70,8 @@ TEST_F(PageAnalyzerTest, APageBecomesItsSubDocumentsAndAttachedFiles) {
                                "<a href=a.html>A</a><iframe src=f.html></iframe><img src=i.png>"
                                "<script>location.href = 'moved.html'; window.open('pop.html')</script></body></html>",
                                1);
+    ASSERT_EQ(created_, std::vector<int>{int(page)});  // the page itself, once added
+    created_.clear();
     app_.QueueForAnalysis(page, 1);
     app_.analyzer().Drain();
     EXPECT_TRUE(app_.analysis_queue().empty());

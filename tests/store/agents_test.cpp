@@ -111,6 +111,21 @@ TEST_F(AgentsTest, RenamingMovesTheFileAndTheFoldersOrNothing) {
     EXPECT_NE(agents().ByName("New- agent x"), nullptr);
 }
 
+TEST_F(AgentsTest, RenamingLeavesTheUsersOwnFolderAlone) {
+    const std::string mine = dir_ / "My captures";
+    ASSERT_TRUE(agents().CreateAgentRecord("Mine", {}, mine).ok());
+    quillop::testing::WriteFile(mine + "/Files/abcdefgh.html", "doc");
+    std::string name = "Renamed";
+    ASSERT_TRUE(agents().RenameAgent("Mine", &name));
+    EXPECT_TRUE(Exists(dir_ / "Renamed.qlp"));
+    EXPECT_EQ(ReadFile(mine + "/Files/abcdefgh.html"), "doc");
+    EXPECT_FALSE(Exists(dir_ / "Renamed"));
+    EXPECT_EQ(agents().FilesDirOf(agents().CodeOfAgent("Renamed")), mine + "/Files/");
+    // Read again from its file, the agent keeps the folder.
+    agents().ChargeListeAgents();
+    EXPECT_EQ(agents().FilesDirOf(agents().CodeOfAgent("Renamed")), mine + "/Files/");
+}
+
 TEST_F(AgentsTest, OpenAgentsAreRecordedAndChecked) {
     ASSERT_TRUE(agents().CreateAgentRecord("A", {}).ok());
     ASSERT_TRUE(agents().CreateAgentRecord("B", {}).ok());

@@ -235,10 +235,16 @@ TEST_F(ElementTest, FilesFollowTypesVersionsAndMoves) {
     EXPECT_TRUE(EndsWith(txt, ".txt"));
     EXPECT_TRUE(StartsWith(txt, dir_.path() + "Agents/Pages and sites/Files/"));
     WriteFile(txt, "current");
+    WriteFile(VersionFileName(txt, 2), "older");
+    WriteFile(VersionFileName(txt, 3), "oldest");
     e.SetContentType("TEXT/HTML");
     const std::string html = e.LocalFileName();
     EXPECT_TRUE(EndsWith(html, ".html"));
-    EXPECT_EQ(ReadFile(html), "current");  // renamed with its type
+    // Every version is renamed with its type.
+    EXPECT_EQ(ReadFile(html), "current");
+    EXPECT_EQ(ReadFile(VersionFileName(html, 2)), "older");
+    EXPECT_EQ(ReadFile(VersionFileName(html, 3)), "oldest");
+    EXPECT_FALSE(Exists(VersionFileName(txt, 3)));
     e.SetContentType("image/gif");
     e.SetContentType("image/png");
     EXPECT_EQ(e.GetContentType(), "image/gif");
@@ -325,6 +331,76 @@ TEST_F(ElementTest, LinksBecomeChildrenWithinTheRules) {
         ++children;
     }
     EXPECT_EQ(children, 1);
+}
+
+TEST_F(ElementTest, TheTreeKeepsEveryPathWhole) {
+    // 30 levels fit in a Path; a 31st is refused, and nothing is written
+    // over the parent.
+    uint32_t deepest = agent_;
+    TElement e(store_, TableId::kMain);
+    for (int level = 2; level <= 30; ++level) deepest = Child(deepest, ElementKind::kFolder, "f");
+    e.SetRecNo(deepest);
+    EXPECT_EQ(e.GetPath().size(), 87u);
+    const uint32_t last = Child(deepest, ElementKind::kAddress, "last", "http://a/last");
+    e.SetRecNo(last);
+    EXPECT_EQ(e.GetPath().size(), 90u);
+    const uint32_t records = store_.main().RecCount();
+    e.SetRecNo(last);
+    EXPECT_FALSE(e.MakeNewChild());
+    EXPECT_EQ(store_.main().RecCount(), records);
+    e.SetRecNo(last);
+    EXPECT_EQ(e.GetName(), "last");
+
+    // A folder with two levels inside cannot go where its contents would
+    // pass 30 levels; one level less can.
+    const uint32_t top = Child(agent_, ElementKind::kFolder, "top");
+    const uint32_t page = Child(Child(top, ElementKind::kFolder, "mid"), ElementKind::kAddress, "p", "http://a/p");
+    e.SetRecNo(deepest);
+    e.GoParent();
+    const uint32_t path84 = e.RecNo();
+    e.GoParent();
+    const uint32_t path81 = e.RecNo();
+    e.SetRecNo(top);
+    Status refused = e.MoveTo(path84);
+    EXPECT_FALSE(refused.ok());
+    EXPECT_NE(refused.message().find("30 levels"), std::string::npos) << refused.message();
+    e.SetRecNo(page);
+    EXPECT_EQ(e.GetPath().size(), 9u);  // untouched
+    e.SetRecNo(top);
+    ASSERT_TRUE(e.MoveTo(path81).ok());
+    e.SetRecNo(page);
+    EXPECT_EQ(e.GetPath().size(), 90u);
+    EXPECT_TRUE(e.GoParent());
+    EXPECT_EQ(e.GetName(), "mid");
+}
+
+TEST_F(ElementTest, SizesBeyondTheFieldAreClampedWithoutHarm) {
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(Child(agent_, ElementKind::kAddress, "big", "http://a/big.iso"));
+    e.SetSize(int64_t(4) << 30);
+    e.SetBeforeSize(int64_t(5) << 30);
+    ASSERT_TRUE(store_.main().Commit().ok());
+    EXPECT_EQ(e.GetSize(), 999999999);
+    EXPECT_EQ(store_.main().GetDouble(fld::kBeforeSize), 999999999);
+    EXPECT_FALSE(store_.options().RebuildIndexes);
+}
+
+TEST_F(ElementTest, LinksThatCanNeverBeFetchedMakeNoChildren) {
+    uint32_t page = Child(agent_, ElementKind::kAddress, "site", "http://site.example/");
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(page);
+    e.SetDownLoadLinksDepth(2);
+    store_.main().Commit();
+    const uint32_t before = store_.main().RecCount();
+    for (const char* link : {"tel:+3312345678", "data:text/html,<p>x</p>", "about:blank", "news:comp.lang",
+                             "javascript:void(0)", "mailto:x@site.example"}) {
+        e.links() = {std::string(link) + kPairSeparator + "t" + kPairSeparator};
+        e.frames() = e.links();
+        e.MakeChildrenFromLinks(46001);
+        e.MakeChildrenFromFrames(46001);
+        e.SetRecNo(page);
+    }
+    EXPECT_EQ(store_.main().RecCount(), before);
 }
 
 TEST_F(ElementTest, MarkersFlagsAndDueness) {
