@@ -111,8 +111,8 @@ void ConnectionControl::StartSession() {
     manager_.StartSession();
 }
 
-void ConnectionControl::EndOfSession() {
-    if (keep_ready() && !stop_ && manager_.running_session()) return;
+void ConnectionControl::EndOfSession(bool forced) {
+    if (!forced && keep_ready() && !stop_ && manager_.running_session()) return;
     if (store_.options().HangUpWhenFinished && store_.options().ConnectByModem) layer_->HangUp();
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.2f", manager_.speed() / 1024.0);
@@ -132,7 +132,7 @@ void ConnectionControl::EndOfSession() {
 
 void ConnectionControl::HangUpNow() {
     if (store_.options().ConnectByModem) layer_->HangUp();
-    EndOfSession();
+    EndOfSession(true);
 }
 
 void ConnectionControl::SetStop(bool on) {

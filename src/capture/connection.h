@@ -42,9 +42,9 @@ public:
     bool IsConnectionUp();
     // "Download": starts a session at once when online.
     void StartSession();
-    // The session has nothing more to do (or "Hang up now"). Nothing
-    // happens with "Stay ready" on.
-    void EndOfSession();
+    // The session has nothing more to do. Nothing happens with "Stay
+    // ready" on, unless `forced` ("Hang up now").
+    void EndOfSession(bool forced = false);
     // "Hang up now".
     void HangUpNow();
     // " Stop ": no new transfers while on.

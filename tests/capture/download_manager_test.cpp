@@ -346,3 +346,85 @@ TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
 
 }  // namespace
 }  // namespace quillop::capture
+
+namespace quillop::capture {
+namespace {
+
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using store::TElement;
+using store::TableId;
+
+class ManagerFaultTest : public CaptureTest {
+protected:
+    // Runs a session to its end (a guard ends a session that never ends:
+    // the answer is then false).
+    bool RunSession(DownloadManager& manager) {
+        QEventLoop wait;
+        bool ended = false;
+        manager.on_session_end = [&] {
+            ended = true;
+            wait.quit();
+        };
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, &wait, &QEventLoop::quit);
+        guard.start(10000);
+        manager.StartSession();
+        wait.exec();
+        return ended;
+    }
+};
+
+TEST_F(ManagerFaultTest, OnlyUrgentSessionsEndAndLeaveTheRestDue) {
+    HttpServer server([](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/html"}, "x"}; });
+    const uint32_t due = Add(server.base() + "/due.html");
+    TElement e = Element(due);
+    e.SetNextVerify(Now() - 1);  // due, not urgent
+    e.table().Commit();
+    DownloadManager manager(store_, loop_);
+    manager.set_only_urgent(true);
+    EXPECT_TRUE(RunSession(manager));
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(manager.running_session());
+}
+
+TEST_F(ManagerFaultTest, ProxyPasswordsAndTheComparisonSettingReachTheTransfers) {
+    // A proxy that answers every request itself.
+    std::string body = "<html><body><p>same words</p></body></html>";
+    HttpServer proxy([&](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/html"}, body}; });
+    TOptGene& o = store_.options();
+    o.UseProxy = true;
+    o.HttpProxy = "127.0.0.1";
+    o.HttpProxyPort = proxy.base().substr(proxy.base().rfind(':') + 1);
+    o.HttpProxyUser = "u";
+    store_.passwords().Set(kHttpProxyPassKey, "pw");
+    const uint32_t page = Add("http://far.example/page.html");
+    TElement e = Element(page);
+    e.SetStatus(store::flag::kIgnoreSmallChanges, false);
+    e.table().Commit();
+    {
+        DownloadManager manager(store_, loop_);
+        ASSERT_TRUE(RunSession(manager));
+    }
+    ASSERT_EQ(proxy.requests().size(), 1u);
+    EXPECT_EQ(proxy.requests()[0].path, "http://far.example/page.html");
+    EXPECT_EQ(proxy.requests()[0].Header("proxy-authorization"), "Basic dTpwdw==");  // u:pw
+
+    // The same words in other mark-up: the same page when only the text is
+    // compared, a new version when the whole page is.
+    for (bool text_only : {true, false}) {
+        body = std::string("<html><body><") + (text_only ? "div" : "span") + ">same words</body></html>";
+        o.CompareTextOnly = text_only;
+        TElement again = Element(page);
+        again.SetNextVerify(Now() - 1);
+        again.table().Commit();
+        DownloadManager manager(store_, loop_);
+        ASSERT_TRUE(RunSession(manager));
+        EXPECT_EQ(manager.counters().modified_docs, text_only ? 0 : 1) << text_only;
+    }
+}
+
+}  // namespace
+}  // namespace quillop::capture

@@ -64,6 +64,64 @@ TEST(Application, AFreshFolderBecomesAStoreAndClosesInOrder) {
     EXPECT_FALSE(app.recovered());
 }
 
+TEST(Application, AnOlderStoreIsThisVersionsOnceClosed) {
+    TempDir dir;
+    ScriptedUserInterface ui;
+    {
+        Application app(ui);
+        ASSERT_TRUE(app.Start(dir.path()).ok());
+        ASSERT_TRUE(app.Close().ok());
+    }
+    IniFile ini = Settings(dir.path());
+    ini.Set("General", "Version", "Quillop 4.0b900");
+    ASSERT_TRUE(ini.Save(*DefaultFileSystem(), dir / "Quillop.ini").ok());
+    for (int run = 0; run < 2; ++run) {
+        Application app(ui);
+        ASSERT_TRUE(app.Start(dir.path()).ok());
+        app.FirstIdlePass();
+        ASSERT_TRUE(app.Close().ok());
+        ini = Settings(dir.path());
+        EXPECT_EQ(ini.Get("General", "Version"), kProductToken) << run;
+        // The version rules ran once, for the older version only.
+        EXPECT_EQ(ini.Has("CheckUpDate", "WantCheck"), run == 0) << run;
+        ini.Remove("CheckUpDate", "WantCheck");
+        ASSERT_TRUE(ini.Save(*DefaultFileSystem(), dir / "Quillop.ini").ok());
+    }
+}
+
+TEST(Application, TheDownloadQueuesFollowAgentsAndSessionsEndWhole) {
+    TempDir dir;
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    const uint32_t agent = *app.store().agents().CreateAgentRecord("Pages and sites", {});
+    store::NewAddress a;
+    a.url = "http://a.example/x.html";
+    a.parent = agent;
+    ASSERT_TRUE(store::AddAddress(app.store(), a).ok());
+    capture::DownloadManager& manager = app.downloads().manager();
+    manager.RefreshAll();
+    manager.DrainPending();
+    EXPECT_EQ(manager.documents().size(), 1u);
+    store::AgentTable& agents = app.store().agents();
+    agents.FermeAgent(agents.CodeOfAgent("Pages and sites"));
+    EXPECT_TRUE(manager.documents().empty());
+    agents.OuvreAgent("Pages and sites");
+    manager.DrainPending();
+    EXPECT_EQ(manager.documents().size(), 1u);
+
+    // "Hang up now" ends a session kept ready: nothing starts after it.
+    capture::ConnectionControl& control = app.downloads().control();
+    control.set_keep_ready(true);
+    agents.FermeAgent(agents.CodeOfAgent("Pages and sites"));
+    control.StartSession();
+    EXPECT_TRUE(manager.running_session());
+    control.HangUpNow();
+    EXPECT_FALSE(manager.running_session());
+    ASSERT_TRUE(app.Close().ok());
+}
+
 TEST(Application, OneProgramAtATimeOnAStore) {
     TempDir dir;
     ScriptedUserInterface ui;

@@ -120,6 +120,47 @@ TEST_F(ActionsTest, ADeletedSubPageIsExcludedFromItsParentsCapture) {
     EXPECT_FALSE(e.FollowsLink("http://site.example/sub.html"));
     EXPECT_TRUE(e.FollowsLink("http://site.example/other.html"));
     EXPECT_TRUE(e.GetChildsPath().empty());  // its last child is gone
+
+    // An address with a blank or a ";" stays one mask, which excludes it
+    // and nothing else.
+    const uint32_t odd = Address(site, "http://site.example/a b;c.html");
+    ASSERT_EQ(*actions_.Delete({static_cast<int32_t>(odd)}), 1u);
+    e.SetRecNo(site);
+    EXPECT_FALSE(e.FollowsLink("http://site.example/a b;c.html"));
+    for (const char* other : {"http://site.example/a", "http://site.example/b", "http://site.example/c.html"}) {
+        EXPECT_TRUE(e.FollowsLink(other)) << other;
+    }
+}
+
+TEST_F(ActionsTest, EveryChangeOfTheStoreReachesTheHub) {
+    const uint32_t folder = Folder(agent_, "F");
+    const uint32_t page = Address(agent_, "http://a/");
+    EXPECT_NE(std::find(told_.begin(), told_.end(), "0:" + std::to_string(folder)), told_.end());
+    EXPECT_NE(std::find(told_.begin(), told_.end(), "0:" + std::to_string(page)), told_.end());
+    told_.clear();
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(page);
+    ASSERT_TRUE(e.MoveTo(folder).ok());
+    EXPECT_NE(std::find(told_.begin(), told_.end(), "3:" + std::to_string(page)), told_.end());
+    // Links found on a page become children, each told once.
+    told_.clear();
+    e.SetRecNo(page);
+    e.SetDownLoadLinksDepth(1);
+    st().main().Commit();
+    e.links() = {std::string("http://a/x.html") + store::kPairSeparator + "x" + store::kPairSeparator};
+    e.MakeChildrenFromLinks(46001);
+    TElement child(st(), TableId::kMain);
+    ASSERT_TRUE(child.FindURL("http://a/x.html"));
+    EXPECT_EQ(std::count(told_.begin(), told_.end(), "0:" + std::to_string(child.RecNo())), 1);
+}
+
+TEST_F(ActionsTest, DeletingAnAgentKeepsClosedAgentsClosed) {
+    const uint32_t gone = *st().agents().CreateAgentRecord("Gone", {});
+    ASSERT_TRUE(st().agents().CreateAgentRecord("Closed", {}).ok());
+    st().agents().FermeAgent(st().agents().CodeOfAgent("Closed"));
+    ASSERT_EQ(*actions_.Delete({static_cast<int32_t>(gone)}), 1u);
+    EXPECT_FALSE(st().agents().IsAgentOpen(st().agents().CodeOfAgent("Closed")));
+    EXPECT_TRUE(st().agents().IsAgentOpen(st().agents().CodeOfAgent("Pages and sites")));
 }
 
 TEST_F(ActionsTest, TheOnlyAgentStaysAndAnAgentGoesWithItsFiles) {
