@@ -463,6 +463,14 @@ from the database during the next packing.</translation>
         <translation>Pages and sites</translation>
     </message>
     <message>
+        <source>@NearlyIdenticalCount</source>
+        <translation>Nearly identical</translation>
+    </message>
+    <message>
+        <source>@PasswordKeptInFile</source>
+        <translation>No keyring answered: the proxy password stays in %s, in the clear. Store it in a keyring with quillop-cli set-password, or remove it from the file.</translation>
+    </message>
+    <message>
         <source>@PasswordsForSessionOnly</source>
         <translation>No keyring answered: passwords are kept for this session only and will have to be entered again next time.</translation>
     </message>

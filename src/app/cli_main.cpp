@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/cli.h"
+#include "app/keyring.h"
 
 int main(int argc, char** argv) {
     // The command line needs no GLib main loop; Qt's own one wakes up once
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Quillop");
     QCoreApplication::setOrganizationName("Quillop");
+    quillop::KeyringSecretStore keyring;
     std::vector<std::string> args(argv + 1, argv + argc);
-    return quillop::cli::Run(args, std::cout, std::cerr);
+    return quillop::cli::Run(args, std::cout, std::cerr, &keyring);
 }

@@ -178,8 +178,11 @@ void DownloadManager::Scan(bool incremental) {
         // Everything asked for: the agent condition alone, in the same order.
         table.Query(check_all_ && !incremental ? "Active = \"T\" .AND. (" + filter + ")"
                                                : ScanExpression(attached, now, filter, previous));
-        table.SetOrder(store::tag::kNextVerify);
-        if (!check_all_ || incremental) {
+        // The NextVerify tag of IMG leaves out the files waiting for their
+        // page: taking everything walks the table in its own order.
+        const bool everything = check_all_ && !incremental;
+        table.SetOrder(everything && attached ? 0 : store::tag::kNextVerify);
+        if (!everything) {
             // The bounds of the expression on the tag itself: elements due
             // later are never read.
             table.SetScope(incremental ? KeyDate(previous) : std::string(), KeyDate(now));
@@ -190,7 +193,7 @@ void DownloadManager::Scan(bool incremental) {
             if (!e.GetActive() || !store_.agents().IsAgentOpen(e.GetAgentPath())) continue;
             const bool condition = attached ? (!e.GetOnlyIfPar() || e.GetParChged())
                                             : (!e.GetStatus(store::flag::kOnlyIfRead) || e.IsRead());
-            if (!condition && e.GetLastModified() != 0) continue;
+            if (!condition && e.GetLastModified() != 0 && !(check_all_ && !incremental)) continue;
             const int64_t recno = attached ? -int64_t(table.RecNo()) : int64_t(table.RecNo());
             if (known.insert(recno).second) pending_.push_back(recno);
         }
@@ -206,8 +209,11 @@ void DownloadManager::DrainPending(size_t most) {
     for (size_t i = 0; i < n; ++i) {
         const int64_t recno = pending_.front();
         pending_.pop_front();
-        TElement e(store_, recno > 0 ? TableId::kMain : TableId::kImg);
+        const TableId table = recno > 0 ? TableId::kMain : TableId::kImg;
+        TElement e(store_, table);
         if (!e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) continue;
+        if (!InScope(table, static_cast<uint32_t>(std::llabs(recno)))) continue;
+        e.SetRecNo(static_cast<uint32_t>(std::llabs(recno)));
         Insert(recno > 0 ? docs_ : imgs_, NodeFor(e, recno));
     }
     if (pending_.empty()) drain_.stop();
@@ -248,7 +254,11 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
     TElement e(store_, table);
     const uint32_t keep = e.table().RecNo();
     const bool exists = e.SetRecNo(recno);
-    const bool due = mode != 1 && exists && IsDueNow(e);
+    bool due = mode != 1 && exists && IsDueNow(e);
+    if (due && !scope_.empty()) {
+        due = InScope(table, recno);
+        e.SetRecNo(recno);
+    }
     const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
     std::vector<QueueNode>& list = table == TableId::kMain ? docs_ : imgs_;
     auto it = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
@@ -262,6 +272,8 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
             list.erase(it);
             Insert(list, NodeFor(e, key));
         }
+    } else if (check_all_ && in_session_ && exists && mode != 1 && e.GetActive()) {
+        // Everything was asked for: a change does not take the node out.
     } else if (!it->in_progress()) {
         list.erase(it);
     } else {
@@ -282,6 +294,37 @@ void DownloadManager::AgentsClosed() {
                    !store_.agents().IsAgentOpen(e.GetAgentPath());
         });
     }
+}
+
+void DownloadManager::set_scope(std::vector<uint32_t> documents) {
+    scope_.clear();
+    for (uint32_t r : documents) scope_[r] = true;
+}
+
+bool DownloadManager::InScope(TableId table, uint32_t recno) {
+    if (scope_.empty()) return true;
+    TElement e(store_, TableId::kMain);
+    if (table == TableId::kImg) {
+        // An attached file goes with the page that uses it.
+        TElement file(store_, TableId::kImg);
+        if (!file.SetRecNo(recno) || !e.FindURL(file.GetLocation())) return false;
+        recno = e.RecNo();
+    }
+    // A document is in when it, or an element above it, was named.
+    std::vector<uint32_t> walked;
+    bool in = false;
+    for (uint32_t r = recno; r > 1;) {
+        auto known = scope_.find(r);
+        if (known != scope_.end()) {
+            in = known->second;
+            break;
+        }
+        walked.push_back(r);
+        if (!e.SetRecNo(r) || !e.GoParent()) break;
+        r = e.RecNo();
+    }
+    for (uint32_t r : walked) scope_[r] = in;
+    return in;
 }
 
 void DownloadManager::RefreshAll() {

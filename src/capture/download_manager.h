@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "capture/curl_loop.h"
@@ -106,8 +107,12 @@ public:
     // ready for elements that become due).
     void set_keep_ready(bool b) { keep_ready_ = b; }
     // The next full scan takes every active element of the open agents,
-    // due or not.
+    // due or not, attached files included.
     void set_check_all(bool b) { check_all_ = b; }
+    // Limits the queues to these documents, the elements below them in the
+    // tree (sub-documents found by their analysis) and the attached files of
+    // all of those; empty: every element.
+    void set_scope(std::vector<uint32_t> documents);
 
     // Rebuilds both queues from the tables.
     // The due records found go to a pending list first, and reach the
@@ -189,6 +194,8 @@ private:
     void Insert(std::vector<QueueNode>& list, QueueNode node);
     bool IsDueNow(store::TElement& e);
     QueueNode NodeFor(store::TElement& e, int64_t recno);
+    // Whether an element belongs to the scope (always, without one).
+    bool InScope(store::TableId table, uint32_t recno);
     bool Start(QueueNode node);
     void Completed(uint64_t id, const FetchOutcome& outcome);
     std::vector<RunningTransfer> Running() const;
@@ -206,6 +213,7 @@ private:
     std::vector<QueueNode> docs_, imgs_;
     std::deque<int64_t> pending_;
     std::vector<std::string> recent_page_types_;  // page address + type, at most 50
+    std::unordered_map<uint32_t, bool> scope_;     // documents: in the scope or not
     std::map<uint64_t, Active> active_;
     uint64_t next_id_ = 1;
     int64_t finished_bytes_ = 0;

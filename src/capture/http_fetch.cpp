@@ -555,6 +555,8 @@ void HttpFetch::Finished(const Response& response) {
                     Log("<br><br>" + Msg("@Different") + "<br>");
                 } else if (verdict == ChangeVerdict::kNearlyIdentical) {
                     new_version = false;
+                    outcome.nearly_identical = true;
+                    outcome.numbers_too = rules.ignore_small_changes;
                     fs.Remove(file_before);
                     fs.Rename(partial, file_before);
                     store::SetFileDate(file_before, e.GetLastModified());

@@ -29,6 +29,11 @@ struct FetchOutcome {
     bool retry = false;      // credentials were found for a 401: check it again now
     bool alarm_changed = false;  // a document with an alarm got a new version
     bool alarm_error = false;    // a document that alarms on errors failed
+    // The body differed from the stored copy only where the comparison
+    // tolerates it: replaced in place, no new version. `numbers_too` when
+    // numbers (and a date) were passed over as well as mark-up.
+    bool nearly_identical = false;
+    bool numbers_too = false;
     bool success() const { return status >= 200 && status <= 399; }
 };
 

@@ -359,16 +359,17 @@ bool ElementActions::TakeContents(const Target& selected, Target* target,
     return true;
 }
 
-Status ElementActions::Activate(const Target& selected) {
+Result<size_t> ElementActions::Activate(const Target& selected) {
     Target target = MakeTarget(selected, 0);
-    if (target.empty()) return Status::Ok();
+    if (target.empty()) return size_t{0};
     TElement t(st(), target[0] < 0 ? TableId::kImg : TableId::kMain);
     t.SetRecNo(static_cast<uint32_t>(std::abs(target[0])));
     const bool state = !t.GetActive();
     if (!TakeContents(selected, &target, state ? "@AskToActivate" : "@AskToDeActivate",
                       {Describe(target)})) {
-        return Status::Ok();
+        return size_t{0};
     }
+    size_t changed = 0;
     for (int32_t r : target) {
         TElement e(st(), r < 0 ? TableId::kImg : TableId::kMain);
         if (!e.SetRecNo(static_cast<uint32_t>(std::abs(r))) || e.table().Deleted()) continue;
@@ -377,16 +378,18 @@ Status ElementActions::Activate(const Target& selected) {
         Status s = e.table().Commit();
         if (!s.ok()) return s;
         Announce(r, ChangeMode::kChanged);
+        ++changed;
     }
-    return Status::Ok();
+    return changed;
 }
 
-Status ElementActions::Refresh(const Target& selected) {
+Result<size_t> ElementActions::Refresh(const Target& selected) {
     Target target = MakeTarget(selected, 0);
-    if (target.empty()) return Status::Ok();
+    if (target.empty()) return size_t{0};
     if (!TakeContents(selected, &target, "@AskToRefresh", {Describe(target)})) {
-        return Status::Ok();
+        return size_t{0};
     }
+    size_t changed = 0;
     for (int32_t r : target) {
         TElement e(st(), r < 0 ? TableId::kImg : TableId::kMain);
         if (!e.SetRecNo(static_cast<uint32_t>(std::abs(r))) || e.table().Deleted()) continue;
@@ -395,13 +398,14 @@ Status ElementActions::Refresh(const Target& selected) {
         Status s = e.table().Commit();
         if (!s.ok()) return s;
         Announce(r, ChangeMode::kChanged);
+        ++changed;
     }
-    return Status::Ok();
+    return changed;
 }
 
-Status ElementActions::MarkRead(const Target& selected, bool read) {
+Result<size_t> ElementActions::MarkRead(const Target& selected, bool read) {
     Target target = MakeTarget(selected, 0);
-    if (target.empty()) return Status::Ok();
+    if (target.empty()) return size_t{0};
     Target total = MakeTarget(selected, kAllContents);
     if (total.size() > target.size()) {
         const std::string word = Msg(target.size() == 1 ? (read ? "@Read" : "@NotRead")
@@ -414,9 +418,10 @@ Status ElementActions::MarkRead(const Target& selected, bool read) {
                                   {Msg(read ? "@Read" : "@NotRead"),
                                    std::to_string(total.size() - target.size())});
         Answer a = app_.ui().AskUser(question, Buttons::kYesNoCancel, Answer::kCancel);
-        if (a == Answer::kCancel) return Status::Ok();
+        if (a == Answer::kCancel) return size_t{0};
         if (a == Answer::kYes) target = total;
     }
+    size_t changed = 0;
     for (int32_t r : target) {
         TElement e(st(), r < 0 ? TableId::kImg : TableId::kMain);
         if (!e.SetRecNo(static_cast<uint32_t>(std::abs(r))) || e.table().Deleted()) continue;
@@ -431,8 +436,9 @@ Status ElementActions::MarkRead(const Target& selected, bool read) {
         Status s = e.table().Commit();
         if (!s.ok()) return s;
         Announce(r, ChangeMode::kChanged);
+        ++changed;
     }
-    return Status::Ok();
+    return changed;
 }
 
 std::vector<uint32_t> ElementActions::DocumentsInDisplayOrder() const {

@@ -90,9 +90,11 @@ public:
     // Deletes the selected elements after asking; answers how many were
     // marked deleted.
     Result<size_t> Delete(const Target& selected);
-    Status Activate(const Target& selected);
-    Status Refresh(const Target& selected);
-    Status MarkRead(const Target& selected, bool read);
+    // Each answers how many elements it changed: 0 when a question was
+    // cancelled or nothing needed changing.
+    Result<size_t> Activate(const Target& selected);
+    Result<size_t> Refresh(const Target& selected);
+    Result<size_t> MarkRead(const Target& selected, bool read);
     // The next document in display order after `from` that is unread (and,
     // with `never_read`, has no earlier version) and was not visited; 0 when
     // there is none (the user is told).

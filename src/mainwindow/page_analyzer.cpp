@@ -65,6 +65,12 @@ bool PageAnalyzer::has_work() const {
     return false;
 }
 
+size_t PageAnalyzer::waiting() const {
+    size_t n = 0;
+    for (const AnalysisEntry& entry : app_.analysis_queue()) n += entry.is_analysis() ? 1 : 0;
+    return n;
+}
+
 void PageAnalyzer::Wake() {
     if (!pass_.isActive() && in_flight_ < kMaxInFlight && has_work()) pass_.start();
 }

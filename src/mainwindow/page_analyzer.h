@@ -57,6 +57,9 @@ public:
     void Drain();
     // Entries wait, or pages are being read.
     bool has_work() const;
+    // Analyses waiting in the queue; pages being read now.
+    size_t waiting() const;
+    int reading() const { return in_flight_; }
     // One page, now, whatever the queue holds.
     void Analyze(uint32_t recno);
     // The frames and links of a stored page, for the information view;

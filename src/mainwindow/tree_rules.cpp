@@ -10,13 +10,6 @@
 
 namespace quillop {
 
-std::string NextCheckText(double next, double now) {
-    if (next >= 99999) return std::string();
-    if (next < now - 5000) return Msg("@DesQuePossible");
-    if (next <= now + 5000) return DateText(next);
-    return Msg("@Manual");
-}
-
 NodeData MakeNode(store::Store& st, int32_t recno) {
     NodeData n;
     n.recno = recno;

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "store/status_texts.h"
 #include "store/store.h"
 
 namespace quillop {
-
-// "", "As soon as possible", a date, or "Manual".
-std::string NextCheckText(double next_verify, double now);
 
 // What a node of a list shows of its element.
 struct NodeData {

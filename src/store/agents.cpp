@@ -228,9 +228,11 @@ uint32_t AgentTable::OuvreAgent(std::string_view name) {
         }
         return 0;
     }
-    e->open = true;
-    store_.Announce(TableId::kMain, found, ChangeMode::kChanged);
-    if (store_.events().agents_changed) store_.events().agents_changed(true);
+    if (!e->open) {
+        e->open = true;
+        store_.Announce(TableId::kMain, found, ChangeMode::kChanged);
+        if (store_.events().agents_changed) store_.events().agents_changed(true);
+    }
     return found;
 }
 

@@ -101,7 +101,7 @@ const char* KindName(ElementKind kind) {
     return "?";
 }
 
-Result<uint32_t> ResolveElement(Store& store, std::string_view id) {
+Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below) {
     std::string_view text = Trim(id);
     if (text.empty()) return Bad("no element given");
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -112,12 +112,14 @@ Result<uint32_t> ResolveElement(Store& store, std::string_view id) {
         }
         return static_cast<uint32_t>(n);
     }
-    uint32_t current = 0;
+    uint32_t current = below;
     size_t start = 0;
+    std::string walked;  // the names found so far, for the error
     while (start <= text.size()) {
         size_t end = text.find('/', start);
         if (end == std::string_view::npos) end = text.size();
-        std::string part = Lower(Trim(text.substr(start, end - start)));
+        const std::string written(Trim(text.substr(start, end - start)));
+        std::string part = Lower(written);
         start = end + 1;
         if (part.empty()) {
             if (end == text.size()) break;
@@ -132,7 +134,12 @@ Result<uint32_t> ResolveElement(Store& store, std::string_view id) {
                 break;
             }
         }
-        if (next == 0) return Bad("no element " + std::string(text));
+        if (next == 0) {
+            std::string where = walked.empty() ? (below == 0 ? std::string("among the agents") : "there")
+                                               : "in " + walked;
+            return Bad("no element " + std::string(text) + ": nothing named \"" + written + "\" " + where);
+        }
+        walked += (walked.empty() ? "" : "/") + written;
         current = next;
     }
     if (current == 0) return Bad("no element " + std::string(text));
@@ -352,7 +359,8 @@ std::vector<TreeLine> ListTree(Store& store, uint32_t root) {
         if (line.kind == ElementKind::kAddress) {
             line.address = MaskPassword(e.GetURL());
             const double next = e.GetNextVerify();
-            line.next_check = next <= Now() ? std::string("now") : DateText(next);
+            line.next_check = NextCheckText(next, Now());
+            if (line.next_check.empty()) line.next_check = "never";
             line.status = StatusText(e.GetStatusNumber(), true);
         }
         lines.push_back(std::move(line));
@@ -386,7 +394,8 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
         out.emplace_back("downloaded", date(e.GetDateDownLoaded()));
         out.emplace_back("verified", date(e.GetLastVerified()));
         out.emplace_back("verified before", date(e.GetBeforeLastVerified()));
-        out.emplace_back("next check", date(e.GetNextVerify()));
+        const std::string next = NextCheckText(e.GetNextVerify(), Now());
+        out.emplace_back("next check", next.empty() ? "never" : next);
         out.emplace_back("local file", e.LocalFileName());
     }
     out.emplace_back("frequency", FrequencyText(e.GetFrequency(), false,

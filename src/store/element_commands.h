@@ -15,9 +15,11 @@
 namespace quillop::store {
 
 // An element of MAIN given by its record number or by the path of names
-// from its agent ("Agent/Folder/Page"); names compare without regard to case
-// and to the made-up marker.
-Result<uint32_t> ResolveElement(Store& store, std::string_view id);
+// from its agent ("Agent/Folder/Page"), or from the element `below` when it
+// is not 0; names compare without regard to case and to the made-up marker.
+// A name that holds "/" is reached by the record number. The error names
+// the part of the path that was not found.
+Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below = 0);
 
 // An address fit for capture: http, https, ftp or file, without line breaks
 // or NUL.

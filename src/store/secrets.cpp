@@ -1,5 +1,6 @@
 #include "store/secrets.h"
 
+#include "store/settings.h"
 #include "store/texts.h"
 
 namespace quillop {
@@ -12,10 +13,13 @@ void Passwords::Load(const std::string& key, std::function<void()> done) {
         if (done) done();
         return;
     }
-    store_->Read(key, [this, key, done](bool ok, std::string value) {
+    ++pending_;
+    store_->Read(key, [this, alive = std::weak_ptr<bool>(alive_), key, done](bool ok, std::string value) {
+        if (alive.expired()) return;
         // A value set meanwhile is newer than the keyring's.
         if (ok && values_.find(key) == values_.end()) values_[key] = std::move(value);
         if (done) done();
+        Answered();
     });
 }
 
@@ -36,10 +40,41 @@ void Passwords::Set(const std::string& key, const std::string& value) {
         if (!value.empty()) Failed();
         return;
     }
-    store_->Write(key, value, [this, key, value](bool ok) {
+    ++pending_;
+    store_->Write(key, value, [this, alive = std::weak_ptr<bool>(alive_), key, value](bool ok) {
+        if (alive.expired()) return;
         session_only_[key] = !ok;
         if (!ok && !value.empty()) Failed();
+        Answered();
     });
+}
+
+void Passwords::Adopt(const std::string& key, const std::string& value, std::function<void()> moved) {
+    values_[key] = value;
+    if (store_ == nullptr) {
+        KeptInFile();
+        return;
+    }
+    ++pending_;
+    store_->Write(key, value, [this, alive = std::weak_ptr<bool>(alive_), moved](bool ok) {
+        if (alive.expired()) return;
+        if (!ok) {
+            KeptInFile();
+        } else if (moved) {
+            moved();
+        }
+        Answered();
+    });
+}
+
+void Passwords::Answered() {
+    if (--pending_ == 0 && on_settled) on_settled();
+}
+
+void Passwords::KeptInFile() {
+    if (told_in_file_) return;
+    told_in_file_ = true;
+    if (tell_user_) tell_user_(Format(Msg("@PasswordKeptInFile"), {kSettingsFileName}));
 }
 
 void Passwords::Failed() {

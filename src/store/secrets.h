@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace quillop {
@@ -32,14 +33,29 @@ public:
 
     // Reads `key` from the keyring into memory; `done` runs when it is known.
     void Load(const std::string& key, std::function<void()> done = nullptr);
+    // A password found in the settings file: used for this run and written
+    // to the keyring; `moved` runs once the keyring holds it (the file may
+    // then lose it). Without a keyring it stays in the file, and the user is
+    // told once.
+    void Adopt(const std::string& key, const std::string& value, std::function<void()> moved);
     std::string Get(const std::string& key) const;
     void Set(const std::string& key, const std::string& value);
     // Whether the password is kept for this session only.
     bool SessionOnly(const std::string& key) const;
+    // Whether keyring answers are awaited; `on_settled` is told when the
+    // last one has come.
+    bool busy() const { return pending_ > 0; }
+    std::function<void()> on_settled;
 
 private:
     void Failed();
+    void KeptInFile();
+    void Answered();
+    int pending_ = 0;
     SecretStore* store_;
+    // Keyring answers that come after this object is gone are dropped.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    bool told_in_file_ = false;
     std::function<void(const std::string&)> tell_user_;
     std::map<std::string, std::string> values_;
     std::map<std::string, bool> session_only_;

@@ -146,13 +146,15 @@ bool ChargeOptions(IniFile& ini, TOptGene& o, double now, Passwords* passwords) 
 
     bool changed = false;
     for (const auto& [file_key, keyring_key] : kPasswordKeys) {
-        if (!ini.Has(kGeneral, file_key)) continue;
-        // A password an older program wrote into the file goes to the
-        // keyring (or the session) and leaves the file for good.
-        std::string value = ini.Get(kGeneral, file_key);
-        if (!value.empty() && passwords != nullptr) passwords->Set(keyring_key, value);
-        ini.Remove(kGeneral, file_key);
-        changed = true;
+        if (!ini.Has(kGeneral, file_key) || passwords == nullptr) continue;
+        // A password written into the file (by an older program, or by
+        // hand where no keyring runs) is used, and leaves the file once the
+        // keyring holds it; without a keyring it stays where it is.
+        const std::string value = ini.Get(kGeneral, file_key);
+        if (value.empty()) continue;
+        const std::string name = file_key;
+        passwords->Adopt(keyring_key, value, [&ini, name] { ini.Remove(kGeneral, name); });
+        changed = changed || !ini.Has(kGeneral, file_key);
     }
     return changed;
 }
@@ -175,7 +177,6 @@ void SauveOptions(IniFile& ini, TOptGene& o, double now) {
     for (const auto& k : StringKeys()) {
         if (written(k.write)) ini.Set(kGeneral, k.name, o.*k.member);
     }
-    for (const auto& [file_key, keyring_key] : kPasswordKeys) ini.Remove(kGeneral, file_key);
 }
 
 }  // namespace quillop

@@ -82,11 +82,13 @@ struct TOptGene {
 };
 
 // Reads section General into `o`, with the defaults and bounds of each key.
-// Proxy passwords found in the file (written by an older program) are moved
-// to `passwords` and removed from `ini`; answers whether `ini` changed.
+// Proxy passwords found in the file go to `passwords` (which must outlive
+// `ini`'s use) and leave `ini` once the keyring holds them; answers whether
+// `ini` changed meanwhile.
 bool ChargeOptions(IniFile& ini, TOptGene& o, double now, Passwords* passwords = nullptr);
 // Writes the settings back into section General (read-only keys are left
-// as they are; passwords never go to the file).
+// as they are; passwords are never written, and one the user left in the
+// file stays until the keyring holds it).
 void SauveOptions(IniFile& ini, TOptGene& o, double now);
 
 }  // namespace quillop

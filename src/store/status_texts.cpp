@@ -90,4 +90,11 @@ std::string DateText(double date) {
         .toStdString();
 }
 
+std::string NextCheckText(double next, double now) {
+    if (next >= 99999) return std::string();
+    if (next < now - 5000) return Msg("@DesQuePossible");
+    if (next <= now + 5000) return DateText(next);
+    return Msg("@Manual");
+}
+
 }  // namespace quillop

@@ -37,4 +37,8 @@ std::string DurationText(double days);
 // days ahead of now).
 std::string DateText(double date);
 
+// The next check as the tree shows it: "" (never due), "As soon as
+// possible", a date, or "Manual".
+std::string NextCheckText(double next_verify, double now);
+
 }  // namespace quillop

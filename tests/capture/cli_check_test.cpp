@@ -68,7 +68,7 @@ TEST(CliCheck, DueDocumentsAreDownloadedOnceAndNamedOnesAgain) {
     EXPECT_EQ(r.status, 1) << r.out;  // one error
     EXPECT_NE(r.out.find("new       200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error     404 : Not found"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("documents: New 1, Modified 0, Unmodified 1, Errors 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 1, Modified 0, Nearly identical 0, Unmodified 0, Errors 1"), std::string::npos) << r.out;
 
     // Both alarms went off: the new version and the error.
     r = RunCli({"--data", data, "alarms"});
@@ -77,12 +77,12 @@ TEST(CliCheck, DueDocumentsAreDownloadedOnceAndNamedOnesAgain) {
 
     r = RunCli({"--data", data, "check"});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 0, Errors 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Nearly identical 0, Unmodified 0, Errors 0"), std::string::npos) << r.out;
 
     // A named element is checked now, due or not.
     r = RunCli({"--data", data, "check", page});
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 1, Errors 0"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Nearly identical 0, Unmodified 1, Errors 0"), std::string::npos) << r.out;
 
     // Everything, due or not.
     r = RunCli({"--data", data, "check", "--all"});
@@ -110,7 +110,7 @@ TEST(CliCheck, InterruptEndsTheTransfersInOrder) {
     EXPECT_EQ(r.status, -1) << r.out;  // ends by the signal, once the store is closed
     EXPECT_NE(r.out.find("interrupted"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("error     Aborted"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Unmodified 0, Errors 1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Nearly identical 0, Unmodified 0, Errors 1"), std::string::npos) << r.out;
     // The store was closed in order: the next run finds no trouble.
     r = RunCli({"--data", data, "verify"});
     EXPECT_EQ(r.status, 0) << r.out;
@@ -169,6 +169,37 @@ TEST(CliCheck, ASiteIsCapturedToItsDepthWithinItsRules) {
     pages["/a.html"] = "<html><head><title>Page A</title></head><body>changed words here</body></html>";
     r = RunCli({"--data", data, "check", "--all"});
     EXPECT_NE(r.out.find("modified  200 : Ok  " + server.base() + "/a.html"), std::string::npos) << r.out;
+    // --all takes the attached files too.
+    EXPECT_GT(asked["/s.css"], 1);
+}
+
+TEST(CliCheck, ANamedElementIsCheckedAloneAndANearlyIdenticalPageSaysWhy) {
+    std::map<std::string, std::string> pages = {{"/a.html", "<p>Some words of page A, 12 of them.</p>"},
+                                                {"/b.html", "<p>Page B</p>"}};
+    std::map<std::string, int> asked;
+    HttpServer server([&](const HttpRequest& r) {
+        ++asked[r.path];
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, pages[r.path]};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    const QString base = QString::fromStdString(server.base());
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    const QString a = QString::fromStdString(RunCli({"--data", data, "add", base + "/a.html"}).out).trimmed();
+    ASSERT_EQ(RunCli({"--data", data, "check"}).status, 0);
+    // B is new and due; checking A alone leaves it for later.
+    ASSERT_EQ(RunCli({"--data", data, "add", base + "/b.html"}).status, 0);
+    pages["/a.html"] = "<div>Some words of page A, 13 of them.</div>";
+    CliRun r = RunCli({"--data", data, "check", a});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(asked["/b.html"], 0) << r.out;
+    EXPECT_NE(r.out.find("nearly identical (only numbers, dates or mark-up changed) 200 : Ok  " + server.base() +
+                         "/a.html"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("documents: New 0, Modified 0, Nearly identical 1, Unmodified 0, Errors 0"),
+              std::string::npos)
+        << r.out;
 }
 
 }  // namespace

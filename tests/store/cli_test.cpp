@@ -15,9 +15,9 @@ struct CliRun {
     std::string out;
 };
 
-// Runs the real quillop-cli with its output piped.
-CliRun RunCli(const std::string& args) {
-    std::string cmd = std::string(QUILLOP_CLI) + " " + args + " 2>&1";
+// Runs a shell command line with its output piped.
+CliRun RunShell(const std::string& line) {
+    std::string cmd = line + " 2>&1";
     CliRun r{-1, ""};
     FILE* p = ::popen(cmd.c_str(), "r");
     if (p == nullptr) return r;
@@ -29,6 +29,9 @@ CliRun RunCli(const std::string& args) {
     return r;
 }
 
+// Runs the real quillop-cli with its output piped.
+CliRun RunCli(const std::string& args) { return RunShell(std::string(QUILLOP_CLI) + " " + args); }
+
 TEST(Cli, InitThenVerifyAStore) {
     TempDir dir;
     std::string data = dir / "store";
@@ -36,8 +39,17 @@ TEST(Cli, InitThenVerifyAStore) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.out.find("no store"), std::string::npos) << r.out;
 
+    // Any command but init on a folder without a store says so and
+    // creates nothing (a mistyped --data).
+    r = RunCli("--data " + data + " ls");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("quillop-cli init"), std::string::npos) << r.out;
+    EXPECT_FALSE(quillop::testing::Exists(data + "/Main.dbf"));
+
     r = RunCli("--data " + data + " init");
     ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "Store ready in " + data + "/\n");
+    r = RunCli("--data " + data + " verify");
     // The root record and the first agent.
     EXPECT_NE(r.out.find("Main.dbf: 2 records, 8 tags"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Img.dbf: 0 records, 6 tags"), std::string::npos) << r.out;
@@ -126,9 +138,20 @@ TEST(Cli, ElementCommands) {
     ASSERT_EQ(RunCli(q + "activate 'Pages and sites/Daily'").status, 0);
     EXPECT_NE(RunCli(q + "show 4").out.find("active: no"), std::string::npos);
     ASSERT_EQ(RunCli(q + "activate 3").status, 0);
-    ASSERT_EQ(RunCli(q + "unread 4 5").status, 0);  // nothing stored: they stay read
+    // Nothing stored: they stay read, and the command says it did nothing.
+    CliRun none = RunCli(q + "unread 4 5");
+    EXPECT_EQ(none.status, 1);
+    EXPECT_NE(none.out.find("nothing was marked unread"), std::string::npos) << none.out;
     EXPECT_EQ(RunCli(q + "next-unread").status, 1);
     ASSERT_EQ(RunCli(q + "refresh 3").status, 0);
+    // Without --yes or a terminal the question about a folder's contents
+    // gets no answer: nothing is done, and the command says so.
+    const std::string unanswered = "--data " + dir / "store" + " ";
+    for (const char* command : {"refresh 3", "activate 3", "read 3"}) {
+        CliRun r = RunCli(unanswered + command);
+        EXPECT_EQ(r.status, 1) << command << ": " << r.out;
+        EXPECT_NE(r.out.find("--yes"), std::string::npos) << command << ": " << r.out;
+    }
     CliRun r = RunCli(q + "versions 4");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
@@ -148,9 +171,36 @@ TEST(Cli, BadInputGetsOneLineAndStatus2) {
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_FALSE(r.out.empty()) << args;
     }
-    CliRun r = RunCli("--help");
+    // Every command has its help, and the program its version.
+    for (const char* args : {"--help", "check --help", "add --help", "agent rename --help", "blacklist add --help"}) {
+        CliRun r = RunCli(args);
+        EXPECT_EQ(r.status, 0) << args;
+        EXPECT_NE(r.out.find("Usage:"), std::string::npos) << args << ": " << r.out;
+    }
+    CliRun r = RunCli("--version");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("usage:"), std::string::npos);
+    EXPECT_EQ(r.out.rfind("quillop-cli ", 0), 0u) << r.out;
+}
+
+TEST(Cli, SitesStayOnTheirSiteAndPathsMakeFolders) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add http://www.site.example/ --depth 2").status, 0);  // 3
+    EXPECT_NE(RunCli(q + "show 3").out.find("include domains: *.site.*/*\n"), std::string::npos)
+        << RunCli(q + "show 3").out;
+    ASSERT_EQ(RunCli(q + "add http://all.example/ --depth 2 --all-sites").status, 0);  // 4
+    EXPECT_NE(RunCli(q + "show 4").out.find("include domains: \n"), std::string::npos);
+    EXPECT_EQ(RunCli(q + "add http://x.example/ --all-sites --include-domains y.example").status, 2);
+
+    ASSERT_EQ(RunCli(q + "mkdir News").status, 0);  // 5
+    CliRun r = RunCli(q + "mkdir News/Daily");      // inside the first agent's News
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(RunCli(q + "ls").out.find("    6  folder  Daily"), std::string::npos);
+    ASSERT_EQ(RunCli(q + "mkdir 'Pages and sites/News/Daily/Sport'").status, 0);
+    r = RunCli(q + "mkdir 'Pages and sites/Nowhere/X'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("nothing named \"Nowhere\" in Pages and sites"), std::string::npos) << r.out;
 }
 
 }  // namespace
@@ -175,6 +225,12 @@ TEST(Cli, DiffAndDecide) {
     EXPECT_EQ(RunCli("decide --exact " + old_page + " " + new_page).out, "Different\n");
     EXPECT_EQ(RunCli("decide " + old_page + " " + new_page + " --date 2026-13-45").status, 2);
     EXPECT_EQ(RunCli("diff --files " + old_page).status, 2);
+    // Pipes and standard input are read to their end; -o writes a file.
+    EXPECT_EQ(RunCli("decide " + old_page + " - < " + old_page).out, "Identical\n");
+    EXPECT_EQ(RunShell("cat " + old_page + " | " + QUILLOP_CLI + " decide - " + old_page).out, "Identical\n");
+    r = RunCli("diff --files " + old_page + " - -o " + dir / "out.html" + " < " + new_page);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(quillop::testing::ReadFile(dir / "out.html").find("same"), std::string::npos);
 
     // A stored document against its older version.
     const std::string q = "--data " + dir / "store" + " ";

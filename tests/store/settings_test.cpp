@@ -163,5 +163,23 @@ TEST(Settings, WithoutAKeyringPasswordsLastTheSessionAndTheUserIsToldOnce) {
     EXPECT_EQ(told.size(), 2u);
 }
 
+TEST(Settings, WithoutAKeyringAPasswordInTheFileStaysThere) {
+    for (bool with_store : {true, false}) {
+        IniFile ini;
+        ini.LoadText("[General]\nHttpProxy=proxy.local\nHttpProxyPass=s3cret-password\n");
+        FakeKeyring keyring;
+        keyring.works = false;
+        std::vector<std::string> told;
+        Passwords passwords(with_store ? &keyring : nullptr, [&](const std::string& m) { told.push_back(m); });
+        TOptGene o;
+        EXPECT_FALSE(ChargeOptions(ini, o, 46000, &passwords));
+        EXPECT_EQ(passwords.Get(kHttpProxyPassKey), "s3cret-password");  // used for the run
+        SauveOptions(ini, o, 46000);
+        EXPECT_EQ(ini.Get("General", "HttpProxyPass"), "s3cret-password");  // not lost
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("Quillop.ini"), std::string::npos) << told[0];
+    }
+}
+
 }  // namespace
 }  // namespace quillop

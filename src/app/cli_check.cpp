@@ -1,0 +1,191 @@
+// quillop-cli check: a download session run to its end, with a live line on
+// a terminal, one line per result and the totals.
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/cli_commands.h"
+#include "capture/download_manager.h"
+#include "mainwindow/downloads.h"
+#include "mainwindow/page_analyzer.h"
+#include "store/clock.h"
+#include "store/element_commands.h"
+#include "store/schedule.h"
+#include "store/status_texts.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+
+namespace quillop::cli {
+
+namespace {
+
+struct CheckArgs {
+    std::vector<std::string> ids;
+    bool all = false, due = false, only_urgent = false, attached_last = false;
+    int jobs = 0;
+};
+
+// Each result counted once, by what became of it.
+struct Tally {
+    int created = 0, modified = 0, nearly = 0, unchanged = 0, errors = 0;
+    void Count(const capture::FetchOutcome& f) {
+        if (!f.success()) {
+            ++errors;
+        } else if (f.stored) {
+            ++(f.modified ? modified : created);
+        } else if (f.nearly_identical) {
+            ++nearly;
+        } else {
+            ++unchanged;
+        }
+    }
+    int Total() const { return created + modified + nearly + unchanged + errors; }
+    std::string Text() const {
+        return Msg("@Nouveaux") + " " + std::to_string(created) + ", " + Msg("@Modifies") + " " +
+               std::to_string(modified) + ", " + Msg("@NearlyIdenticalCount") + " " + std::to_string(nearly) + ", " +
+               Msg("@NonModifies") + " " + std::to_string(unchanged) + ", " + Msg("@Errors") + " " +
+               std::to_string(errors);
+    }
+};
+
+std::string ResultWord(const capture::FetchOutcome& f) {
+    if (!f.success()) return "error     ";
+    if (f.stored) return f.modified ? "modified  " : "new       ";
+    if (f.nearly_identical) {
+        return f.numbers_too ? "nearly identical (only numbers, dates or mark-up changed) "
+                             : "nearly identical (only mark-up changed) ";
+    }
+    return "unchanged ";
+}
+
+int Check(Context& c, const CheckArgs& args) {
+    return WithStore(c, [&](Application& app) {
+        Downloads& downloads = app.downloads();
+        capture::DownloadManager& manager = downloads.manager();
+        if (!args.ids.empty()) {
+            // The elements named are due now; the session keeps to them and
+            // to what their analysis finds.
+            auto target = Elements(app.store(), args.ids);
+            if (!target.ok()) return Fail(c, target.status());
+            std::vector<uint32_t> scope;
+            store::TElement e(app.store(), store::TableId::kMain);
+            for (int32_t r : *target) {
+                e.SetRecNo(static_cast<uint32_t>(r));
+                e.SetNextVerify(kAsSoonAsPossible - Now());
+                e.table().Commit();
+                app.hub().Notify(store::TableId::kMain, static_cast<uint32_t>(r), ChangeMode::kChanged);
+                scope.push_back(static_cast<uint32_t>(r));
+            }
+            manager.set_scope(scope);
+        }
+        if (args.jobs > 0) manager.set_simultaneous(args.jobs);
+        manager.set_only_urgent(args.only_urgent);
+        manager.set_attached_last(args.attached_last);
+        manager.set_check_all(args.all);
+
+        Tally docs, files;
+        const auto started = std::chrono::steady_clock::now();
+        // A live line on a terminal: transfers, analysis, pace, time left.
+        const bool live = ErrIsTerminal();
+        bool line_shown = false;
+        auto clear_line = [&] {
+            if (line_shown) c.err << "\r\033[K" << std::flush;
+            line_shown = false;
+        };
+        QTimer status_line;
+        QObject::connect(&status_line, &QTimer::timeout, [&] {
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            const int done = docs.Total() + files.Total();
+            char pace[96];
+            std::snprintf(pace, sizeof pace, "%.1f pages/s  %.1f %s", seconds > 0 ? done / seconds : 0.0,
+                          manager.speed() / 1024.0, Msg("@KBs").c_str());
+            const size_t queued = manager.documents().size() + manager.attached().size();
+            c.err << "\r\033[K" << "transfers: " << manager.running() << " running, " << done << " done, "
+                  << (queued - static_cast<size_t>(manager.running())) << " waiting  |  analysis: "
+                  << app.analyzer().waiting() << " waiting, " << app.analyzer().reading() << " reading  |  " << pace
+                  << "  " << DurationText(manager.RemainingTime()) << std::flush;
+            line_shown = true;
+        });
+        if (live) status_line.start(250);
+        downloads.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
+            clear_line();
+            (f.table == store::TableId::kMain ? docs : files).Count(f);
+            c.out << ResultWord(f) << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
+        };
+        QEventLoop wait;
+        bool ended = false;
+        downloads.on_session_end = [&] {
+            ended = true;
+            wait.quit();
+        };
+        QTimer interrupt;
+        bool stopped = false;
+        QObject::connect(&interrupt, &QTimer::timeout, [&] {
+            if (Interrupted() && !stopped) {
+                stopped = true;
+                clear_line();
+                Say(c, "interrupted, ending the transfers", kInterrupted);
+                manager.AbortAll();
+            }
+        });
+        interrupt.start(100);
+        // A command ends with its session, whatever "Stay ready" says.
+        const bool keep_ready = downloads.control().keep_ready();
+        downloads.control().set_keep_ready(false);
+        // Sessions follow one another while the analysis of the pages
+        // captured finds more to fetch (the sub-documents and files of a
+        // site).
+        int64_t received = 0;
+        for (;;) {
+            ended = false;
+            downloads.control().StartSession();
+            if (!ended) wait.exec();
+            received += manager.bytes();
+            if (stopped || !app.analyzer().has_work()) break;
+            app.analyzer().Drain();
+        }
+        downloads.control().set_keep_ready(keep_ready);
+        downloads.on_finished = nullptr;
+        downloads.on_session_end = nullptr;
+        status_line.stop();
+        clear_line();
+        c.out << "documents: " << docs.Text() << "\n"
+              << "attached files: " << files.Text() << "\n"
+              << SizeText(received) << " received" << std::endl;
+        if (stopped) return kInterrupted;
+        return docs.errors + files.errors > 0 ? kProblems : kOk;
+    });
+}
+
+}  // namespace
+
+void AddCheckCommand(CLI::App& app, Commands& cmds) {
+    Context& c = cmds.context;
+    auto a = std::make_shared<CheckArgs>();
+    auto* check = app.add_subcommand(
+        "check",
+        "Download what needs checking, until nothing is left:\n"
+        "  check, check --due  the elements due now, in every open agent\n"
+        "  check --all         every active element of the open agents, attached files\n"
+        "                      included, due or not\n"
+        "  check ID...         these elements now, and what their analysis finds\n"
+        "                      (the sub-documents and files of a site)\n"
+        "Pages are analysed as they come, so a site is captured to its depth.");
+    auto* ids = check->add_option("ID", a->ids, "Elements to check now");
+    auto* all = check->add_flag("--all", a->all, "Everything, due or not");
+    auto* due = check->add_flag("--due", a->due, "What is due (the default)");
+    all->excludes(due);
+    ids->excludes(all);
+    ids->excludes(due);
+    check->add_option("-j,--jobs", a->jobs, "Transfers at once (else the settings' number)")
+        ->check(CLI::Range(1, 99))
+        ->type_name("N");
+    check->add_flag("--only-urgent", a->only_urgent, "Only urgent elements (new ones, and those asked for as soon as possible)");
+    check->add_flag("--attached-last", a->attached_last, "Documents before their attached files");
+    check->callback([&cmds, &c, a] { cmds.action = [&c, a] { return Check(c, *a); }; });
+}
+
+}  // namespace quillop::cli

@@ -1,0 +1,27 @@
+// The subcommands of quillop-cli, declared on a CLI11 application. Each
+// group adds its subcommands; the one the user chose leaves its work in
+// `action`, which runs after the whole command line has been parsed.
+#pragma once
+
+#include <CLI/CLI.hpp>
+#include <functional>
+
+#include "app/cli_support.h"
+
+namespace quillop::cli {
+
+struct Commands {
+    Context& context;
+    std::function<int()> action;
+};
+
+// init, verify, agent, add, mkdir, ls, show, mv, set, rename, rm, activate,
+// refresh, read, unread, next-unread, versions, alarms, links, blacklist,
+// set-password.
+void AddStoreCommands(CLI::App& app, Commands& commands);
+// diff, decide.
+void AddCompareCommands(CLI::App& app, Commands& commands);
+// check.
+void AddCheckCommand(CLI::App& app, Commands& commands);
+
+}  // namespace quillop::cli

@@ -1,0 +1,66 @@
+// What every quillop-cli command shares: the global options, opening the
+// store through the application's start-up sequence and closing it in
+// order (also on Ctrl+C), questions on the terminal, progress on standard
+// error, and the one-line errors.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "mainwindow/application.h"
+#include "mainwindow/element_actions.h"
+#include "store/secrets.h"
+#include "store/status.h"
+
+namespace quillop::cli {
+
+// Exit statuses: 0 done, 1 the work found problems or did nothing, 2 bad
+// input (nothing changed), 130 interrupted.
+constexpr int kOk = 0, kProblems = 1, kBadInput = 2, kInterrupted = 130;
+
+struct GlobalOptions {
+    std::string data_dir;  // --data; empty: $QUILLOP_DATA or the usual place
+    int answer = 0;        // --yes: 1, --no: -1, else ask
+};
+
+// The streams and settings of one run of the program.
+struct Context {
+    GlobalOptions global;
+    std::ostream& out;
+    std::ostream& err;
+    SecretStore* secrets = nullptr;  // not owned; null: no keyring
+};
+
+// "quillop-cli: TEXT" on standard error; answers `status`.
+int Say(Context& c, const std::string& text, int status);
+inline int Fail(Context& c, const Status& s, int status = kBadInput) { return Say(c, s.message(), status); }
+
+// The data folder the options name; an error when none can be used.
+Result<std::string> DataFolder(const GlobalOptions& o);
+
+// Runs `body` on the open store: the start-up sequence, the first idle
+// pass, `body`, the closing sequence. A folder without a store is refused
+// (status 2) unless `create` (init). SIGINT, SIGTERM and SIGHUP during the
+// command close the store in order and then take effect.
+int WithStore(Context& c, const std::function<int(Application&)>& body, bool create = false);
+
+// Whether SIGINT, SIGTERM or SIGHUP came since the store was opened.
+bool Interrupted();
+
+// The elements named by `ids` (numbers or paths), or the first bad one's
+// error.
+Result<Target> Elements(store::Store& st, const std::vector<std::string>& ids);
+
+// The whole of a file, or of standard input for "-"; pipes and special
+// files are read to their end.
+bool ReadInput(const std::string& path, std::string* text);
+
+// `text` to `path`, or to the output when `path` is empty.
+int WriteOut(Context& c, const std::string& text, const std::string& path);
+
+// Whether standard error is a terminal (progress is shown there only).
+bool ErrIsTerminal();
+
+}  // namespace quillop::cli
