@@ -90,6 +90,7 @@ TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
     EXPECT_EQ(r.out.find(" scripts"), std::string::npos) << r.out;
     r = RunCli(q + "show 3");
     EXPECT_NE(r.out.find("frequency: Every 1 days\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("next check: As soon as possible\n"), std::string::npos) << r.out;
 
     ASSERT_EQ(RunCli(q + "agent new Second").status, 0);
     ASSERT_EQ(RunCli(q + "mv 'Pages and sites/Blogs' Second").status, 0);
@@ -180,6 +181,25 @@ TEST(Cli, BadInputGetsOneLineAndStatus2) {
     CliRun r = RunCli("--version");
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind("quillop-cli ", 0), 0u) << r.out;
+}
+
+TEST(Cli, WithoutAKeyringAProxyPasswordStaysInTheSettings) {
+    TempDir dir;
+    const std::string data = dir / "store";
+    // No session bus: no keyring answers.
+    const std::string env = "DBUS_SESSION_BUS_ADDRESS=unix:path=" + dir / "none" + " ";
+    ASSERT_EQ(RunCli("--data " + data + " init").status, 0);
+    std::string text = quillop::testing::ReadFile(data + "/Quillop.ini");
+    text.replace(text.find("[General]"), 9, "[General]\nHttpProxyPass=s3cret");
+    quillop::testing::WriteFile(data + "/Quillop.ini", text);
+    CliRun r = RunShell(env + QUILLOP_CLI + " --data " + data + " ls");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stays in Quillop.ini"), std::string::npos) << r.out;
+    EXPECT_NE(quillop::testing::ReadFile(data + "/Quillop.ini").find("HttpProxyPass=s3cret"), std::string::npos);
+    r = RunShell("echo pw | " + env + QUILLOP_CLI + " set-password proxy");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("not stored"), std::string::npos) << r.out;
+    EXPECT_EQ(RunCli("set-password bogus").status, 2);
 }
 
 TEST(Cli, SitesStayOnTheirSiteAndPathsMakeFolders) {
