@@ -350,12 +350,6 @@ TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
 namespace quillop::capture {
 namespace {
 
-using quillop::testing::HttpReply;
-using quillop::testing::HttpRequest;
-using quillop::testing::HttpServer;
-using store::TElement;
-using store::TableId;
-
 class ManagerFaultTest : public CaptureTest {
 protected:
     // Runs a session to its end (a guard ends a session that never ends:

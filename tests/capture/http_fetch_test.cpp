@@ -45,7 +45,8 @@ protected:
     }
     void SetAt(std::time_t t) { clock_.Set(DateTimeFromTime(t)); }
 
-    FetchOutcome Fetch(uint32_t recno) {
+    // `abort_after_ms` >= 0 aborts the fetch that long after its start.
+    FetchOutcome Fetch(uint32_t recno, int abort_after_ms = -1) {
         FetchOutcome out;
         QEventLoop wait;
         HttpFetch fetch(store_, loop_, settings_, TableId::kMain, recno, [&](const FetchOutcome& o) {
@@ -53,6 +54,7 @@ protected:
             wait.quit();
         });
         fetch.Start();
+        if (abort_after_ms >= 0) QTimer::singleShot(abort_after_ms, &fetch, [&] { fetch.Abort(); });
         wait.exec();
         return out;
     }
@@ -367,13 +369,6 @@ TEST(ContentType, TheServersWordCheckedAgainstTheData) {
 namespace quillop::capture {
 namespace {
 
-using quillop::testing::HttpReply;
-using quillop::testing::HttpRequest;
-using quillop::testing::HttpServer;
-using quillop::testing::ReadFile;
-using store::TElement;
-using store::TableId;
-
 class FetchFaultTest : public FetchTest {
 protected:
     // An element that already holds a good version.
@@ -409,15 +404,7 @@ TEST_F(FetchFaultTest, ATransferThatEndsShortNeverBecomesAVersion) {
     for (const Case& c : cases) {
         BrokenServer server(c.answer, !c.abort);
         const uint32_t page = WithGoodVersion(server.base() + "/p.txt?" + c.what);
-        FetchOutcome out;
-        QEventLoop wait;
-        HttpFetch fetch(store_, loop_, settings_, TableId::kMain, page, [&](const FetchOutcome& o) {
-            out = o;
-            wait.quit();
-        });
-        fetch.Start();
-        if (c.abort) QTimer::singleShot(300, &fetch, [&] { fetch.Abort(); });
-        wait.exec();
+        const FetchOutcome out = Fetch(page, c.abort ? 300 : -1);
         TElement e = Element(page);
         EXPECT_LT(out.status, 0) << c.what;
         EXPECT_FALSE(out.stored) << c.what;
