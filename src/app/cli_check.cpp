@@ -10,6 +10,7 @@
 #include "capture/download_manager.h"
 #include "mainwindow/downloads.h"
 #include "mainwindow/page_analyzer.h"
+#include "store/agents.h"
 #include "store/clock.h"
 #include "store/element_commands.h"
 #include "store/schedule.h"
@@ -67,16 +68,32 @@ int Check(Context& c, const CheckArgs& args) {
         if (!args.ids.empty()) {
             // The elements named are due now; the session keeps to them and
             // to what their analysis finds.
-            auto target = Elements(app.store(), args.ids);
+            // A folder or an agent stands for the documents it holds.
+            store::Store& st = app.store();
+            auto target = Elements(st, args.ids);
             if (!target.ok()) return Fail(c, target.status());
             std::vector<uint32_t> scope;
-            store::TElement e(app.store(), store::TableId::kMain);
-            for (int32_t r : *target) {
-                e.SetRecNo(static_cast<uint32_t>(r));
-                e.SetNextVerify(kAsSoonAsPossible - Now());
-                e.table().Commit();
-                app.hub().Notify(store::TableId::kMain, static_cast<uint32_t>(r), ChangeMode::kChanged);
-                scope.push_back(static_cast<uint32_t>(r));
+            store::TElement e(st, store::TableId::kMain);
+            for (size_t i = 0; i < target->size(); ++i) {
+                const auto r = static_cast<uint32_t>((*target)[i]);
+                e.SetRecNo(r);
+                if (!st.agents().IsAgentOpen(e.GetAgentPath())) {
+                    return Say(c, "element " + args.ids[i] + " is in a closed agent (agent open NAME)", kBadInput);
+                }
+                if (!e.GetActive()) {
+                    return Say(c, "element " + args.ids[i] + " is switched off (activate it first)", kBadInput);
+                }
+                scope.push_back(r);
+                std::vector<uint32_t> documents;
+                for (const store::TreeLine& line : store::ListTree(st, r)) {  // `r` and below
+                    if (line.kind == store::ElementKind::kAddress) documents.push_back(line.recno);
+                }
+                for (uint32_t d : documents) {
+                    if (!e.SetRecNo(d) || !e.GetActive()) continue;
+                    e.SetNextVerify(kAsSoonAsPossible - Now());
+                    e.table().Commit();
+                    app.hub().Notify(store::TableId::kMain, d, ChangeMode::kChanged);
+                }
             }
             manager.set_scope(scope);
         }

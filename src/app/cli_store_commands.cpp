@@ -638,30 +638,53 @@ void AddSetPassword(CLI::App& app, Commands& cmds) {
                                    "(read from the terminal, or from standard input; empty removes it)");
     sub->add_option("KIND", *kind, "proxy, ftp or socks")->required()->check(CLI::IsMember({"proxy", "ftp", "socks"}));
     Then(sub, cmds, [&c, kind] {
-        const char* key = *kind == "proxy" ? kHttpProxyPassKey : *kind == "ftp" ? kFtpProxyPassKey : kSocksProxyPassKey;
+        const std::string key =
+            *kind == "proxy" ? kHttpProxyPassKey : *kind == "ftp" ? kFtpProxyPassKey : kSocksProxyPassKey;
         if (c.secrets == nullptr) return Say(c, "no keyring here: the password was not stored", kProblems);
         std::string password;
         if (!ReadPassword(c, "Password of the " + *kind + " proxy: ", &password)) {
             return Say(c, "no password given", kBadInput);
         }
-        bool done = false, stored = false;
-        QEventLoop wait;
-        QTimer::singleShot(30000, &wait, &QEventLoop::quit);
-        c.secrets->Write(key, password, [&](bool ok) {
-            done = true;
-            stored = ok;
-            wait.quit();
+        auto store_it = [&c, key, password]() {
+            // The answer may come after a time-out: it then finds the state
+            // alone.
+            struct Answer {
+                bool done = false, stored = false;
+                QEventLoop wait;
+            };
+            auto answer = std::make_shared<Answer>();
+            QTimer::singleShot(30000, &answer->wait, &QEventLoop::quit);
+            c.secrets->Write(key, password, [answer](bool ok) {
+                answer->done = true;
+                answer->stored = ok;
+                answer->wait.quit();
+            });
+            if (!answer->done) answer->wait.exec();
+            if (!answer->stored) {
+                return Say(c,
+                           std::string("no keyring answered: the password was not stored (without a keyring it "
+                                       "can stay in ") +
+                               kSettingsFileName + ", in the clear)",
+                           kProblems);
+            }
+            c.out << (password.empty() ? "The password was removed from the keyring.\n"
+                                       : "The password is in the keyring.\n");
+            return kOk;
+        };
+        // A store here may hold an older password in its settings file: it
+        // goes first, or the next start would move it over the new one.
+        auto dir = DataFolder(c.global);
+        FileSystem& fs = *DefaultFileSystem();
+        if (!dir.ok() || !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kMainDbf))) return store_it();
+        return WithStore(c, [&](Application& a) {
+            const std::string file_key = PasswordFileKey(key);
+            if (a.store().settings_file().Has("General", file_key)) {
+                a.store().settings_file().Remove("General", file_key);
+                Status s = a.store().SaveSettings();
+                if (!s.ok()) return Fail(c, s, kProblems);
+            }
+            return store_it();
         });
-        if (!done) wait.exec();
-        if (!stored) {
-            return Say(c,
-                       std::string("no keyring answered: the password was not stored (without a keyring it can stay in ") +
-                           kSettingsFileName + ", in the clear)",
-                       kProblems);
-        }
-        c.out << (password.empty() ? "The password was removed from the keyring.\n"
-                                   : "The password is in the keyring.\n");
-        return kOk;
     });
 }
 

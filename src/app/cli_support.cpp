@@ -136,10 +136,15 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
         QEventLoop wait;
         passwords.on_settled = [&wait] { wait.quit(); };
         QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        QTimer interrupt;
+        QObject::connect(&interrupt, &QTimer::timeout, &wait, [&wait] {
+            if (Interrupted()) wait.quit();
+        });
+        interrupt.start(100);
         wait.exec();
         passwords.on_settled = nullptr;
     }
-    const int status = body(app);
+    const int status = Interrupted() ? kInterrupted : body(app);
     s = app.Close();
     if (!s.ok()) {
         Fail(c, s, kProblems);

@@ -1,6 +1,7 @@
 #include "capture/download_manager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -26,6 +27,11 @@ constexpr int kRescanMs = 120 * 1000;
 constexpr int kFallbackVisits = 50;
 constexpr int kFtpPerServer = 3;
 constexpr double kUrgentAge = 100;  // days in the past
+// A transfer that fails on the way (cut, refused, timed out) is tried again
+// in the session after a growing delay, at most this many times in all;
+// then it waits for its next check.
+constexpr int kMaxTries = 3;
+constexpr int64_t kFirstRetryMs = 1000;
 
 bool IsFtp(std::string_view address) { return EqualsNoCase(address.substr(0, 3), "ftp"); }
 bool IsHttp(std::string_view address) { return EqualsNoCase(address.substr(0, 4), "http"); }
@@ -37,6 +43,12 @@ std::string_view HostOf(std::string_view server) {
 }
 
 }  // namespace
+
+int64_t MonotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 double EstimatedTime::Estimate(double now) {
     if (total <= 0) return 0;
@@ -62,7 +74,7 @@ QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const Cho
     const int bound = attached ? rules.simultaneous / 2 + 1 : rules.simultaneous / 3 + 1;
     for (; cursor < list.size(); ++cursor) {
         QueueNode& node = list[cursor];
-        if (node.in_progress()) continue;
+        if (node.in_progress() || node.retry_at_ms > rules.now_ms) continue;
         ++visited;
         if (rules.only_urgent && node.next_verify > rules.now - kUrgentAge) return nullptr;
         if (!fallback) fallback = &node;
@@ -303,14 +315,44 @@ void DownloadManager::set_scope(std::vector<uint32_t> documents) {
 
 bool DownloadManager::InScope(TableId table, uint32_t recno) {
     if (scope_.empty()) return true;
-    TElement e(store_, TableId::kMain);
+    // The look-ups below move the tables' cursors: they are put back.
+    store::FerrixTable& main = store_.main();
+    store::FerrixTable& img = store_.img();
+    const uint32_t keep_main = main.RecNo(), keep_img = img.RecNo();
+    const int order_main = main.IndexOrd(), order_img = img.IndexOrd();
+    bool in = false;
     if (table == TableId::kImg) {
-        // An attached file goes with the page that uses it.
+        // An attached file goes with the page that uses it; its ReLocation
+        // is the page's effective address, which may differ from the page's
+        // own after a redirection.
         TElement file(store_, TableId::kImg);
-        if (!file.SetRecNo(recno) || !e.FindURL(file.GetLocation())) return false;
-        recno = e.RecNo();
+        const std::string page = file.SetRecNo(recno) ? file.GetLocation() : std::string();
+        TElement e(store_, TableId::kMain);
+        if (page.empty()) {
+            in = false;
+        } else if (e.FindURL(page)) {
+            in = DocumentInScope(e.RecNo());
+        } else {
+            for (const auto& [document, inside] : scope_) {
+                if (inside && e.SetRecNo(document) && e.GetEffectiveAddress() == page) {
+                    in = true;
+                    break;
+                }
+            }
+        }
+    } else {
+        in = DocumentInScope(recno);
     }
+    if (main.IndexOrd() != order_main) main.SetOrder(order_main);
+    if (img.IndexOrd() != order_img) img.SetOrder(order_img);
+    if (keep_main != 0) main.Go(keep_main);
+    if (keep_img != 0) img.Go(keep_img);
+    return in;
+}
+
+bool DownloadManager::DocumentInScope(uint32_t recno) {
     // A document is in when it, or an element above it, was named.
+    TElement e(store_, TableId::kMain);
     std::vector<uint32_t> walked;
     bool in = false;
     for (uint32_t r = recno; r > 1;) {
@@ -421,6 +463,7 @@ void DownloadManager::StartDownLoads() {
     rules.attached_last = attached_last_;
     while (running() < std::min(simultaneous_, (simultaneous_ + r0) / 2 + 1)) {
         rules.now = Now();
+        rules.now_ms = MonotonicMs();
         const auto busy = Running();
         QueueNode* doc = NextCandidate(docs_, doc_cursor, rules, busy, false);
         QueueNode* img = NextCandidate(imgs_, img_cursor, rules, busy, true);
@@ -472,12 +515,16 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
     auto it = active_.find(id);
     if (it == active_.end()) return;
     const bool doc = o.table == TableId::kMain;
-    if (o.stored) {
+    // A 401 answered with credentials found above is not a result: the
+    // element is fetched again at once, and that outcome counts.
+    if (o.stored && !o.retry) {
         ++(o.modified ? (doc ? counters_.modified_docs : counters_.modified_imgs)
                       : (doc ? counters_.new_docs : counters_.new_imgs));
     }
-    ++(o.success() ? (doc ? counters_.success_docs : counters_.success_imgs)
-                   : (doc ? counters_.error_docs : counters_.error_imgs));
+    if (!o.retry) {
+        ++(o.success() ? (doc ? counters_.success_docs : counters_.success_imgs)
+                       : (doc ? counters_.error_docs : counters_.error_imgs));
+    }
     finished_bytes_ += it->second.fetch->received();
     const std::string address = it->second.node.address;
     const int64_t recno = it->second.node.recno;
@@ -497,16 +544,21 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
         } else if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
             list.erase(node);
         } else {
-            // Back to waiting, at its new place.
+            // Back to waiting, at its new place; a failure is tried again
+            // a few times, later each time.
             QueueNode again = *node;
             list.erase(node);
             again.progress = -1;
             again.next_verify = e.GetNextVerify();
-            if (again.next_verify <= Now()) Insert(list, again);
+            if (!o.success()) {
+                ++again.failures;
+                again.retry_at_ms = MonotonicMs() + (kFirstRetryMs << (2 * (again.failures - 1)));
+            }
+            if (again.next_verify <= Now() && again.failures < kMaxTries) Insert(list, again);
         }
     }
     if (!doc && o.stored) RequeuePageOf(static_cast<uint32_t>(std::llabs(recno)));
-    if (on_finished) on_finished(o, address);
+    if (on_finished && !o.retry) on_finished(o, address);
     // The room just freed is used at once.
     if (in_session_) QTimer::singleShot(0, this, &DownloadManager::Tick);
 }

@@ -33,6 +33,8 @@ struct QueueNode {
     double started = 0;      // when its transfer started
     int64_t expected = 0;    // bytes, raised while data arrives
     int progress = -1;       // -1: not being transferred, else 0..100
+    int failures = 0;        // failed transfers in this session
+    int64_t retry_at_ms = 0; // monotonic milliseconds before which it waits
     bool in_progress() const { return progress >= 0; }
 };
 
@@ -63,7 +65,12 @@ struct ChoiceRules {
     bool only_urgent = false;
     bool attached_last = false;
     double now = 0;
+    int64_t now_ms = 0;  // monotonic: nodes waiting for a retry are passed over
 };
+
+// Milliseconds of the monotonic clock (retry delays must not follow the
+// engine clock, which tests stop and users change).
+int64_t MonotonicMs();
 
 // The filter of a scan of the NextVerify order: elements due at `now`
 // under the agent `condition`; with `previous` >= 0 only those that became
@@ -173,7 +180,9 @@ public:
     // Days left, 0 before the first element is done.
     double RemainingTime();
 
-    // Told after every finished transfer, and when the session ends.
+    // Told after every finished transfer (a 401 retried with credentials
+    // found above is told by its second outcome only), and when the
+    // session ends.
     std::function<void(const FetchOutcome&, const std::string& address)> on_finished;
     std::function<void()> on_session_end;
 
@@ -194,8 +203,10 @@ private:
     void Insert(std::vector<QueueNode>& list, QueueNode node);
     bool IsDueNow(store::TElement& e);
     QueueNode NodeFor(store::TElement& e, int64_t recno);
-    // Whether an element belongs to the scope (always, without one).
+    // Whether an element belongs to the scope (always, without one). The
+    // tables' current records are left as they were.
     bool InScope(store::TableId table, uint32_t recno);
+    bool DocumentInScope(uint32_t recno);
     bool Start(QueueNode node);
     void Completed(uint64_t id, const FetchOutcome& outcome);
     std::vector<RunningTransfer> Running() const;

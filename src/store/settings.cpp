@@ -125,6 +125,13 @@ void ApplyBounds(TOptGene& o, double now) {
 
 }  // namespace
 
+std::string PasswordFileKey(const std::string& keyring_key) {
+    for (const auto& [file_key, key] : kPasswordKeys) {
+        if (keyring_key == key) return file_key;
+    }
+    return {};
+}
+
 bool ChargeOptions(IniFile& ini, TOptGene& o, double now, Passwords* passwords) {
     const TOptGene defaults;
     o.DebugMode = ini.GetBool("Debug", "Debug", false);

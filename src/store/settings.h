@@ -81,6 +81,10 @@ struct TOptGene {
     int64_t RunningTransfers = 0;
 };
 
+// The key in section General under which an older program (or a user
+// without a keyring) wrote the password the keyring keeps as `keyring_key`.
+std::string PasswordFileKey(const std::string& keyring_key);
+
 // Reads section General into `o`, with the defaults and bounds of each key.
 // Proxy passwords found in the file go to `passwords` (which must outlive
 // `ini`'s use) and leave `ini` once the keyring holds them; answers whether

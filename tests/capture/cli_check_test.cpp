@@ -202,5 +202,34 @@ TEST(CliCheck, ANamedElementIsCheckedAloneAndANearlyIdenticalPageSaysWhy) {
         << r.out;
 }
 
+TEST(CliCheck, ANamedPageBringsWhatItsAnalysisFindsEvenWhenRedirected) {
+    std::map<std::string, int> asked;
+    HttpServer server([&](const HttpRequest& r) {
+        ++asked[r.path];
+        if (r.path == "/r") return HttpReply{301, "Moved", {"Location: /r/"}, ""};
+        if (r.path == "/r/") {
+            return HttpReply{200, "OK", {"Content-Type: text/html"},
+                             "<html><body><a href='sub.html'>sub</a><img src='i.png'></body></html>"};
+        }
+        if (r.path == "/r/i.png") return HttpReply{200, "OK", {"Content-Type: image/gif"}, "GIF89a"};
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<html><body>" + r.path + "</body></html>"};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    const QString base = QString::fromStdString(server.base());
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    const QString page =
+        QString::fromStdString(RunCli({"--data", data, "add", base + "/r", "--depth", "1", "--images"}).out).trimmed();
+    ASSERT_EQ(RunCli({"--data", data, "add", base + "/other.html"}).status, 0);
+    CliRun r = RunCli({"--data", data, "check", page});
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(asked["/other.html"], 0) << r.out;
+    EXPECT_EQ(asked["/r/sub.html"], 1) << r.out;
+    EXPECT_EQ(asked["/r/i.png"], 1) << r.out;
+    // A folder stands for what it holds; a switched-off element is refused.
+    ASSERT_EQ(RunCli({"--data", data, "--yes", "activate", "2"}).status, 0);
+    EXPECT_EQ(RunCli({"--data", data, "check", page}).status, 2);
+}
+
 }  // namespace
 }  // namespace quillop::capture

@@ -209,7 +209,10 @@ TEST_F(ManagerTest, A401TakesTheCredentialsOfThePageAbove) {
     session.on_session_end = [&] { wait.quit(); };
     session.StartSession();
     wait.exec();
-    EXPECT_EQ(statuses, (std::vector<int>{401, 200}));
+    // The 401 that found credentials is no result of its own: the page
+    // counts once, by its second answer; only the page outside failed.
+    EXPECT_EQ(statuses, (std::vector<int>{200}));
+    EXPECT_EQ(session.counters().error_docs, 1);
     ASSERT_TRUE(e.SetRecNo(child));
     EXPECT_EQ(e.GetURL(), "http://u:pw@" + host + "/private/deeper/page.html");
     EXPECT_EQ(quillop::testing::ReadFile(e.LocalFileName()), "<html><body>/private/deeper/page.html</body></html>");
@@ -418,6 +421,44 @@ TEST_F(ManagerFaultTest, ProxyPasswordsAndTheComparisonSettingReachTheTransfers)
         ASSERT_TRUE(RunSession(manager));
         EXPECT_EQ(manager.counters().modified_docs, text_only ? 0 : 1) << text_only;
     }
+}
+
+TEST_F(ManagerFaultTest, AFailingElementIsTriedAFewTimesThenTheSessionEnds) {
+    // A server that always cuts the body short.
+    HttpServer server([](const HttpRequest&) {
+        HttpReply r{200, "OK", {"Content-Type: text/plain"}, std::string(1000, 'x')};
+        r.cut_after = 10;
+        return r;
+    });
+    Add(server.base() + "/cut.txt");
+    DownloadManager manager(store_, loop_);
+    int told = 0;
+    manager.on_finished = [&](const FetchOutcome& o, const std::string&) {
+        ++told;
+        EXPECT_LT(o.status, 0);
+    };
+    EXPECT_TRUE(RunSession(manager));
+    EXPECT_EQ(told, 3);
+    EXPECT_EQ(manager.counters().error_docs, 3);
+}
+
+TEST_F(ManagerFaultTest, OneElementsTransferCanBeAborted) {
+    HttpServer server([](const HttpRequest&) {
+        HttpReply r{200, "OK", {"Content-Type: text/html"}, "late"};
+        r.delay_ms = 60000;
+        return r;
+    });
+    const uint32_t page = Add(server.base() + "/slow.html");
+    DownloadManager manager(store_, loop_);
+    std::vector<int> statuses;
+    manager.on_finished = [&](const FetchOutcome& o, const std::string&) { statuses.push_back(o.status); };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!server.requests().empty()) manager.Abort(TableId::kMain, page);
+    });
+    poll.start(20);
+    EXPECT_TRUE(RunSession(manager));
+    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
 }
 
 }  // namespace

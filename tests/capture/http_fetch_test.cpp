@@ -45,8 +45,8 @@ protected:
     }
     void SetAt(std::time_t t) { clock_.Set(DateTimeFromTime(t)); }
 
-    // `abort_after_ms` >= 0 aborts the fetch that long after its start.
-    FetchOutcome Fetch(uint32_t recno, int abort_after_ms = -1) {
+    // With `abort`, the fetch is aborted once data has come.
+    FetchOutcome Fetch(uint32_t recno, bool abort = false) {
         FetchOutcome out;
         QEventLoop wait;
         HttpFetch fetch(store_, loop_, settings_, TableId::kMain, recno, [&](const FetchOutcome& o) {
@@ -54,7 +54,11 @@ protected:
             wait.quit();
         });
         fetch.Start();
-        if (abort_after_ms >= 0) QTimer::singleShot(abort_after_ms, &fetch, [&] { fetch.Abort(); });
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &fetch, [&] {
+            if (fetch.received() > 0) fetch.Abort();
+        });
+        if (abort) poll.start(10);
         wait.exec();
         return out;
     }
@@ -399,12 +403,13 @@ TEST_F(FetchFaultTest, ATransferThatEndsShortNeverBecomesAVersion) {
         {"compressed body cut", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: deflate\r\n"
                                 "Content-Length: " + std::to_string(packed.size()) + "\r\n\r\n" +
                                 packed.left(packed.size() / 2).toStdString()},
-        {"aborted", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\n" + part, true},
+        {"aborted", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nTransfer-Encoding: chunked\r\n\r\n"
+                    "3e8\r\n" + part, true},
     };
     for (const Case& c : cases) {
         BrokenServer server(c.answer, !c.abort);
         const uint32_t page = WithGoodVersion(server.base() + "/p.txt?" + c.what);
-        const FetchOutcome out = Fetch(page, c.abort ? 300 : -1);
+        const FetchOutcome out = Fetch(page, c.abort);
         TElement e = Element(page);
         EXPECT_LT(out.status, 0) << c.what;
         EXPECT_FALSE(out.stored) << c.what;
