@@ -3,6 +3,9 @@
 #include <QMimeDatabase>
 #include <QTimer>
 #include <QUrl>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -189,13 +192,19 @@ bool HttpFetch::OpenPartial(bool append) {
         return false;
     }
     const auto mode = std::ios::binary | (append ? std::ios::app : std::ios::trunc);
-    partial_.open(path, mode);
-    if (!partial_ && errno == ENOENT) {
+    // Made for the user alone before the stream opens it (the stream would
+    // take the process's umask).
+    auto create = [&path] {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (fd >= 0) ::close(fd);
+        return fd >= 0;
+    };
+    if (!create() && errno == ENOENT) {
         // The first file of its folder.
-        partial_.clear();
         store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
-        partial_.open(path, mode);
+        create();
     }
+    partial_.open(path, mode);
     if (!partial_) partial_error_ = std::strerror(errno);
     return static_cast<bool>(partial_);
 }

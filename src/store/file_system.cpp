@@ -138,12 +138,21 @@ public:
         return Status::Ok();
     }
 
+    // Folders the store makes are for the user alone (0700): captured
+    // pages may hold what passwords and cookies opened.
     Status CreateDirectories(const std::string& path) override {
-        std::error_code ec;
-        std::filesystem::create_directories(path, ec);
-        if (ec && !IsDirectory(path)) {
-            return Status::Error(xbase::kErrCreate, "cannot create " + path + ": " + ec.message());
+        std::string made;
+        for (size_t start = 0; start <= path.size();) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            made = path.substr(0, end);
+            start = end + 1;
+            if (made.empty() || IsDirectory(made)) continue;
+            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+                return Status::Error(xbase::kErrCreate, ErrnoText("cannot create", made));
+            }
         }
+        if (!IsDirectory(path)) return Status::Error(xbase::kErrCreate, "cannot create " + path);
         return Status::Ok();
     }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -417,6 +419,20 @@ TEST_F(FetchFaultTest, ATransferThatEndsShortNeverBecomesAVersion) {
         EXPECT_FALSE(Exists(store::VersionFileName(e.LocalFileName(), 2))) << c.what;
         EXPECT_FALSE(ReadFile(store::VersionFileName(e.LocalFileName(), 0)).empty()) << c.what;  // for a resume
     }
+}
+
+TEST_F(FetchFaultTest, CapturedFilesAndFoldersAreTheUsersAlone) {
+    const mode_t old_mask = ::umask(022);
+    HttpServer server([](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/html"}, "secret"}; });
+    const uint32_t page = Add(server.base() + "/private.html");
+    EXPECT_TRUE(Fetch(page).stored);
+    ::umask(old_mask);
+    const std::string file = Element(page).LocalFileName();
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
+    ASSERT_EQ(::stat(store::FolderPart(file).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u) << std::oct << st.st_mode;
 }
 
 TEST_F(FetchFaultTest, EveryBodyIsComparedAndRequestsKeepTheirEscapes) {
