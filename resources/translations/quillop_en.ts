@@ -463,6 +463,14 @@ from the database during the next packing.</translation>
         <translation>Pages and sites</translation>
     </message>
     <message>
+        <source>@DocumentTooLarge</source>
+        <translation>Document larger than the largest size allowed (MaxDocumentMB)</translation>
+    </message>
+    <message>
+        <source>@TransferTooLong</source>
+        <translation>Transfer longer than the longest time allowed (MaxTransferSeconds)</translation>
+    </message>
+    <message>
         <source>@NearlyIdenticalCount</source>
         <translation>Nearly identical</translation>
     </message>

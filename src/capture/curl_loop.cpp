@@ -223,6 +223,7 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(r.connect_timeout_s));
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(r.low_speed_timeout_s));
+    if (r.total_timeout_s > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(r.total_timeout_s));
     headers_.emplace(t->id_, headers);
     const uint64_t id = t->id_;
     transfers_.emplace(id, std::move(transfer));

@@ -46,6 +46,7 @@ struct Request {
     std::string no_proxy;              // hosts that go direct
     int connect_timeout_s = 30;
     int low_speed_timeout_s = 60;      // no data for so long: time-out
+    int total_timeout_s = 0;           // the whole transfer; 0: no bound
 };
 
 struct Response {

@@ -28,9 +28,8 @@ constexpr int kFallbackVisits = 50;
 constexpr int kFtpPerServer = 3;
 constexpr double kUrgentAge = 100;  // days in the past
 // A transfer that fails on the way (cut, refused, timed out) is tried again
-// in the session after a growing delay, at most this many times in all;
-// then it waits for its next check.
-constexpr int kMaxTries = 3;
+// in the session after a growing delay (1 s, 4 s, 16 s...), at most
+// MaxTriesPerSession times in all; then it waits for its next check.
 constexpr int64_t kFirstRetryMs = 1000;
 
 bool IsFtp(std::string_view address) { return EqualsNoCase(address.substr(0, 3), "ftp"); }
@@ -43,12 +42,6 @@ std::string_view HostOf(std::string_view server) {
 }
 
 }  // namespace
-
-int64_t MonotonicMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 double EstimatedTime::Estimate(double now) {
     if (total <= 0) return 0;
@@ -128,6 +121,8 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     fetch_settings_.keep_comm_img = o.KeepCommForImg;
     fetch_settings_.keep_comm_sent = o.KeepCommSent;
     fetch_settings_.compare_text_only = o.CompareTextOnly;
+    fetch_settings_.max_document_bytes = o.MaxDocumentMB << 20;
+    fetch_settings_.max_transfer_seconds = static_cast<int>(o.MaxTransferSeconds);
 }
 
 DownloadManager::~DownloadManager() { AbortAll(); }
@@ -552,9 +547,11 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
             again.next_verify = e.GetNextVerify();
             if (!o.success()) {
                 ++again.failures;
-                again.retry_at_ms = MonotonicMs() + (kFirstRetryMs << (2 * (again.failures - 1)));
+                again.retry_at_ms = MonotonicMs() + (kFirstRetryMs << std::min(2 * (again.failures - 1), 12));
             }
-            if (again.next_verify <= Now() && again.failures < kMaxTries) Insert(list, again);
+            if (again.next_verify <= Now() && again.failures < store_.options().MaxTriesPerSession) {
+                Insert(list, again);
+            }
         }
     }
     if (!doc && o.stored) RequeuePageOf(static_cast<uint32_t>(std::llabs(recno)));

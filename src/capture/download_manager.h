@@ -68,9 +68,6 @@ struct ChoiceRules {
     int64_t now_ms = 0;  // monotonic: nodes waiting for a retry are passed over
 };
 
-// Milliseconds of the monotonic clock (retry delays must not follow the
-// engine clock, which tests stop and users change).
-int64_t MonotonicMs();
 
 // The filter of a scan of the NextVerify order: elements due at `now`
 // under the agent `condition`; with `previous` >= 0 only those that became

@@ -47,13 +47,18 @@ std::string MetaCharset(std::string_view bytes) {
     return {};
 }
 
+// The texts below `node`, in document order. The walks of the tree keep
+// their own stack: a deep page must not exhaust the thread's.
 void CollectText(const GumboNode* node, std::string& out) {
-    if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
-        out += node->v.text.text;
-    } else if (node->type == GUMBO_NODE_ELEMENT || node->type == GUMBO_NODE_TEMPLATE) {
-        const GumboVector& children = node->v.element.children;
-        for (unsigned i = 0; i < children.length; ++i) {
-            CollectText(static_cast<const GumboNode*>(children.data[i]), out);
+    std::vector<const GumboNode*> stack{node};
+    while (!stack.empty()) {
+        const GumboNode* n = stack.back();
+        stack.pop_back();
+        if (n->type == GUMBO_NODE_TEXT || n->type == GUMBO_NODE_WHITESPACE || n->type == GUMBO_NODE_CDATA) {
+            out += n->v.text.text;
+        } else if (n->type == GUMBO_NODE_ELEMENT || n->type == GUMBO_NODE_TEMPLATE) {
+            const GumboVector& children = n->v.element.children;
+            for (unsigned i = children.length; i-- > 0;) stack.push_back(static_cast<const GumboNode*>(children.data[i]));
         }
     }
 }
@@ -86,9 +91,7 @@ std::string TagName(const GumboElement& element) {
     return name;
 }
 
-void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std::string& title) {
-    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) return;
-    const GumboElement& element = node->v.element;
+HtmlElement Describe(const GumboNode* node, const GumboElement& element, int parent, std::string& title) {
     HtmlElement e;
     e.tag = TagName(element);
     e.parent = parent;
@@ -103,10 +106,22 @@ void Walk(const GumboNode* node, int parent, std::vector<HtmlElement>& out, std:
         e.text = e.tag == "STYLE" || e.tag == "SCRIPT" || e.tag == "TEXTAREA" ? raw : Collapse(raw);
         if (e.tag == "TITLE" && title.empty()) title = e.text;
     }
-    out.push_back(std::move(e));
-    const int self = static_cast<int>(out.size()) - 1;
-    for (unsigned i = 0; i < element.children.length; ++i) {
-        Walk(static_cast<const GumboNode*>(element.children.data[i]), self, out, title);
+    return e;
+}
+
+// The elements in document order, each with the index of its parent.
+void Walk(const GumboNode* root, std::vector<HtmlElement>& out, std::string& title) {
+    std::vector<std::pair<const GumboNode*, int>> stack{{root, -1}};
+    while (!stack.empty()) {
+        const auto [node, parent] = stack.back();
+        stack.pop_back();
+        if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_TEMPLATE) continue;
+        const GumboElement& element = node->v.element;
+        const int self = static_cast<int>(out.size());
+        out.push_back(Describe(node, element, parent, title));
+        for (unsigned i = element.children.length; i-- > 0;) {
+            stack.emplace_back(static_cast<const GumboNode*>(element.children.data[i]), self);
+        }
     }
 }
 
@@ -137,6 +152,21 @@ size_t TagEnd(std::string_view html, size_t at) {
     return i < html.size() ? i + 1 : html.size();
 }
 
+// Whether an element of this (lower-case) name nests: void elements and
+// those whose end tag may be left out close by themselves.
+bool Nests(std::string_view name) {
+    static const char* const kFlat[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
+                                        "meta", "param", "source", "track", "wbr", "keygen", "basefont",
+                                        "bgsound", "frame", "image", "isindex", "p", "li", "dt", "dd", "tr",
+                                        "td", "th", "option", "optgroup", "tbody", "thead", "tfoot",
+                                        "colgroup", "rb", "rt", "rtc", "rp", "html", "head", "body"};
+    if (name.empty()) return false;
+    for (const char* flat : kFlat) {
+        if (name == flat) return false;
+    }
+    return true;
+}
+
 // The lower-case name of the start tag at `at`.
 std::string TagNameAt(std::string_view html, size_t at) {
     size_t i = at + 1, end = i;
@@ -146,11 +176,12 @@ std::string TagNameAt(std::string_view html, size_t at) {
 
 }  // namespace
 
-std::string ShortenTextRuns(std::string_view html) {
+std::string ShortenTextRuns(std::string_view html, int max_depth, bool cut_text) {
     static const char* const kRawText[] = {"script", "style", "textarea", "title", "xmp", "iframe",
                                            "noembed", "noframes", "plaintext", "noscript", "template"};
     std::string out;
-    out.reserve(html.size() / 2);
+    out.reserve(cut_text ? html.size() / 2 : html.size());
+    int depth = 0;
     size_t i = 0;
     while (i < html.size()) {
         if (html[i] == '<') {
@@ -162,6 +193,11 @@ std::string ShortenTextRuns(std::string_view html) {
                                                html[i + 1] == '?')) {
                 end = TagEnd(html, i);
                 const std::string name = html[i + 1] == '/' ? std::string() : TagNameAt(html, i);
+                if (html[i + 1] == '/') {
+                    if (Nests(TagNameAt(html, i + 1)) && depth > 0) --depth;
+                } else if (AsciiLetter(html[i + 1]) && Nests(name) && ++depth > max_depth) {
+                    break;  // the rest of the page is left out
+                }
                 bool raw = false;
                 for (const char* r : kRawText) raw = raw || name == r;
                 if (raw) {
@@ -184,7 +220,7 @@ std::string ShortenTextRuns(std::string_view html) {
         size_t next = html.find('<', i);
         if (next == std::string_view::npos) next = html.size();
         const std::string_view run = html.substr(i, next - i);
-        if (run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
+        if (!cut_text || run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
             out.append(run);
         } else {
             // Leading blanks become one (a text after deep indentation is
@@ -240,15 +276,15 @@ std::string ToUtf8(std::string_view bytes, std::string_view charset) {
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
-HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type, bool whole_text) {
+HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type, bool whole_text,
+                                 int max_depth) {
     HtmlDocument doc;
     doc.charset_ = DetectCharset(bytes, content_type);
-    std::string text = ToUtf8(bytes, doc.charset_);
-    if (!whole_text) text = ShortenTextRuns(text);
+    std::string text = ShortenTextRuns(ToUtf8(bytes, doc.charset_), max_depth, !whole_text);
     if (doc.charset_.empty()) doc.charset_ = "windows-1252";
     GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
     if (output == nullptr) return doc;
-    Walk(output->root, -1, doc.elements_, doc.title_);
+    Walk(output->root, doc.elements_, doc.title_);
     gumbo_destroy_output(&kGumboDefaultOptions, output);
     return doc;
 }

@@ -25,13 +25,19 @@ struct HtmlElement {
     bool Has(std::string_view name) const;
 };
 
+// How deep the elements of a page may nest before the rest is left out (as
+// browsers' parsers bound it): deeper pages only serve to exhaust a parser.
+constexpr int kMaxNestingDepth = 512;
+
 class HtmlDocument {
 public:
     // `content_type` may name the character set ("text/html; charset=...");
     // else a byte-order mark or a META element does; else Windows-1252.
     // Long runs of plain text are cut first (ShortenTextRuns) unless
-    // `whole_text`.
-    static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false);
+    // `whole_text`, and the page ends where its elements nest deeper than
+    // `max_depth`.
+    static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false,
+                              int max_depth = kMaxNestingDepth);
 
     const std::vector<HtmlElement>& elements() const { return elements_; }
     // The text of the first TITLE element.
@@ -46,10 +52,13 @@ private:
 };
 
 // The page with every long run of plain text (outside tags, comments and
-// raw-text elements such as SCRIPT and STYLE) cut to its first bytes: the
-// elements, their attributes and the texts analysis reads stay as they are,
-// and the parser has far fewer bytes to walk.
-std::string ShortenTextRuns(std::string_view html);
+// raw-text elements such as SCRIPT and STYLE) cut to its first bytes (when
+// `cut_text`): the elements, their attributes and the texts analysis reads
+// stay as they are, and the parser has far fewer bytes to walk. The page
+// ends before the first start tag that would open more than `max_depth`
+// elements (void elements and those whose end tag may be left out, such as
+// P, LI and TD, do not count).
+std::string ShortenTextRuns(std::string_view html, int max_depth = kMaxNestingDepth, bool cut_text = true);
 
 // The character set named by a content type, a byte-order mark, or a META
 // element in the first bytes; empty when nothing names one.

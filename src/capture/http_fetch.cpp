@@ -33,6 +33,7 @@ namespace flag = store::flag;
 namespace {
 
 constexpr int kCurlRangeError = 33;  // CURLE_RANGE_ERROR
+constexpr int kCurlTimeout = 28;     // CURLE_OPERATION_TIMEDOUT
 
 // The request header lines left out of the log unless KeepCommSent is on.
 bool StandardRequestLine(const std::string& line) {
@@ -232,6 +233,9 @@ Request HttpFetch::BaseRequest(const std::string& url) {
     r.user_agent = settings_.user_agent;
     r.cookies = e.GetStatus(flag::kCookies);
     r.low_speed_timeout_s = settings_.timeout_s;
+    // Every request of the fetch shares its whole time.
+    const int64_t spent_s = (MonotonicMs() - started_ms_) / 1000;
+    r.total_timeout_s = static_cast<int>(std::max<int64_t>(1, settings_.max_transfer_seconds - spent_s));
     // The page that leads to the element: its parent, or the page that
     // uses an attached file; without credentials, encoded, cut at "?".
     std::string referer;
@@ -274,6 +278,7 @@ void HttpFetch::Begin() {
         return;
     }
     if (aborted_) return Finished(AbortedResponse());
+    started_ms_ = MonotonicMs();
     TElement e(store_, table_);
     e.SetRecNo(recno_);
     status_before_ = e.GetStatusNumber();
@@ -336,6 +341,12 @@ void HttpFetch::Issue(Request request, Phase phase) {
     };
     t->on_data = [this](const char* data, size_t size) {
         if (!partial_.is_open()) return true;  // a HEAD, or no file wanted
+        // Counted on the decoded bytes: a small compressed bomb is caught
+        // as it expands.
+        if (received_ + static_cast<int64_t>(size) > settings_.max_document_bytes) {
+            too_large_ = true;
+            return false;  // ends the transfer
+        }
         partial_.write(data, static_cast<std::streamsize>(size));
         if (!partial_) {
             partial_error_ = std::strerror(errno);
@@ -510,6 +521,17 @@ void HttpFetch::Finished(const Response& response) {
     int status = response.status != 0 ? (response.status == 304 ? 200 : response.status)
                                        : e.GetStatusNumber();
     if (!partial_error_.empty()) status = status::kFileInUse;
+    // The limits have their own results; neither is tried again in the
+    // session (the element stays complete as it was).
+    const bool too_long = response.curl_code == kCurlTimeout &&
+                          (MonotonicMs() - started_ms_) / 1000 >= settings_.max_transfer_seconds - 1;
+    if (too_large_) {
+        status = status::kDocumentTooLarge;
+        Log("<br><br>" + Msg("@DocumentTooLarge"));
+    } else if (too_long) {
+        status = status::kTransferTooLong;
+        Log("<br><br>" + Msg("@TransferTooLong"));
+    }
     if (response.status != 0) e.SetStatusNumber(response.status);
     // A transfer that failed on our side (cut, time-out, aborted, a write
     // that failed) never makes a version: what came waits in the partial
@@ -636,8 +658,10 @@ void HttpFetch::Finished(const Response& response) {
             fs.Remove(partial);
         }
     }
-    if (cut_short && body > 0) {
-        e.SetComplete(false);
+    if (too_large_) {
+        fs.Remove(partial);  // no part of it is kept
+    } else if (cut_short && body > 0) {
+        if (!too_long) e.SetComplete(false);
         Log("<br><br>" + Msg("@Incomplete"));
         if (expected > body) {
             char pct[32];

@@ -47,6 +47,8 @@ struct FetchSettings {
     bool keep_comm_main = false, keep_comm_img = false, keep_comm_sent = false;
     bool compare_text_only = true;
     int timeout_s = 60;
+    int64_t max_document_bytes = int64_t(100) << 20;  // decoded; beyond it the transfer ends
+    int max_transfer_seconds = 900;                    // the whole transfer, HEAD and GET
     bool connection_up = true;  // when false, results do not reschedule the element
 };
 
@@ -122,6 +124,8 @@ private:
     std::ofstream partial_;
     std::string partial_error_;
     bool write_reported_ = false;
+    bool too_large_ = false;        // the body passed the largest size
+    int64_t started_ms_ = 0;        // monotonic, when the first request went out
     Phase phase_ = Phase::kGet;
 };
 

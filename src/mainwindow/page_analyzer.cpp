@@ -38,9 +38,9 @@ PageFindings ExaminePage(const PageJob& job) {
     PageFindings found;
     found.job = job;
     std::string bytes;
-    if (job.fs == nullptr || !store::ReadWholeFile(*job.fs, job.file, &bytes)) return found;
+    if (job.fs == nullptr || !store::ReadWholeFile(*job.fs, job.file, &bytes, job.max_bytes)) return found;
     found.read = true;
-    const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, job.content_type);
+    const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, job.content_type, false, job.max_depth);
     found.title = doc.title();
     capture::AnalyzeDoc(doc, job.page, found.frames, found.links);
     found.attached = capture::FindAttachedFiles(doc, job.page, job.kinds);
@@ -100,6 +100,11 @@ bool PageAnalyzer::JobFor(uint32_t recno, PageJob* job) {
     job->kinds.sounds = e.GetStatus(store::flag::kSounds);
     job->kinds.scripts = e.GetStatus(store::flag::kScripts);
     job->kinds.plugins = e.GetStatus(store::flag::kJava) || e.GetStatus(store::flag::kActiveX);
+    // A page is read up to its first MaxAnalysedMB, and its elements to
+    // MaxNestingDepth levels.
+    const TOptGene& o = app_.store().options();
+    job->max_bytes = o.MaxAnalysedMB << 20;
+    job->max_depth = static_cast<int>(o.MaxNestingDepth);
     return true;
 }
 

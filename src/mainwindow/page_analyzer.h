@@ -29,6 +29,8 @@ struct PageJob {
     FileSystem* fs = nullptr;  // the store's, safe to read through from a worker
     std::string file, content_type, page;
     capture::AttachedKinds kinds;
+    int64_t max_bytes = -1;  // of the file, read; -1: all
+    int max_depth = capture::kMaxNestingDepth;
 };
 
 // What the worker found in it.

@@ -1,5 +1,7 @@
 #include "store/clock.h"
 
+#include <chrono>
+
 #include <time.h>
 
 #include "store/dates.h"
@@ -25,5 +27,10 @@ const Clock* installed = nullptr;
 const Clock& EngineClock() { return installed != nullptr ? *installed : kSystemClock; }
 
 void SetEngineClock(const Clock* clock) { installed = clock; }
+
+int64_t MonotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace quillop

@@ -2,6 +2,8 @@
 // set the time.
 #pragma once
 
+#include <cstdint>
+
 namespace quillop {
 
 class Clock {
@@ -28,5 +30,9 @@ const Clock& EngineClock();
 // Installs `clock` (not owned; nullptr puts the system clock back).
 void SetEngineClock(const Clock* clock);
 inline double Now() { return EngineClock().Now(); }
+
+// Milliseconds of the monotonic clock, for delays and time limits that must
+// not follow the engine clock (which tests stop and users change).
+int64_t MonotonicMs();
 
 }  // namespace quillop

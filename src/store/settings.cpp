@@ -57,6 +57,11 @@ const std::vector<Key<int64_t>>& IntKeys() {
         {"Width", &TOptGene::Width, Write::kWhenNotMaximized},
         {"Height", &TOptGene::Height, Write::kWhenNotMaximized},
         {"NbMaxDownLoads", &TOptGene::NbMaxDownLoads},
+        {"MaxDocumentMB", &TOptGene::MaxDocumentMB},
+        {"MaxTransferSeconds", &TOptGene::MaxTransferSeconds},
+        {"MaxTriesPerSession", &TOptGene::MaxTriesPerSession},
+        {"MaxNestingDepth", &TOptGene::MaxNestingDepth},
+        {"MaxAnalysedMB", &TOptGene::MaxAnalysedMB},
         {"ReadTime", &TOptGene::ReadTime},
         {"TimeOut", &TOptGene::TimeOut},
         {"TimeOutByPage", &TOptGene::TimeOutByPage},
@@ -118,6 +123,13 @@ constexpr const char* kPasswordKeys[][2] = {
 
 void ApplyBounds(TOptGene& o, double now) {
     o.NbMaxDownLoads = std::max<int64_t>(1, o.NbMaxDownLoads);
+    // Limits that guard against hostile servers and pages: never off.
+    const TOptGene defaults;
+    for (int64_t TOptGene::*limit : {&TOptGene::MaxDocumentMB, &TOptGene::MaxTransferSeconds,
+                                     &TOptGene::MaxTriesPerSession, &TOptGene::MaxNestingDepth,
+                                     &TOptGene::MaxAnalysedMB}) {
+        if (o.*limit < 1) o.*limit = defaults.*limit;
+    }
     if (o.NbCharToCompare < 1) o.NbCharToCompare = 20;
     if (o.NbMiniCharDifferent < 1) o.NbMiniCharDifferent = 15;
     if (o.TotalDownLoadedSinceBeginning == 0) o.DateStartedFromZero = now;

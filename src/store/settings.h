@@ -27,6 +27,12 @@ struct TOptGene {
     int64_t Left = -1, Top = -1, Width = -1, Height = -1;  // -1: computed at start-up
     bool Maximized = false;
     int64_t NbMaxDownLoads = 20;
+    // Limits against hostile servers and pages (none can be switched off).
+    int64_t MaxDocumentMB = 100;       // a body beyond it, decoded, ends its transfer
+    int64_t MaxTransferSeconds = 900;  // a transfer's whole duration
+    int64_t MaxTriesPerSession = 3;    // transfers of one failing element in a session
+    int64_t MaxNestingDepth = 512;     // element nesting analysed in a page
+    int64_t MaxAnalysedMB = 16;        // of a page, read by analysis and comparison
     int64_t ReadTime = 1;
     bool AsTrayIcon = true;
     int64_t TimeOut = 60;

@@ -45,6 +45,8 @@ std::string StatusText(int code, bool with_code) {
             {status::kFileInUse, "@FileInUse"},
             {status::kCertificate, "@CertificateRejected"},
             {status::kFtpNotConnected, "@FtpNotConnected"},
+            {status::kDocumentTooLarge, "@DocumentTooLarge"},
+            {status::kTransferTooLong, "@TransferTooLong"},
         };
         auto it = keys.find(code);
         return it == keys.end() ? std::string() : Msg(it->second);

@@ -23,6 +23,8 @@ constexpr int kTooRelocations = -10;
 constexpr int kFileInUse = -11;
 constexpr int kCertificate = -12;  // the server's certificate was not accepted
 constexpr int kFtpNotConnected = -15;
+constexpr int kDocumentTooLarge = -16;  // the body passed MaxDocumentMB
+constexpr int kTransferTooLong = -17;   // the transfer passed MaxTransferSeconds
 }  // namespace status
 
 // The text of a result code; for a server code, preceded by the code and

@@ -291,13 +291,13 @@ bool DeleteFolder(const std::string& path) {
 
 bool IsFolder(const std::string& path) { return DefaultFileSystem()->IsDirectory(path); }
 
-bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content) {
+bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content, int64_t at_most) {
     auto opened = fs.Open(path, OpenMode::kRead);
     if (!opened.ok()) return false;
     File& file = **opened;
     auto size = file.Size();
     if (!size.ok()) return false;
-    content->resize(static_cast<size_t>(*size));
+    content->resize(at_most >= 0 ? std::min<size_t>(*size, static_cast<size_t>(at_most)) : static_cast<size_t>(*size));
     size_t got = 0;
     if (!file.ReadAt(0, content->data(), content->size(), &got).ok()) return false;
     content->resize(got);

@@ -69,9 +69,10 @@ bool CreateFolderIfMissing(FileSystem& fs, const std::string& path);
 bool DeleteFolder(const std::string& path);
 bool IsFolder(const std::string& path);
 int64_t FileSize(const std::string& file);  // -1 when missing
-// The whole content of a file, read through `fs`; false when it cannot be
-// opened or read.
-bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content);
+// The whole content of a file (at most its first `at_most` bytes when that
+// is not negative), read through `fs`; false when it cannot be opened or
+// read.
+bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content, int64_t at_most = -1);
 double FileDate(const std::string& file);   // -1 when missing
 bool SetFileDate(const std::string& file, double date);
 

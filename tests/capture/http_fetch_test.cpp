@@ -421,6 +421,36 @@ TEST_F(FetchFaultTest, ATransferThatEndsShortNeverBecomesAVersion) {
     }
 }
 
+TEST_F(FetchFaultTest, BodiesAndTransfersHaveTheirLimits) {
+    // Too large, plain or as a small compressed bomb: its own result, and
+    // nothing of it kept.
+    const QByteArray bomb = qCompress(QByteArray(200000, 'z')).mid(4);
+    HttpServer server([&](const HttpRequest& r) {
+        if (r.path == "/bomb") {
+            return HttpReply{200, "OK", {"Content-Type: text/plain", "Content-Encoding: deflate"}, bomb.toStdString()};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/plain"}, std::string(50000, 'p')};
+    });
+    settings_.max_document_bytes = 10000;
+    for (const char* path : {"/plain", "/bomb"}) {
+        const uint32_t page = WithGoodVersion(server.base() + path);
+        const FetchOutcome o = Fetch(page);
+        EXPECT_EQ(o.status, status::kDocumentTooLarge) << path;
+        EXPECT_FALSE(o.stored) << path;
+        TElement e = Element(page);
+        EXPECT_EQ(ReadFile(e.LocalFileName()), "the good version") << path;
+        EXPECT_FALSE(Exists(store::VersionFileName(e.LocalFileName(), 0))) << path;
+        EXPECT_NE(e.GetMessages().find("largest size"), std::string::npos) << path;
+    }
+    // A server that sends its head and then nothing more is cut at the
+    // transfer's whole time, long before its silence would end it.
+    BrokenServer drip("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1000\r\n\r\nfirst", false);
+    settings_.max_transfer_seconds = 1;
+    settings_.timeout_s = 600;
+    const FetchOutcome o = Fetch(Add(drip.base() + "/drip.txt"));
+    EXPECT_EQ(o.status, status::kTransferTooLong);
+}
+
 TEST_F(FetchFaultTest, CapturedFilesAndFoldersAreTheUsersAlone) {
     const mode_t old_mask = ::umask(022);
     HttpServer server([](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/html"}, "secret"}; });

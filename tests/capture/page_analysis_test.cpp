@@ -76,6 +76,27 @@ TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
     EXPECT_LT(ShortenTextRuns(html).size(), html.size() * 2 / 3);
 }
 
+TEST(HtmlDocument, DeepNestingEndsThePageInsteadOfThePlatform) {
+    auto repeat = [](const std::string& piece, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += piece;
+        return out;
+    };
+    const std::string before = "<html><body><a href='kept.html'>kept</a>";
+    for (const std::string& nesting : {repeat("<div>", 200000), repeat("<b><i><u><s>", 50000),
+                                       repeat("<table><tr><td>", 50000)}) {
+        const HtmlDocument doc = HtmlDocument::Parse(before + nesting + "<a href='lost.html'>x</a>");
+        EXPECT_LT(doc.elements().size(), 10u * kMaxNestingDepth) << nesting.substr(0, 20);
+        bool kept = false;
+        for (const HtmlElement& e : doc.elements()) kept = kept || e.Attribute("href") == "kept.html";
+        EXPECT_TRUE(kept) << nesting.substr(0, 20);
+    }
+    // Elements that close by themselves do not count: a long flat page is
+    // read to its end.
+    const HtmlDocument flat = HtmlDocument::Parse(repeat("<p>para<li>item<br>", 3000) + "<a href='end.html'>e</a>");
+    EXPECT_EQ(flat.elements().back().Attribute("href"), "end.html");
+}
+
 TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {
     const HtmlDocument doc = HtmlDocument::Parse(
         "<html><head><meta http-equiv=refresh content=\"5; URL='next.htm'\">"
