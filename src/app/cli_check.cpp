@@ -130,7 +130,7 @@ int Check(Context& c, const CheckArgs& args) {
         downloads.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
             clear_line();
             (f.table == store::TableId::kMain ? docs : files).Count(f);
-            c.out << ResultWord(f) << StatusText(f.status, true) << "  " << MaskPassword(address) << std::endl;
+            c.out << ResultWord(f) << StatusText(f.status, true) << "  " << Shown(address) << std::endl;
         };
         QEventLoop wait;
         bool ended = false;

@@ -99,7 +99,8 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
     Then(agent->add_subcommand("list", "The agents, with their state and folder"), cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
             for (const store::AgentEntry& e : a.store().agents().entries()) {
-                c.out << e.code << "  " << (e.open ? "open  " : "closed") << "  " << e.name << "  " << e.files_dir
+                c.out << e.code << "  " << (e.open ? "open  " : "closed") << "  " << Shown(e.name) << "  "
+                      << Shown(e.files_dir)
                       << "\n";
             }
             return kOk;
@@ -278,7 +279,7 @@ void AddAdd(CLI::App& app, Commands& cmds) {
                 if (recno.ok()) {
                     c.out << *recno << std::endl;
                 } else {
-                    Say(c, MaskPassword(address) + ": " + recno.status().message(), kProblems);
+                    Say(c, Shown(address) + ": " + recno.status().message(), kProblems);
                     ++failed;
                 }
             }
@@ -347,9 +348,9 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
             }
             for (const store::TreeLine& line : store::ListTree(st, root)) {
                 c.out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << line.recno << "  "
-                      << store::KindName(line.kind) << "  " << line.name;
+                      << store::KindName(line.kind) << "  " << Shown(line.name);
                 if (line.kind == store::ElementKind::kAddress) {
-                    c.out << "  " << line.address << "  next: " << line.next_check << "  " << line.status;
+                    c.out << "  " << Shown(line.address) << "  next: " << line.next_check << "  " << line.status;
                 }
                 c.out << "\n";
             }
@@ -364,7 +365,7 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
             auto r = store::ResolveElement(a.store(), t->id);
             if (!r.ok()) return Fail(c, r.status());
             for (const auto& [field, value] : store::DescribeElement(a.store(), *r)) {
-                c.out << field << ": " << value << "\n";
+                c.out << field << ": " << Shown(value) << "\n";
             }
             return kOk;
         });
@@ -488,7 +489,7 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
             if (found == 0) return kProblems;
             TElement e(a.store(), TableId::kMain);
             e.SetRecNo(found);
-            c.out << found << "  " << e.GetName() << "  " << MaskPassword(e.GetURL()) << "\n";
+            c.out << found << "  " << Shown(e.GetName()) << "  " << Shown(e.GetURL()) << "\n";
             return kOk;
         });
     });
@@ -529,7 +530,7 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
             TElement e(a.store(), TableId::kMain);
             for (uint32_t r : a.alarms().recnos()) {
                 if (!e.SetRecNo(r)) continue;
-                c.out << r << "  " << e.GetName() << "  " << MaskPassword(e.GetURL()) << "  "
+                c.out << r << "  " << Shown(e.GetName()) << "  " << Shown(e.GetURL()) << "  "
                       << StatusText(e.GetStatusNumber(), true) << "\n";
             }
             return kOk;
@@ -548,11 +549,14 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
                 return Say(c, "no stored page to read for element " + *id, kBadInput);
             }
             auto print = [&](const char* kind, const std::string& entry) {
-                std::string line = entry;
-                for (char& ch : line) {
-                    if (ch == store::kPairSeparator) ch = '\t';
+                c.out << kind;
+                for (size_t start = 0;;) {
+                    const size_t end = entry.find(store::kPairSeparator, start);
+                    c.out << "\t" << Shown(entry.substr(start, end == std::string::npos ? end : end - start));
+                    if (end == std::string::npos) break;
+                    start = end + 1;
                 }
-                c.out << kind << "\t" << MaskPassword(line) << "\n";
+                c.out << "\n";
             };
             for (const std::string& f : frames) print("frame", f);
             for (const std::string& l : found) print("link", l);
@@ -568,7 +572,7 @@ void AddBlackList(CLI::App& app, Commands& cmds) {
     Then(black->add_subcommand("list", "The entries (O active, N off, - covered by a shorter one)"), cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
             for (const auto& e : a.store().black_list().Entries()) {
-                c.out << e.recno << "  " << (e.state == ' ' ? '-' : e.state) << "  " << e.address << "\n";
+                c.out << e.recno << "  " << (e.state == ' ' ? '-' : e.state) << "  " << Shown(e.address) << "\n";
             }
             return kOk;
         });

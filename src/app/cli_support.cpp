@@ -14,6 +14,8 @@
 #include "store/file_system.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
+#include "store/text.h"
+#include "store/url_resolve.h"
 
 namespace quillop::cli {
 
@@ -99,9 +101,11 @@ private:
 }  // namespace
 
 int Say(Context& c, const std::string& text, int status) {
-    c.err << "quillop-cli: " << text << "\n";
+    c.err << "quillop-cli: " << Printable(text) << "\n";
     return status;
 }
+
+std::string Shown(std::string_view text) { return Printable(MaskPassword(text)); }
 
 bool ErrIsTerminal() { return ::isatty(2) != 0; }
 

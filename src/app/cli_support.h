@@ -60,6 +60,10 @@ bool ReadInput(const std::string& path, std::string* text);
 // `text` to `path`, or to the output when `path` is empty.
 int WriteOut(Context& c, const std::string& text, const std::string& path);
 
+// A name or an address as the command line shows it: password masked,
+// control characters escaped.
+std::string Shown(std::string_view text);
+
 // Whether standard error is a terminal (progress is shown there only).
 bool ErrIsTerminal();
 

@@ -696,7 +696,8 @@ std::string TElement::ComputeDefaultName(std::string_view address, std::string_v
         t = std::string(Trim(t));
         if (t.empty() || (!type.empty() && type != "text/html" && type != "text/xml" &&
                           suffix == " ")) {
-            name = FileNameFromAddress(address) + suffix;
+            // A name is shown everywhere: never with a password in it.
+            name = FileNameFromAddress(MaskPassword(address)) + suffix;
         } else {
             name = t + suffix;
         }

@@ -42,4 +42,9 @@ namespace quillop {
 // a fixed part could match is tried.
 bool WildcardMatch(std::string_view mask, std::string_view text);
 
+// `text` fit for a terminal: every control byte (below 0x20, and 0x7F) is
+// written as an escape ("\n", "\r", "\t", "\x1B"), so text from outside
+// can neither move the cursor nor fake a line.
+std::string Printable(std::string_view text);
+
 }  // namespace quillop

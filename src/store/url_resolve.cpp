@@ -1,5 +1,6 @@
 #include "store/url_resolve.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "store/text.h"
@@ -177,11 +178,26 @@ std::string MaskPassword(std::string_view address) {
     auto scheme = address.find("://");
     if (scheme == std::string_view::npos) return std::string(address);
     size_t start = scheme + 3;
-    size_t end = address.find_first_of("/?#", start);
+    // Only a "/" ends the part masked: a "?" or "#" before the "@" must not
+    // leave the password shown ("http://user:secret#x@host/").
+    size_t end = address.find('/', start);
     if (end == std::string_view::npos) end = address.size();
     std::string_view authority = address.substr(start, end - start);
     auto at = authority.rfind('@');
-    if (at == std::string_view::npos) return std::string(address);
+    if (at == std::string_view::npos) {
+        // "user:secret" cut from its host by a "#": what follows the ":" is
+        // no port, and is hidden all the same.
+        const auto colon = authority.find(':');
+        if (colon == std::string_view::npos || authority.find(']') != std::string_view::npos) {
+            return std::string(address);
+        }
+        const std::string_view port = authority.substr(colon + 1, authority.find_first_of("?#") - colon - 1);
+        if (std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::string(address);
+        }
+        return std::string(address.substr(0, start + colon + 1)) + "***" +
+               std::string(address.substr(start + colon + 1 + port.size()));
+    }
     auto colon = authority.find(':');
     if (colon == std::string_view::npos || colon > at) return std::string(address);
     return std::string(address.substr(0, start + colon + 1)) + "***" +

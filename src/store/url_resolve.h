@@ -48,7 +48,9 @@ std::string WithoutCredentials(std::string_view address);
 std::string ServerOf(std::string_view address);
 
 // The address with the password of its user information hidden
-// ("ftp://me:***@host/"), for showing and logging.
+// ("ftp://me:***@host/"), for showing and logging. Everything before the
+// last "@" ahead of the first "/" counts as user information, and a "port"
+// that is not a number is hidden too ("http://user:***#x@host/").
 std::string MaskPassword(std::string_view address);
 
 }  // namespace quillop

@@ -183,6 +183,21 @@ TEST(Cli, BadInputGetsOneLineAndStatus2) {
     EXPECT_EQ(r.out.rfind("quillop-cli ", 0), 0u) << r.out;
 }
 
+TEST(Cli, OutputNeverCarriesControlCharactersOrPasswords) {
+    TempDir dir;
+    const std::string q = "--data " + dir / "store" + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add \"$(printf 'http://host/\\033[2Jpage')\" --name \"$(printf 'two\\nlines')\"").status,
+              0);
+    ASSERT_EQ(RunCli(q + "add 'http://user:secret#x@host/'").status, 0);
+    const CliRun r = RunCli(q + "ls");
+    EXPECT_EQ(r.out.find('\033'), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("secret"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("two\\nlines"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\\x1B[2Jpage"), std::string::npos) << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 3) << r.out;
+}
+
 TEST(Cli, WithoutAKeyringAProxyPasswordStaysInTheSettings) {
     TempDir dir;
     const std::string data = dir / "store";
