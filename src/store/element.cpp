@@ -124,7 +124,9 @@ std::string TElement::GetURL() {
 }
 
 void TElement::SetURL(std::string_view address) {
-    std::string s = StripFragment(address);
+    // Stored as FindURL looks it up: without fragment and outer blanks or
+    // control characters (which the tag's key would keep).
+    std::string s(Trim(StripFragment(address)));
     if (s.size() > kMaxAddress) s.resize(Utf8CutLength(s, kMaxAddress));
     if (s == GetURL()) return;
     auto [first, rest] = SplitAddress(s);

@@ -159,6 +159,22 @@ const std::vector<TagDef>& TableTags(TableKind kind) {
     return main;
 }
 
+namespace {
+
+// The address without a final separator, its scheme and host in lower
+// case: two addresses are one when these agree (paths keep their case).
+std::string ComparedForm(std::string_view address) {
+    std::string s(Trim(address));
+    if (!s.empty() && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    const size_t scheme = s.find("://");
+    const size_t host_end = scheme == std::string::npos ? 0 : s.find_first_of("/?#", scheme + 3);
+    const size_t lower_to = host_end == std::string::npos ? s.size() : host_end;
+    for (size_t i = 0; i < lower_to; ++i) s[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+    return s;
+}
+
+}  // namespace
+
 bool FerrixTable::FindURL(std::string_view address) {
     if (address.empty() || !is_open()) return false;
     if (IndexOrd() != tag::kURL && !SetOrder(tag::kURL).ok()) return false;
@@ -167,24 +183,29 @@ bool FerrixTable::FindURL(std::string_view address) {
         auto hash = n.find('#');
         if (hash != std::string::npos) n.resize(hash);
     }
+    const std::string wanted = ComparedForm(n);
     n = NormaliseStored(n);
     const std::string h(Trim(First150(n)));
     const std::string k = n.size() < 150 ? n + " " : First150(n);
-    auto found = Seek(k);
-    if (!found.ok()) return false;
-    if (!*found || NormaliseStored(GetString(fld::kURL)) != h) {
-        // Stored with a trailing separator: its key is H followed by "/".
-        found = Seek(h + "/ ");
-        if (!found.ok() || !*found) return false;
-    }
-    if (Eof() || NormaliseStored(GetString(fld::kURL)) != h) return false;
-    if (n.size() <= 150) return true;
-    while (!Eof() && Lower(Trim(GetString(fld::kURL))) == h) {
+    // The tag ignores letter case: every record under the same key is
+    // looked at, and the one whose address is the wanted one is taken.
+    auto here_is_it = [&]() {
+        std::string stored = GetTrimString(fld::kURL);
         auto rest = GetMemo(fld::kURL2);
-        if (rest.ok() && !rest->empty() && k + NormaliseStored(*rest) == n) return true;
-        if (!Skip(1).ok()) return false;
-    }
-    return false;
+        if (rest.ok()) stored += *rest;
+        return ComparedForm(stored) == wanted;
+    };
+    auto walk_from = [&](const std::string& key) {
+        auto found = Seek(key);
+        if (!found.ok()) return false;
+        while (!Eof() && NormaliseStored(GetString(fld::kURL)) == h) {
+            if (here_is_it()) return true;
+            if (!Skip(1).ok()) return false;
+        }
+        return false;
+    };
+    // Stored with a trailing separator, its key is H followed by "/".
+    return walk_from(k) || walk_from(h + "/ ");
 }
 
 bool FerrixTable::GoToRecord(uint32_t recno) {

@@ -403,6 +403,27 @@ TEST_F(ElementTest, LinksThatCanNeverBeFetchedMakeNoChildren) {
     EXPECT_EQ(store_.main().RecCount(), before);
 }
 
+TEST_F(ElementTest, AddressesAreStoredAsTheyAreLookedUp) {
+    uint32_t page = Child(agent_, ElementKind::kAddress, "site", "http://site.example/");
+    TElement e(store_, TableId::kMain);
+    e.SetRecNo(page);
+    e.SetDownLoadLinksDepth(1);
+    store_.main().Commit();
+    auto link = [](const std::string& a) { return a + kPairSeparator + "t" + kPairSeparator; };
+    // Decoded "%0a", "%09", "%0d": one child each, however often the page
+    // is analysed; two paths that differ in case are two children.
+    e.links() = {link("http://site.example/a\n"), link("http://site.example/c\t"), link("http://site.example/d\r"),
+                 link("http://site.example/case/Page.html"), link("http://site.example/case/page.html")};
+    e.MakeChildrenFromLinks(46001);
+    const uint32_t after_first = store_.main().RecCount();
+    EXPECT_EQ(after_first, page + 5);
+    for (int again = 0; again < 2; ++again) {
+        e.SetRecNo(page);
+        e.MakeChildrenFromLinks(46001);
+    }
+    EXPECT_EQ(store_.main().RecCount(), after_first);
+}
+
 TEST_F(ElementTest, MarkersFlagsAndDueness) {
     TElement e(store_, TableId::kMain);
     e.SetRecNo(Child(agent_, ElementKind::kAddress, "a", "http://a/"));

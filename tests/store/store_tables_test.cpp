@@ -102,12 +102,15 @@ TEST_F(StoreTablesTest, FindURLFollowsTheLookupRules) {
     AddElement(t.main, "http://www.example.com/app?#frag", "app");    // 4
     AddElement(t.main, long_b, "long b");                             // 5
     AddElement(t.main, long_a, "long a");                             // 6
+    AddElement(t.main, "http://www.example.com/Page", "Page");        // 7: the path's case counts
     struct Case {
         std::string address;
         uint32_t recno;  // 0: unknown
     } cases[] = {
         {"http://www.example.com/page", 2},
-        {"HTTP://WWW.Example.com/Page", 2},
+        {"HTTP://WWW.Example.com/page", 2},
+        {"HTTP://WWW.Example.com/Page", 7},
+        {"http://www.example.com/PAGE", 0},
         {"http://www.example.com/page/", 2},
         {"http://www.example.com/page#section", 2},
         {"http://www.example.com/dir", 3},
