@@ -47,12 +47,22 @@ int HexPair(std::string_view s, size_t at) {
     return high * 16 + low;
 }
 
-// Escapes that stay escaped inside a query: decoded, "&" and "#" would
-// become the query's structure or its fragment, and no encoder could tell
-// them back.
-bool KeptQueryEscape(std::string_view s, size_t at) {
-    const std::string_view e = s.substr(at, 3);
-    return EqualsNoCase(e, "%26") || EqualsNoCase(e, "%23");
+// Escapes that stay escaped, so that an address is decoded once and means
+// what its page wrote: "%25" (a decoded "%" would start another escape),
+// control characters, in the path "%2F" and "%5C" (a decoded separator
+// would add a segment), and in the query "%26", "%23" and "%3D" (they would
+// become the query's structure or its fragment).
+bool KeptEscape(std::string_view s, size_t at, bool in_query) {
+    if (at + 2 >= s.size() || s[at] != '%') return false;
+    const int high = HexDigit(s[at + 1]), low = HexDigit(s[at + 2]);
+    if (high < 0 || low < 0) return false;
+    const int value = high * 16 + low;
+    // A "%25" before two hexadecimal digits would read as an escape once
+    // decoded; elsewhere it is a plain "%".
+    if (value == '%') return at + 4 < s.size() && HexDigit(s[at + 3]) >= 0 && HexDigit(s[at + 4]) >= 0;
+    if ((value > 0 && value < 0x20) || value == 0x7F) return true;
+    if (!in_query) return value == '/' || value == '\\';
+    return value == '&' || value == '#' || value == '=';
 }
 
 }  // namespace
@@ -100,7 +110,7 @@ std::string EncodeURL(std::string_view address) {
             continue;
         }
         // An escape the decoder kept goes out as it came.
-        if (c == '%' && in_query && KeptQueryEscape(address, i)) {
+        if (c == '%' && KeptEscape(address, i, in_query)) {
             out += address.substr(i, 3);
             i += 2;
             continue;
@@ -177,12 +187,12 @@ std::string DecodeURL(std::string_view address) {
     while (i < n) {
         const char c = address[i];
         if (c == '?') in_query = true;
-        if (c == '%' && in_query && KeptQueryEscape(address, i)) {
+        if (KeptEscape(address, i, in_query)) {
             out += address.substr(i, 3);
             i += 3;
             continue;
         }
-        if (c == '+') {
+        if (c == '+' && in_query) {  // form encoding holds in the query only
             out += ' ';
             ++i;
             continue;
@@ -205,30 +215,7 @@ std::string DecodeURL(std::string_view address) {
             continue;
         }
         i += 3;
-        if (value != '%') {
-            out += static_cast<char>(value);
-            continue;
-        }
-        // "%25": the two characters after it are read as one more escape;
-        // without two digits there it stands for "%" itself.
-        bool ended = false;
-        for (;;) {
-            const int next = HexPair(address, i);
-            if (next < 0) {
-                out += '%';
-                break;
-            }
-            if (next == 0) {
-                ended = true;
-                break;
-            }
-            i += 2;
-            if (next != '%') {
-                out += static_cast<char>(next);
-                break;
-            }
-        }
-        if (ended) break;
+        out += static_cast<char>(value);
     }
 
     std::string s = UnmaskCredentials(out);
@@ -248,6 +235,19 @@ std::string DecodeURL(std::string_view address) {
         s = "file:" + Turned(std::string_view(s).substr(6));
     } else if (s.find('\\') != npos) {
         s = Turned(s);
+    }
+    // "." and ".." segments that decoding made ("%2e%2e/") go as a browser
+    // takes them away: the address stored is the address requested.
+    const std::string lower = Lower(std::string_view(s).substr(0, 8));
+    if (StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://")) {
+        const size_t path = s.find('/', s.find("://") + 3);
+        if (path != npos) {
+            const size_t end = s.find_first_of("?#", path);
+            const std::string_view segments = std::string_view(s).substr(path, end == npos ? npos : end - path);
+            if (segments.find("/.") != std::string_view::npos) {
+                s = s.substr(0, path) + RemoveDotSegments(segments) + (end == npos ? "" : s.substr(end));
+            }
+        }
     }
     return s;
 }

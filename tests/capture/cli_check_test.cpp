@@ -202,6 +202,32 @@ TEST(CliCheck, ANamedElementIsCheckedAloneAndANearlyIdenticalPageSaysWhy) {
         << r.out;
 }
 
+TEST(CliCheck, EncodedDotsAndSlashesNeverLeaveTheMasks) {
+    std::vector<std::string> paths;
+    HttpServer server([&](const HttpRequest& r) {
+        paths.push_back(r.path);
+        if (r.path == "/esc/index.html") {
+            return HttpReply{200, "OK", {"Content-Type: text/html"},
+                             "<a href='%2e%2e/out1.html'>1</a><a href='..%2f..%2fout2.html'>2</a>"
+                             "<a href='%252e%252e/out3.html'>3</a><a href='in.html'>in</a>"};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<p>" + r.path + "</p>"};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    ASSERT_EQ(RunCli({"--data", data, "add", QString::fromStdString(server.base()) + "/esc/index.html", "--depth", "2",
+                      "--include-masks", "*/esc/*"})
+                  .status,
+              0);
+    CliRun r = RunCli({"--data", data, "check"});
+    EXPECT_EQ(r.status, 0) << r.out;
+    for (const std::string& path : paths) EXPECT_EQ(path.rfind("/esc/", 0), 0u) << path;
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/esc/in.html"), paths.end());
+    // What is requested is what the page wrote, decoded once.
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/esc/..%2f..%2fout2.html"), paths.end()) << r.out;
+}
+
 TEST(CliCheck, ANamedPageBringsWhatItsAnalysisFindsEvenWhenRedirected) {
     std::map<std::string, int> asked;
     HttpServer server([&](const HttpRequest& r) {

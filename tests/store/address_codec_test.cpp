@@ -51,11 +51,20 @@ TEST(AddressCodec, EncodedAddressesDecodeBackAndUnmask) {
 
 TEST(AddressCodec, DecodeUrl) {
     const Case cases[] = {
-        {"a%20b+c", "a b c"},
+        {"a%20b+c", "a b+c"},
+        {"http://h/c++/?q=a+b", "http://h/c++/?q=a b"},  // "+" is a blank in the query only
         {"caf%c3%A9", "caf\xC3\xA9"},
-        // "%25" reads the next two characters as one more escape.
-        {"a%2541", "aA"},
+        // Decoded once: "%25" before two digits stays, as do separators and
+        // control characters, and the query's own structure.
+        {"a%2541", "a%2541"},
         {"a%25zz", "a%zz"},
+        {"http://h/a%2Fb%5cc%0A", "http://h/a%2Fb%5cc%0A"},
+        {"http://h/s?q=a%26b%3Dc%23d", "http://h/s?q=a%26b%3Dc%23d"},
+        // Dot segments that decoding makes go as a browser removes them.
+        {"http://h/esc/%2e%2e/%2E%2E/x", "http://h/x"},
+        {"http://h/esc/..%2f..%2fx", "http://h/esc/..%2f..%2fx"},
+        {"http://h/esc/%252e%252e/x", "http://h/esc/%252e%252e/x"},
+        {"http://h/a/./b/../c?x=/../y", "http://h/a/c?x=/../y"},
         {"a%25", "a%"},
         {"a%zz", "a%zz"},
         {"a%%41", "aA"},
@@ -63,7 +72,7 @@ TEST(AddressCodec, DecodeUrl) {
         {"%4", "%4"},
         // "%00" ends the text, also behind "%25".
         {"abc%00def", "abc"},
-        {"abc%2500def", "abc"},
+        {"abc%2500def", "abc%2500def"},
         // Markers of the host part are taken out in any letter case.
         {"http://hostPOL1PLQ8080/a", "http://host:8080/a"},
         // Local paths become "file:" addresses.
@@ -73,7 +82,7 @@ TEST(AddressCodec, DecodeUrl) {
         {"efile://\\\\srv\\f.htm", "file://srv/f.htm"},
         {"efile:///home/me/f.htm", "file:///home/me/f.htm"},
         {"C:\\Quillop\\Html\\Home.html", "C:\\Quillop\\Html\\Home.html"},
-        {"http://h/a%5Cb", "http://h/a/b"},
+        {"http://h/a%5Cb", "http://h/a%5Cb"},  // an encoded separator stays encoded
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeURL(c.in), c.out) << c.in;
 }
