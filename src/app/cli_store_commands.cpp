@@ -81,17 +81,38 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
             true);
     });
 
-    auto* verify = app.add_subcommand("verify", "Check every table, memo and index of the store");
+    auto* verify = app.add_subcommand("verify",
+                                      "Check every table, memo and index of the store, and repair what is found:\n"
+                                      "indexes are built again, damaged records are left out");
     Then(verify, cmds, [&c] {
-        int damaged = 0;
-        const int status = WithStore(c, [&](Application& a) {
-            const auto reports = Reports(a.store());
-            c.out << "Store in " << a.store().data_dir() << "\n";
-            PrintReports(reports, c.out);
-            for (const auto& r : reports) damaged += r.problems.empty() ? 0 : 1;
-            return kOk;
-        });
-        return status != kOk ? status : (damaged > 0 ? kProblems : kOk);
+        // Reports the store; answers how many tables are damaged.
+        auto report = [&c](bool repair) {
+            int damaged = -1;
+            const int status = WithStore(c, [&](Application& a) {
+                const auto reports = Reports(a.store());
+                c.out << (repair ? "Store in " : "After the repair, store in ") << a.store().data_dir() << "\n";
+                PrintReports(reports, c.out);
+                damaged = 0;
+                bool records = false;
+                for (const auto& r : reports) {
+                    damaged += r.problems.empty() ? 0 : 1;
+                    for (const std::string& p : r.problems) records = records || p.rfind("tag ", 0) != 0;
+                }
+                if (repair && damaged > 0) {
+                    c.out << (records ? "Repairing: damaged records are left out, the indexes built again\n"
+                                      : "Repairing: the indexes are built again\n");
+                    a.RepairAtClose(records);
+                }
+                return kOk;
+            });
+            return status != kOk ? -status : damaged;
+        };
+        const int found = report(true);
+        if (found < 0) return -found;
+        if (found == 0) return kOk;
+        const int left = report(false);
+        if (left < 0) return -left;
+        return left > 0 ? kProblems : kOk;
     });
 
     auto* agent = app.add_subcommand("agent", "List, create, rename, open or close agents");

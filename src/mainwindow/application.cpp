@@ -352,10 +352,21 @@ Status Application::Close() {
     SaveAnalysisQueue();
     analyzer_.reset();
     alarms_.reset();
-    const bool rebuild = store_->options().RebuildIndexes;
+    const bool rebuild = store_->options().RebuildIndexes || repair_indexes_;
     Status s = store_->Close();
     if (!s.ok()) result = s;
     store_.reset();
+    if (repair_records_) {
+        // Damaged records go as after an abnormal end: the tables are
+        // copied through their O-names without them.
+        store::StoreContext ctx;
+        ctx.data_dir = data_dir_;
+        ctx.progress = progress_;
+        if (!store::VerifyStore(ctx) && result.ok()) {
+            result = Status::Error(xbase::kErrBadHeader, "the store in " + data_dir_ + " could not be repaired");
+        }
+    }
+    repair_indexes_ = repair_records_ = false;
     if (rebuild) {
         // An engine error made the indexes suspect: built anew now that the
         // three tables are closed.

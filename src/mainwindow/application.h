@@ -57,6 +57,13 @@ public:
     void FirstIdlePass();
     // The closing sequence; the store is left consistent and unlocked.
     Status Close();
+    // Asks the closing sequence to repair the store once its tables are
+    // closed: the tables are copied without their damaged records (as after
+    // an abnormal end) when `records`, and every index is built again.
+    void RepairAtClose(bool records) {
+        repair_indexes_ = true;
+        repair_records_ = repair_records_ || records;
+    }
 
     bool started() const { return started_; }
     bool first_idle_done() const { return first_idle_done_; }
@@ -119,6 +126,7 @@ private:
     bool pack_at_exit_ = false;
     bool download_on_next_run_ = false;
     bool download_on_opening_ = false;
+    bool repair_indexes_ = false, repair_records_ = false;
 };
 
 }  // namespace quillop

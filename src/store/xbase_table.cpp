@@ -669,6 +669,21 @@ Status Table::Skip(int64_t n) {
             KeyFor(tag, original_, recno_, key);
             KeyList::Pos pos = tag.keys.LowerBound(key, recno_, true);
             bool here = !tag.keys.AtEnd(pos) && tag.keys.RecNoAt(pos) == recno_;
+            if (!here && InTag(tag, original_, recno_)) {
+                // The record's key is not where the tag has it: the tag does
+                // not match the records (a damaged file). The walk goes on
+                // from the record's own entry, so it still ends, and the
+                // indexes are reported suspect.
+                for (KeyList::Pos p = tag.keys.Begin(); !tag.keys.AtEnd(p); p = tag.keys.Next(p)) {
+                    if (tag.keys.RecNoAt(p) == recno_) {
+                        pos = p;
+                        here = true;
+                        break;
+                    }
+                }
+                Fail(Status::Error(kErrBadIndex, "tag " + tag.name + " does not match record " +
+                                                     std::to_string(recno_)));
+            }
             if (direction > 0) {
                 if (here) pos = tag.keys.Next(pos);
                 s = MoveToTagPos(pos, 1);

@@ -65,6 +65,28 @@ TEST(Cli, InitThenVerifyAStore) {
     EXPECT_NE(r.out.find("repaired:"), std::string::npos) << r.out;
 }
 
+TEST(Cli, VerifyRepairsWhatItReports) {
+    TempDir dir;
+    const std::string data = dir / "store";
+    const std::string q = "--data " + data + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    for (int i = 1; i <= 5; ++i) ASSERT_EQ(RunCli(q + "add http://a.example/p" + std::to_string(i)).status, 0);
+    // A byte of element 5's Path becomes NUL behind the index's back.
+    std::string dbf = quillop::testing::ReadFile(data + "/Main.dbf");
+    const size_t header = static_cast<uint8_t>(dbf[8]) | (static_cast<uint8_t>(dbf[9]) << 8);
+    const size_t record = static_cast<uint8_t>(dbf[10]) | (static_cast<uint8_t>(dbf[11]) << 8);
+    dbf[header + 4 * record + 388] = '\0';
+    quillop::testing::WriteFile(data + "/Main.dbf", dbf);
+    CliRun r = RunCli(q + "verify");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("does not match"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Repairing"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("DAMAGED", r.out.find("After the repair")), std::string::npos) << r.out;
+    // The elements after the damaged one are listed again.
+    r = RunCli(q + "ls");
+    for (const char* page : {"p4", "p5"}) EXPECT_NE(r.out.find(page), std::string::npos) << r.out;
+}
+
 TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
     TempDir dir;
     const std::string q = "--data " + dir / "store" + " ";

@@ -249,6 +249,31 @@ TEST_F(TableTest, TagsFollowEveryChangeAndSurviveReopening) {
     EXPECT_EQ(t.Seek("n").status().code(), kErrNoTag);
 }
 
+TEST_F(TableTest, AWalkEndsOnATagThatNoLongerMatchesItsRecords) {
+    {
+        Table t;
+        ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
+        ASSERT_TRUE(t.IndexTag("Name", "Lower(Name)+Str(RecNo(),7)", ".NOT. DELETED()").ok());
+        for (const char* name : {"b", "d", "f", "h", "j"}) Append(t, name, 1, false);
+        ASSERT_TRUE(t.Close().ok());
+    }
+    // A byte of a record changes behind the index's back (a damaged disk).
+    std::string dbf = ReadFile(path_);
+    const size_t header = static_cast<uint8_t>(dbf[8]) | (static_cast<uint8_t>(dbf[9]) << 8);
+    const size_t record = static_cast<uint8_t>(dbf[10]) | (static_cast<uint8_t>(dbf[11]) << 8);
+    dbf[header + 3 * record + 1] = 'z';  // record 3: "f" becomes "z"
+    WriteFile(path_, dbf);
+    Table t;
+    ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
+    std::vector<int> errors;
+    t.SetErrorHandler([&](const Status& s) { errors.push_back(s.code()); });
+    ASSERT_TRUE(t.SetOrder(1).ok());
+    std::vector<uint32_t> seen;
+    for (Status s = t.GoTop(); s.ok() && !t.Eof() && seen.size() < 20; s = t.Skip(1)) seen.push_back(t.RecNo());
+    EXPECT_EQ(seen, (std::vector<uint32_t>{1, 2, 3, 4, 5}));
+    EXPECT_NE(std::find(errors.begin(), errors.end(), kErrBadIndex), errors.end());
+}
+
 TEST_F(TableTest, WalksHonourTheQueryAndStopAtBothEnds) {
     Table t;
     ASSERT_TRUE(t.Open(path_, Access::kShared).ok());
