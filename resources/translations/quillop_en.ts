@@ -463,6 +463,10 @@ from the database during the next packing.</translation>
         <translation>Pages and sites</translation>
     </message>
     <message>
+        <source>@DiskFull</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
         <source>@DocumentTooLarge</source>
         <translation>Document larger than the largest size allowed (MaxDocumentMB)</translation>
     </message>

@@ -148,7 +148,13 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
         wait.exec();
         passwords.on_settled = nullptr;
     }
-    const int status = Interrupted() ? kInterrupted : body(app);
+    int status = Interrupted() ? kInterrupted : body(app);
+    // One clear message when the store could not be written: what was
+    // committed before stands.
+    if (!app.store().write_failure().empty()) {
+        Say(c, "the work stopped: " + app.store().write_failure(), kProblems);
+        if (status == kOk) status = kProblems;
+    }
     s = app.Close();
     if (!s.ok()) {
         Fail(c, s, kProblems);

@@ -448,6 +448,8 @@ void DownloadManager::Abort(TableId table, uint32_t recno) {
 }
 
 void DownloadManager::StartDownLoads() {
+    // A store that could not be written (a full disk) takes nothing more.
+    if (!store_.write_failure().empty()) stopping_ = true;
     if (starting_ || stopping_) return;
     starting_ = true;
     const int r0 = running();

@@ -206,7 +206,7 @@ bool HttpFetch::OpenPartial(bool append) {
         create();
     }
     partial_.open(path, mode);
-    if (!partial_) partial_error_ = std::strerror(errno);
+    if (!partial_) NoteWriteError();
     return static_cast<bool>(partial_);
 }
 
@@ -217,11 +217,17 @@ Response HttpFetch::AbortedResponse() {
     return r;
 }
 
+void HttpFetch::NoteWriteError() {
+    disk_full_ = errno == ENOSPC || errno == EDQUOT;
+    partial_error_ = std::strerror(errno);
+    if (disk_full_) store_.NoteWriteFailure(Msg("@DiskFull") + ": " + PartialFile());
+}
+
 void HttpFetch::CannotWrite() {
     write_reported_ = true;
     Log("<br>" + Format(Msg("@CannotWriteFile"), {PartialFile(), partial_error_}));
     Response failed;
-    failed.status = status::kFileInUse;
+    failed.status = disk_full_ ? status::kDiskFull : status::kFileInUse;
     Finished(failed);
 }
 
@@ -349,7 +355,7 @@ void HttpFetch::Issue(Request request, Phase phase) {
         }
         partial_.write(data, static_cast<std::streamsize>(size));
         if (!partial_) {
-            partial_error_ = std::strerror(errno);
+            NoteWriteError();
             return false;  // ends the transfer as a failure
         }
         received_ += static_cast<int64_t>(size);
@@ -520,7 +526,7 @@ void HttpFetch::Finished(const Response& response) {
     }
     int status = response.status != 0 ? (response.status == 304 ? 200 : response.status)
                                        : e.GetStatusNumber();
-    if (!partial_error_.empty()) status = status::kFileInUse;
+    if (!partial_error_.empty()) status = disk_full_ ? status::kDiskFull : status::kFileInUse;
     // The limits have their own results; neither is tried again in the
     // session (the element stays complete as it was).
     const bool too_long = response.curl_code == kCurlTimeout &&
@@ -658,8 +664,8 @@ void HttpFetch::Finished(const Response& response) {
             fs.Remove(partial);
         }
     }
-    if (too_large_) {
-        fs.Remove(partial);  // no part of it is kept
+    if (too_large_ || disk_full_) {
+        fs.Remove(partial);  // no part of it is kept (a full disk needs the room back)
     } else if (cut_short && body > 0) {
         if (!too_long) e.SetComplete(false);
         Log("<br><br>" + Msg("@Incomplete"));

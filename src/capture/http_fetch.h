@@ -100,6 +100,9 @@ private:
     bool OpenPartial(bool append);
     // Ends the fetch: the partial file cannot be opened.
     void CannotWrite();
+    // Keeps why the partial file could not be written (errno), and tells
+    // the store when the disk is full.
+    void NoteWriteError();
     // Aborted before a request went out.
     Response AbortedResponse();
     std::string PartialFile();
@@ -125,6 +128,7 @@ private:
     std::string partial_error_;
     bool write_reported_ = false;
     bool too_large_ = false;        // the body passed the largest size
+    bool disk_full_ = false;        // the partial file found no room
     int64_t started_ms_ = 0;        // monotonic, when the first request went out
     Phase phase_ = Phase::kGet;
 };

@@ -87,6 +87,12 @@ Status Application::Start(const std::string& data_dir) {
     lock_ = std::make_unique<QLockFile>(QString::fromStdString(data_dir_ + kLockFile));
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
+        if (lock_->error() != QLockFile::LockFailedError) {
+            // Not another program: the lock file itself cannot be written.
+            lock_.reset();
+            return Status::Error(xbase::kErrCreate, "cannot create " + data_dir_ + kLockFile +
+                                                        " (is the disk full, or the folder read-only?)");
+        }
         qint64 pid = 0;
         QString host, app;
         lock_->getLockInfo(&pid, &host, &app);

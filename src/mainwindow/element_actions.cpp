@@ -133,7 +133,7 @@ Target ElementActions::MakeTarget(const Target& selected, int depth) const {
         const size_t deepest = depth > 500 ? SIZE_MAX : own.size() + 3 * static_cast<size_t>(depth);
         main.SetOrder(store::tag::kPath);
         std::vector<uint32_t> contents;
-        for (bool f = *main.Seek(prefix); f && !main.Eof() &&
+        for (bool f = main.SeekFound(prefix); f && !main.Eof() &&
                                           StartsWith(main.GetTrimString(store::fld::kPath), prefix);
              main.Skip(1)) {
             if (main.GetTrimString(store::fld::kPath).size() <= deepest) {
@@ -233,7 +233,7 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
         store::FerrixTable& img = st().img();
         std::vector<uint32_t> attached;
         img.SetOrder(store::tag::kAgent);
-        for (bool f = *img.Seek(code); f && !img.Eof() && img.GetTrimString(store::fld::kPath) == code;
+        for (bool f = img.SeekFound(code); f && !img.Eof() && img.GetTrimString(store::fld::kPath) == code;
              img.Skip(1)) {
             if (!img.Deleted()) attached.push_back(img.RecNo());
         }
@@ -497,7 +497,7 @@ Completion ElementActions::Complete(const std::string& typed) const {
     TElement e(st(), TableId::kMain);
     main.SetOrder(store::tag::kName);
     for (const char* kind : {"F", "T"}) {
-        if (*main.Seek(kind + text)) {
+        if (main.SeekFound(kind + text)) {
             c.recno = main.RecNo();
             c.by_name = true;
             const std::string name(TrimRight(e.GetName()));
@@ -508,7 +508,7 @@ Completion ElementActions::Complete(const std::string& typed) const {
     }
     main.SetOrder(store::tag::kURL);
     for (const char* prefix : {"", "http://", "http://www.", "ftp://"}) {
-        if (*main.Seek(prefix + text)) {
+        if (main.SeekFound(prefix + text)) {
             c.recno = main.RecNo();
             c.shown = MaskPassword(e.GetURL());
             c.hint = std::string(TrimRight(e.GetName()));

@@ -200,7 +200,7 @@ uint32_t AgentTable::OuvreAgent(std::string_view name) {
     FerrixTable& main = store_.main();
     main.SetOrder(tag::kPath);
     uint32_t found = 0;
-    if (*main.Seek(std::string(90, ' ') + "F" + Lower(e->name) + " ")) found = main.RecNo();
+    if (main.SeekFound(std::string(90, ' ') + "F" + Lower(e->name) + " ")) found = main.RecNo();
     if (found == 0) {
         for (main.GoTop(); !main.Eof() && main.GetTrimString(fld::kPath).empty(); main.Skip(1)) {
             if (main.RecNo() != 1 && main.GetTrimString(fld::kChildsPath) == e->code) {

@@ -439,7 +439,7 @@ std::string TElement::AllocateChildsPath() {
         main.SetOrder(tag::kPath);
         do {
             code = store_.RandomLetters(3);
-        } while (*main.Seek(path + code));
+        } while (main.SeekFound(path + code));
         main.Go(here);
         SetChildsPath(code);
         Commit();
@@ -455,7 +455,7 @@ void TElement::CheckChildsPath() {
     const std::string path = GetPath();
     const std::string childs = GetChildsPath();
     main.SetOrder(tag::kPath);
-    bool found = *main.Seek(path + childs);
+    bool found = main.SeekFound(path + childs);
     // With an empty ChildsPath the seek finds the element itself.
     if (found && childs.empty() && main.RecNo() == here) found = false;
     main.Go(here);
@@ -518,7 +518,7 @@ bool TElement::MakeNewChild(bool* gave) {
     std::string sv;
     do {
         sv = store_.RandomLetters(8);
-    } while (*t.Seek(sv));
+    } while (t.SeekFound(sv));
     if (!t.AppendBlank().ok()) return false;
     uint32_t bits;
     if (attach) {
@@ -592,7 +592,7 @@ Status TElement::MoveTo(uint32_t new_parent) {
     size_t deepest = old_path.size();
     if (!GetChildsPath().empty()) {
         main.SetOrder(tag::kPath);
-        for (bool f = *main.Seek(own); f && !main.Eof() && StartsWith(main.GetString(fld::kPath), own);
+        for (bool f = main.SeekFound(own); f && !main.Eof() && StartsWith(main.GetString(fld::kPath), own);
              main.Skip(1)) {
             records.push_back(main.RecNo());
             deepest = std::max(deepest, main.GetTrimString(fld::kPath).size());
@@ -710,7 +710,7 @@ std::string TElement::ComputeDefaultName(std::string_view address, std::string_v
     const uint32_t here = RecNo();
     main.SetOrder(tag::kPath);
     bool taken = false;
-    if (*main.Seek(GetPaddedPath() + "T" + Lower(TrimRight(name)))) taken = main.RecNo() != here;
+    if (main.SeekFound(GetPaddedPath() + "T" + Lower(TrimRight(name)))) taken = main.RecNo() != here;
     main.Go(here);
     if (taken && !current.empty()) return GetName();
     return name;

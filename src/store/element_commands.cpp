@@ -37,7 +37,7 @@ std::vector<uint32_t> ChildrenOf(Store& store, uint32_t parent) {
     }
     main.SetOrder(tag::kPath);
     const std::string key = prefix + std::string(90 - prefix.size(), ' ');
-    for (bool found = *main.Seek(key); found && !main.Eof() && main.GetString(fld::kPath) == key;
+    for (bool found = main.SeekFound(key); found && !main.Eof() && main.GetString(fld::kPath) == key;
          main.Skip(1)) {
         if (parent == 0 && (main.RecNo() == 1 || main.GetString(fld::kIsFile) != "F")) continue;
         out.push_back(main.RecNo());

@@ -17,6 +17,7 @@ namespace quillop {
 namespace {
 
 std::string ErrnoText(const std::string& what, const std::string& path) {
+    if (errno == ENOSPC || errno == EDQUOT) return "the disk is full: " + what + " " + path;
     return what + " " + path + ": " + std::strerror(errno);
 }
 

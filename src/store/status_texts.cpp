@@ -47,6 +47,7 @@ std::string StatusText(int code, bool with_code) {
             {status::kFtpNotConnected, "@FtpNotConnected"},
             {status::kDocumentTooLarge, "@DocumentTooLarge"},
             {status::kTransferTooLong, "@TransferTooLong"},
+            {status::kDiskFull, "@DiskFull"},
         };
         auto it = keys.find(code);
         return it == keys.end() ? std::string() : Msg(it->second);

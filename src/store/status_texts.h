@@ -25,6 +25,7 @@ constexpr int kCertificate = -12;  // the server's certificate was not accepted
 constexpr int kFtpNotConnected = -15;
 constexpr int kDocumentTooLarge = -16;  // the body passed MaxDocumentMB
 constexpr int kTransferTooLong = -17;   // the transfer passed MaxTransferSeconds
+constexpr int kDiskFull = -18;          // the downloaded data found no room on the disk
 }  // namespace status
 
 // The text of a result code; for a server code, preceded by the code and

@@ -29,6 +29,7 @@ Status Store::Open(const std::string& data_dir, SecretStore* secrets,
     ctx.on_error = [this](const Status& e) {
         if (e.code() != xbase::kErrLocked) options_.RebuildIndexes = true;
         if (e.code() == xbase::kErrBadIndex) repairs_.push_back(e.message());
+        if (e.code() == xbase::kErrWrite || e.code() == xbase::kErrCreate) NoteWriteFailure(e.message());
     };
     s = OpenStore(ctx, tables_);
     if (!s.ok()) return s;

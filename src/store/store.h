@@ -70,6 +70,13 @@ public:
     FerrixTable& table(TableId id) { return id == TableId::kMain ? tables_.main : tables_.img; }
     // Damage found and mended while opening (indexes rebuilt...).
     const std::vector<std::string>& repairs() const { return repairs_; }
+    // The first write to the store that failed in this run (a full disk, a
+    // file that lost its rights), or empty: the work that changes the store
+    // stops once it is set.
+    const std::string& write_failure() const { return write_failure_; }
+    void NoteWriteFailure(const std::string& text) {
+        if (write_failure_.empty()) write_failure_ = text;
+    }
     TOptGene& options() { return options_; }
     IniFile& settings_file() { return settings_file_; }
     Status SaveSettings();
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<BlackList> black_list_;
     StoreEvents events_;
     std::vector<std::string> repairs_;
+    std::string write_failure_;
     std::mt19937 random_;
     bool open_ = false;
 };

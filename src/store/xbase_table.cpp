@@ -784,8 +784,18 @@ Status Table::Commit() {
         s = dbf_->WriteAt(offset, record_.data(), record_.size());
     }
     if (!s.ok()) {
-        // What the file holds now is unknown.
+        // What the file holds now is unknown. The change is given up: the
+        // table stands as at its last good commit, and the next operations
+        // do not fail again on this record.
         if (!cache_.empty()) cache_[recno_ % kCacheSlots].recno = 0;
+        if (appending_) {
+            appending_ = false;
+            dirty_ = false;
+            ResetCursor();
+        } else {
+            record_ = original_;
+            dirty_ = false;
+        }
         return Fail(s);
     }
     Remember(recno_, record_);

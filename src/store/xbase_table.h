@@ -110,6 +110,13 @@ public:
     // Positions on the first key of the active tag that begins with `key`
     // (and passes the query); at the end when there is none.
     Result<bool> Seek(std::string_view key);
+    // Seek's answer, with a failure (a record that cannot be written, an
+    // unreadable one) taken as "not found": loops that look for a free code
+    // or walk what a key begins with then end.
+    bool SeekFound(std::string_view key) {
+        auto found = Seek(key);
+        return found.ok() && *found;
+    }
 
     // The current record. Changes stay in the record buffer until Commit or
     // until the table moves to another record.

@@ -8,6 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <filesystem>
 #include <map>
 
 #include "http_server.h"
@@ -226,6 +227,41 @@ TEST(CliCheck, EncodedDotsAndSlashesNeverLeaveTheMasks) {
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/esc/in.html"), paths.end());
     // What is requested is what the page wrote, decoded once.
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/esc/..%2f..%2fout2.html"), paths.end()) << r.out;
+}
+
+TEST(CliCheck, AFullDiskStopsTheWorkWithOneMessageAndTheStoreStaysWhole) {
+    HttpServer server([](const HttpRequest& r) {
+        if (r.path == "/big.bin") return HttpReply{200, "OK", {"Content-Type: application/octet-stream"},
+                                                   std::string(4 << 20, 'b')};
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<p>" + r.path + "</p>"};
+    });
+    TempDir dir;
+    const std::string small = dir / "small";
+    std::filesystem::create_directories(small);
+    // A disk of 512 KB of our own, in a mount namespace: nothing is mounted
+    // for the rest of the machine.
+    const std::string q = std::string(QUILLOP_CLI) + " --data " + small + "/store ";
+    const std::string script =
+        "mount -t tmpfs -o size=512k tmpfs " + small + " || exit 77\n" + q + "init > /dev/null\n" + q + "add " +
+        server.base() + "/big.bin > /dev/null\n" + q + "add " + server.base() + "/small.html > /dev/null\n" + q +
+        "check --jobs 1 --attached-last; echo \"check=$?\"\n" + q + "verify; echo \"verify=$?\"\n" + q +
+        "ls; echo \"ls=$?\"\n";
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    QEventLoop wait;
+    QObject::connect(&p, &QProcess::finished, &wait, &QEventLoop::quit);
+    p.start("unshare", {"-rm", "sh", "-c", QString::fromStdString(script)});
+    if (!p.waitForStarted()) GTEST_SKIP() << "no unshare here";
+    QTimer::singleShot(60000, &wait, &QEventLoop::quit);
+    if (p.state() != QProcess::NotRunning) wait.exec();
+    const std::string out = p.readAll().toStdString();
+    if (p.exitCode() == 77 || out.find("check=") == std::string::npos) GTEST_SKIP() << "no tmpfs here: " << out;
+    EXPECT_NE(out.find("error     The disk is full"), std::string::npos) << out;
+    EXPECT_NE(out.find("quillop-cli: the work stopped: The disk is full"), std::string::npos) << out;
+    EXPECT_NE(out.find("check=1"), std::string::npos) << out;
+    EXPECT_NE(out.find("verify=0"), std::string::npos) << out;
+    EXPECT_EQ(out.find("DAMAGED"), std::string::npos) << out;
+    EXPECT_NE(out.find("ls=0"), std::string::npos) << out;
 }
 
 TEST(CliCheck, ANamedPageBringsWhatItsAnalysisFindsEvenWhenRedirected) {

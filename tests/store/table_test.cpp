@@ -561,6 +561,17 @@ TEST_F(TableTest, AFullDiskFailsTheWriteAndKeepsWhatWasCommitted) {
         ASSERT_TRUE(t.ReplaceString(kName, "lost").ok());
         EXPECT_EQ(t.ReplaceMemo(kNotes, "a memo far longer than ten bytes").code(), kErrWrite);
         EXPECT_EQ(t.Commit().code(), kErrWrite);
+        // The change is given up: the table stands as at its last good
+        // commit and goes on answering (a look-up does not fail again on
+        // the record that could not be written).
+        EXPECT_EQ(t.RecCount(), 1u);
+        ASSERT_TRUE(t.SetOrder(1).ok());
+        EXPECT_TRUE(t.Seek("kept").ok());
+        EXPECT_FALSE(t.SeekFound("lost"));
+        ASSERT_TRUE(t.Go(1).ok());
+        ASSERT_TRUE(t.ReplaceString(kName, "changed").ok());
+        EXPECT_EQ(t.Commit().code(), kErrWrite);
+        EXPECT_EQ(t.GetTrimString(kName), "kept");
         EXPECT_EQ(t.Close().code(), kErrWrite);  // the disk is still full
     }
     Table t;
