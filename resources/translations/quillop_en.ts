@@ -463,6 +463,10 @@ from the database during the next packing.</translation>
         <translation>Pages and sites</translation>
     </message>
     <message>
+        <source>@HalfMadeRemoved</source>
+        <translation>%s elements left half made by an interrupted run were removed.</translation>
+    </message>
+    <message>
         <source>@DiskFull</source>
         <translation>The disk is full</translation>
     </message>

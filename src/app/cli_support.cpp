@@ -121,7 +121,10 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
     auto dir = DataFolder(c.global);
     if (!dir.ok()) return Fail(c, dir.status());
     FileSystem& fs = *DefaultFileSystem();
-    if (!create && !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kMainDbf))) {
+    // An interrupted repair leaves the store in its O-files: the start puts
+    // it back.
+    if (!create && !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kMainDbf)) &&
+        !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kOldMainDbf))) {
         // A mistyped --data must not become a new empty store.
         return Say(c, "no store in " + *dir + " (create one with quillop-cli init, or give --data)", kBadInput);
     }

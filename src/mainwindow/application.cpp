@@ -7,6 +7,7 @@
 #include "store/agents.h"
 #include "store/clock.h"
 #include "store/element.h"
+#include "store/element_commands.h"
 #include "store/ini_file.h"
 #include "store/settings.h"
 #include "store/store_paths.h"
@@ -140,6 +141,12 @@ Status Application::Start(const std::string& data_dir) {
     if (pack_at_exit_) store_->options().ToCompact = true;
     if (recovered_) store_->options().ToCompact = false;
     store_->agents().CheckAgents();
+    if (recovered_) {
+        // A program killed while it added elements may have left records
+        // whose fields were never filled.
+        const size_t half = store::RemoveHalfMadeElements(*store_);
+        if (half > 0) ui_.ShowInfo(Format(Msg("@HalfMadeRemoved"), {std::to_string(half)}));
+    }
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
     analyzer_ = std::make_unique<PageAnalyzer>(*this);
     // [General] Starting stays 1 until the first idle pass has run; from

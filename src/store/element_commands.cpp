@@ -422,4 +422,25 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
     return out;
 }
 
+size_t RemoveHalfMadeElements(Store& store) {
+    size_t removed = 0;
+    for (TableId id : {TableId::kMain, TableId::kImg}) {
+        FerrixTable& table = store.table(id);
+        TElement e(store, id);
+        std::vector<uint32_t> half;
+        table.SetOrder(0);
+        for (Status s = table.GoTop(); s.ok() && !table.Eof(); s = table.Skip(1)) {
+            if (table.Deleted() || table.RecNo() == 1) continue;
+            if (id == TableId::kMain && (e.GetKind() != ElementKind::kAddress || e.GetPath().empty())) continue;
+            if (e.GetURL().empty()) half.push_back(table.RecNo());
+        }
+        for (uint32_t r : half) {
+            if (!table.Go(r).ok()) continue;
+            store.Announce(id, r, ChangeMode::kDeleted);
+            if (table.Delete().ok()) ++removed;
+        }
+    }
+    return removed;
+}
+
 }  // namespace quillop::store

@@ -57,4 +57,9 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
 
 const char* KindName(ElementKind kind);
 
+// Removes the elements a killed program left half made: documents and
+// attached files without an address (a record is added before its fields
+// are filled). Answers how many went.
+size_t RemoveHalfMadeElements(Store& store);
+
 }  // namespace quillop::store

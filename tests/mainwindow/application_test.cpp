@@ -159,6 +159,38 @@ TEST(Application, TheSampleStoreOfAFreshFolderIsTakenOver) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "Agents/Pages and sites/Files"));
 }
 
+TEST(Application, HalfMadeElementsGoAfterAnAbnormalEnd) {
+    TempDir dir;
+    MakeStore(dir.path());
+    uint32_t half = 0;
+    {
+        ScriptedUserInterface ui;
+        Application app(ui);
+        ASSERT_TRUE(app.Start(dir.path()).ok());
+        // A record added, then the program killed before its fields were
+        // filled.
+        store::TElement e(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(e.SetRecNo(2));
+        ASSERT_TRUE(e.MakeNewChild());
+        e.SetKind(store::ElementKind::kAddress);
+        e.table().Commit();
+        half = e.RecNo();
+        ASSERT_TRUE(app.Close().ok());
+    }
+    IniFile ini = Settings(dir.path());
+    ini.SetBool("State", "IsRunning", true);
+    ASSERT_TRUE(ini.Save(*DefaultFileSystem(), dir / "Quillop.ini").ok());
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_NE(ui.messages.back().find("1 elements left half made"), std::string::npos) << ui.messages.back();
+    store::TElement e(app.store(), store::TableId::kMain);
+    EXPECT_FALSE(e.SetRecNo(half) && !app.store().main().Deleted()) << half;
+    EXPECT_TRUE(app.store().main().FindURL("http://b.example/"));
+    ASSERT_TRUE(app.Close().ok());
+}
+
 TEST(Application, AnInterruptedPackingIsUndone) {
     TempDir dir;
     MakeStore(dir.path());

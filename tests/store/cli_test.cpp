@@ -85,6 +85,16 @@ TEST(Cli, VerifyRepairsWhatItReports) {
     // The elements after the damaged one are listed again.
     r = RunCli(q + "ls");
     for (const char* page : {"p4", "p5"}) EXPECT_NE(r.out.find(page), std::string::npos) << r.out;
+
+    // A repair killed half-way leaves the store in its O-files: verify
+    // puts it back as any start does.
+    for (auto [from, to] : {std::pair{"Main.dbf", "OMAIN.DBF"}, {"Main.smt", "OMAIN.smt"},
+                            {"Img.dbf", "OIMG.DBF"}, {"Img.smt", "OIMG.smt"}}) {
+        std::rename((data + "/" + from).c_str(), (data + "/" + to).c_str());
+    }
+    r = RunCli(q + "verify");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(RunCli(q + "ls").out.find("p5"), std::string::npos);
 }
 
 TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
