@@ -463,6 +463,23 @@ from the database during the next packing.</translation>
         <translation>Pages and sites</translation>
     </message>
     <message>
+        <source>@AskMainMemoDamaged</source>
+        <translation>The memo file of the store (Main.smt) is damaged. Give the store a new, empty one?
+The notes, messages and relocations of the elements, and the ends of addresses longer than 150 characters, will be lost; the damaged file is kept as Main.smt.damaged.</translation>
+    </message>
+    <message>
+        <source>@MainMemoRebuilt</source>
+        <translation>The memo file of the store was rebuilt: the texts of %s elements were lost.</translation>
+    </message>
+    <message>
+        <source>@ImgRecreated</source>
+        <translation>The attached files table was damaged and was made anew (the old files are kept with ".damaged" added): the attached files will be downloaded again.</translation>
+    </message>
+    <message>
+        <source>@AgentFileRewritten</source>
+        <translation>The agent file %s was damaged: it was written again from the store.</translation>
+    </message>
+    <message>
         <source>@HalfMadeRemoved</source>
         <translation>%s elements left half made by an interrupted run were removed.</translation>
     </message>

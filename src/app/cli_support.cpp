@@ -56,7 +56,13 @@ public:
     void ShowInfo(const std::string& text) override { err_ << text << "\n"; }
     Answer AskUser(const std::string& text, Buttons buttons, Answer fallback) override {
         if (forced_ != 0) return forced_ > 0 ? Answer::kYes : Answer::kNo;
-        if (::isatty(0) == 0) return fallback;
+        if (::isatty(0) == 0) {
+            // Said, so that a script's log tells what was not done.
+            err_ << text << "\n(no terminal to answer: taken as "
+                 << (fallback == Answer::kYes ? "yes" : fallback == Answer::kCancel ? "cancel" : "no")
+                 << "; --yes or --no answer it)\n";
+            return fallback;
+        }
         err_ << text << (buttons == Buttons::kYesNoCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
         std::string line;
         if (!std::getline(std::cin, line)) return fallback;

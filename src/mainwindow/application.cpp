@@ -109,27 +109,17 @@ Status Application::Start(const std::string& data_dir) {
         return s;
     }
 
-    store_ = std::make_unique<store::Store>();
-    store::StoreEvents& events = store_->events();
-    events.show_info = [this](const std::string& text) { ui_.ShowInfo(text); };
-    events.queue_for_analysis = [this](uint32_t recno, double priority) {
-        QueueForAnalysis(recno, priority);
-    };
-    events.queue_action = [this](uint32_t recno, const std::string& action) { QueueAction(recno, action); };
-    // Every change the store makes reaches the lists, views and queues.
-    events.changed = [this](store::TableId table, uint32_t recno, ChangeMode mode) {
-        hub_.Notify(table, recno, mode);
-    };
-    events.agents_changed = [this](bool opened) {
-        if (!downloads_) return;
-        if (opened) {
-            downloads_->manager().AgentsOpened();
-        } else {
-            downloads_->manager().AgentsClosed();
-        }
-    };
-    s = store_->Open(data_dir_, secrets_, progress_);
+    s = OpenStore();
+    // A damaged memo file of MAIN, or a damaged IMG table, need not lock the
+    // user out: what can be rebuilt is, once the user agrees.
+    if (!s.ok() && OfferRepair()) s = OpenStore();
     if (!s.ok()) {
+        // Nothing ran: the next start finds the store as this one did.
+        IniFile ini;
+        const std::string ini_path = data_dir_ + kSettingsFileName;
+        ini.Load(fs, ini_path);
+        ini.SetBool("State", "IsRunning", was_running_);
+        ini.Save(fs, ini_path);
         store_.reset();
         Unlock();
         return s;
@@ -159,6 +149,65 @@ Status Application::Start(const std::string& data_dir) {
     store_->SaveSettings();
     started_ = true;
     return Status::Ok();
+}
+
+Status Application::OpenStore() {
+    store_ = std::make_unique<store::Store>();
+    store::StoreEvents& events = store_->events();
+    events.show_info = [this](const std::string& text) { ui_.ShowInfo(text); };
+    events.queue_for_analysis = [this](uint32_t recno, double priority) {
+        QueueForAnalysis(recno, priority);
+    };
+    events.queue_action = [this](uint32_t recno, const std::string& action) { QueueAction(recno, action); };
+    // Every change the store makes reaches the lists, views and queues.
+    events.changed = [this](store::TableId table, uint32_t recno, ChangeMode mode) {
+        hub_.Notify(table, recno, mode);
+    };
+    events.agents_changed = [this](bool opened) {
+        if (!downloads_) return;
+        if (opened) {
+            downloads_->manager().AgentsOpened();
+        } else {
+            downloads_->manager().AgentsClosed();
+        }
+    };
+    Status s = store_->Open(data_dir_, secrets_, progress_);
+    if (!s.ok()) store_.reset();
+    return s;
+}
+
+bool Application::OfferRepair() {
+    FileSystem& fs = *DefaultFileSystem();
+    store::StoreContext ctx;
+    ctx.fs = &fs;
+    ctx.data_dir = data_dir_;
+    auto opens = [&](store::TableKind kind, Status* why) {
+        xbase::Table table(&fs);
+        *why = store::OpenStoreTable(ctx, kind, table);
+        table.Close();
+        return why->ok();
+    };
+    Status why;
+    if (!opens(store::TableKind::kMain, &why)) {
+        if (why.code() != xbase::kErrBadMemo) return false;
+        if (ui_.AskUser(Msg("@AskMainMemoDamaged"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return false;
+        auto had = xbase::Table::RebuildMemoFile(fs, store::StorePath(fs, data_dir_, store::StoreFile::kMainDbf));
+        if (!had.ok()) return false;
+        fs.Remove(store::StorePath(fs, data_dir_, store::StoreFile::kMainNsx));
+        ui_.ShowInfo(Format(Msg("@MainMemoRebuilt"), {std::to_string(*had)}));
+        return true;
+    }
+    if (!opens(store::TableKind::kImg, &why)) {
+        // IMG holds attached files only: they can all be fetched again.
+        if (ui_.AskUser(Msg("@AskImgIncomplete"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return false;
+        for (auto f : {store::StoreFile::kImgDbf, store::StoreFile::kImgSmt, store::StoreFile::kImgNsx}) {
+            const std::string path = store::StorePath(fs, data_dir_, f);
+            if (fs.Exists(path)) fs.Rename(path, path + ".damaged");
+        }
+        ui_.ShowInfo(Msg("@ImgRecreated"));
+        return true;
+    }
+    return false;
 }
 
 Status Application::CheckStoreFiles() {
@@ -252,14 +301,13 @@ Status Application::ApplyVersionRules() {
         ctx.data_dir = data_dir_;
         ctx.progress = progress_;
         const bool have_main = fs.Exists(store::StorePath(fs, data_dir_, store::StoreFile::kMainDbf));
-        if (have_main && !store::VerifyStore(ctx)) {
-            ui_.ShowInfo(Msg("@MissingDBFiles"));
-            return Status::Error(xbase::kErrBadHeader,
-                                 "the store in " + data_dir_ + " could not be verified");
-        }
+        // A store the copy cannot read (a damaged memo file) is left as it
+        // is: its opening fails next and offers the repair.
+        if (have_main) store::VerifyStore(ctx);
         ini.SetBool("General", "ToCompact", false);
     }
     // From here until an orderly close, an end of the program is abnormal.
+    was_running_ = was_running;
     ini.SetBool("State", "IsRunning", true);
     return ini.Save(fs, ini_path);
 }

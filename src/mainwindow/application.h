@@ -101,6 +101,12 @@ public:
 
 private:
     Status CheckStoreFiles();
+    // Makes the store object, with the hooks that tie it to the
+    // application, and opens it.
+    Status OpenStore();
+    // After a failed opening: a damaged memo file of MAIN or a damaged IMG
+    // table is rebuilt when the user agrees. Answers whether to try again.
+    bool OfferRepair();
     Status ApplyVersionRules();
     void LoadAnalysisQueue();
     void SaveAnalysisQueue();
@@ -127,6 +133,7 @@ private:
     bool download_on_next_run_ = false;
     bool download_on_opening_ = false;
     bool repair_indexes_ = false, repair_records_ = false;
+    bool was_running_ = false;  // [State] IsRunning as this start found it
 };
 
 }  // namespace quillop

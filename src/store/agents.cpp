@@ -100,15 +100,41 @@ void AgentTable::ChargeListeAgents() {
             continue;
         }
         IniFile ini;
-        if (!ini.Load(fs, store_.data_dir() + file).ok()) continue;
+        const bool read = ini.Load(fs, store_.data_dir() + file).ok();
         AgentEntry e;
         e.name = file.substr(0, file.size() - kAgentExtension.size());
-        e.code = ini.Get(kParams, "Path");
+        e.code = read ? ini.Get(kParams, "Path") : std::string();
         const std::string base = "Agents/" + e.name + "/";
-        e.files_dir = FolderFromFile(ini.Get(kParams, "FilesDir"), base + "Files/");
-        e.imgs_dir = FolderFromFile(ini.Get(kParams, "ImgsDir"), base + "Img/");
+        e.files_dir = FolderFromFile(read ? ini.Get(kParams, "FilesDir") : std::string(), base + "Files/");
+        e.imgs_dir = FolderFromFile(read ? ini.Get(kParams, "ImgsDir") : std::string(), base + "Img/");
+        const bool damaged = e.code.size() != 3;
+        if (damaged) {
+            // A damaged agent file: the agent's record still holds its code.
+            e.code = CodeOfRecordNamed(e.name);
+            if (e.code.empty()) continue;
+        }
         InsertSorted(std::move(e));
+        if (damaged && SaveAgentFile(file.substr(0, file.size() - kAgentExtension.size())).ok()) {
+            store_.ShowInfo(Format(Msg("@AgentFileRewritten"), {file}));
+        }
     }
+}
+
+std::string AgentTable::CodeOfRecordNamed(const std::string& name) {
+    FerrixTable& main = store_.main();
+    if (!main.is_open()) return {};
+    const uint32_t keep = main.RecNo();
+    main.SetOrder(tag::kPath);
+    std::string code;
+    for (main.GoTop(); !main.Eof() && main.GetTrimString(fld::kPath).empty(); main.Skip(1)) {
+        TElement agent(store_, TableId::kMain);
+        if (main.RecNo() != 1 && EqualsNoCase(TrimRight(agent.GetName()), name)) {
+            code = main.GetTrimString(fld::kChildsPath);
+            break;
+        }
+    }
+    if (keep != 0) main.Go(keep);
+    return code.size() == 3 ? code : std::string();
 }
 
 Result<std::string> AgentTable::NewAgent(std::string_view name, std::string_view files_dir,

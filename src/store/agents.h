@@ -45,6 +45,8 @@ public:
     std::vector<AgentState> States() const;
 
     // Builds the table from the ".qlp" files of the data folder.
+    // Reads the agent files of the data folder. A damaged one is written
+    // again from its agent's record (the user is told).
     void ChargeListeAgents();
     // Creates an agent (code, file, folders); empty folders mean the
     // defaults. Fails when the name cannot be a file name or is taken.
@@ -71,6 +73,9 @@ public:
     bool RenameAgent(std::string_view old_name, std::string* new_name);
 
 private:
+    // The code (ChildsPath) of the agent record named `name`; empty when
+    // none.
+    std::string CodeOfRecordNamed(const std::string& name);
     size_t InsertSorted(AgentEntry entry);
     std::string FolderFromFile(const std::string& value, const std::string& fallback) const;
     Store& store_;

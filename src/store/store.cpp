@@ -29,6 +29,12 @@ Status Store::Open(const std::string& data_dir, SecretStore* secrets,
     ctx.on_error = [this](const Status& e) {
         if (e.code() != xbase::kErrLocked) options_.RebuildIndexes = true;
         if (e.code() == xbase::kErrBadIndex) repairs_.push_back(e.message());
+        // Records lost to a damaged file: what can be read is kept, and the
+        // user hears of the loss.
+        if (e.code() == xbase::kErrBadHeader || e.code() == xbase::kErrBadRecord) {
+            repairs_.push_back(e.message());
+            ShowInfo(e.message());
+        }
         if (e.code() == xbase::kErrWrite || e.code() == xbase::kErrCreate) NoteWriteFailure(e.message());
     };
     s = OpenStore(ctx, tables_);

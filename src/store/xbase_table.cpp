@@ -191,6 +191,59 @@ Status Table::Create(FileSystem& fs, const std::string& dbf_path,
     return (*file)->Sync();
 }
 
+Result<uint32_t> Table::RebuildMemoFile(FileSystem& fs, const std::string& dbf_path) {
+    auto opened = fs.Open(dbf_path, OpenMode::kReadWrite);
+    if (!opened.ok()) return opened.status();
+    File& file = **opened;
+    unsigned char head[32];
+    size_t got = 0;
+    Status s = file.ReadAt(0, head, sizeof head, &got);
+    if (!s.ok() || got != sizeof head) return Status::Error(kErrBadHeader, dbf_path + ": too short for a table");
+    const uint32_t header_size = Get16(head + 8), record_size = Get16(head + 10);
+    if (header_size < 65 || (header_size - 33) % 32 != 0 || record_size == 0) {
+        return Status::Error(kErrBadHeader, dbf_path + ": bad header");
+    }
+    std::vector<unsigned char> desc(header_size - 32);
+    s = file.ReadAt(32, desc.data(), desc.size(), &got);
+    if (!s.ok() || got != desc.size()) return Status::Error(kErrBadHeader, dbf_path + ": bad field list");
+    std::vector<std::pair<uint32_t, uint32_t>> memos;  // offset, width
+    uint32_t offset = 1;
+    for (size_t i = 0; i + 32 <= desc.size() && desc[i] != 0x0D; i += 32) {
+        if (desc[i + 11] == 'M') memos.emplace_back(offset, desc[i + 16]);
+        offset += desc[i + 16];
+    }
+    if (offset != record_size) return Status::Error(kErrBadHeader, dbf_path + ": record size does not match");
+    auto size = file.Size();
+    if (!size.ok()) return size.status();
+    const uint64_t records = *size < header_size ? 0 : (*size - header_size) / record_size;
+    uint32_t had = 0;
+    std::string record(record_size, ' ');
+    for (uint64_t r = 0; r < records; ++r) {
+        const uint64_t at = header_size + r * record_size;
+        s = file.ReadAt(at, record.data(), record.size(), &got);
+        if (!s.ok() || got != record.size()) break;
+        bool any = false;
+        for (const auto& [o, w] : memos) {
+            any = any || record.find_first_not_of(' ', o) < o + w;
+            record.replace(o, w, w, ' ');
+        }
+        if (!any) continue;
+        ++had;
+        s = file.WriteAt(at, record.data(), record.size());
+        if (!s.ok()) return s;
+    }
+    s = file.Sync();
+    if (!s.ok()) return s;
+    const std::string memo = MemoPathFor(fs, dbf_path);
+    if (fs.Exists(memo)) {
+        s = fs.Rename(memo, memo + ".damaged");
+        if (!s.ok()) return s;
+    }
+    s = MemoFile::Create(fs, memo);
+    if (!s.ok()) return s;
+    return had;
+}
+
 Status Table::Fail(Status s) const {
     if (!s.ok() && on_error_) on_error_(s);
     return s;
@@ -279,7 +332,8 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     }
     if (offset != record_size) return bad("record size does not match the fields");
     uint32_t on_disk = RecordsOnDisk(*file, *size, header_size, record_size, count);
-    if (count > on_disk) {
+    const bool truncated = count > on_disk;
+    if (truncated) {
         // Records promised by the header are missing: keep what exists.
         Fail(Status::Error(kErrBadHeader, dbf_path + ": file is truncated, " +
                                               std::to_string(count - on_disk) +
@@ -311,7 +365,7 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     header_size_ = header_size;
     record_size_ = record_size;
     count_ = count;
-    header_stale_ = false;
+    header_stale_ = truncated;  // the header says what the file holds at the next flush
     version_ = version;
     tags_.clear();
     filter_.reset();

@@ -67,6 +67,12 @@ public:
 
     // Creates a new empty table (and its memo file when a field is a memo),
     // replacing any file of that name. It has no index file.
+    // Gives a table whose memo file is damaged a new, empty one: the damaged
+    // file is kept beside it as "NAME.damaged", and every memo field of
+    // every record is emptied (their texts are lost). The table must be
+    // closed. Answers how many records had memos.
+    static Result<uint32_t> RebuildMemoFile(FileSystem& fs, const std::string& dbf_path);
+
     static Status Create(FileSystem& fs, const std::string& dbf_path,
                          const std::vector<FieldDef>& fields);
 

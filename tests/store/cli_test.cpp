@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "test_util.h"
@@ -95,6 +97,51 @@ TEST(Cli, VerifyRepairsWhatItReports) {
     r = RunCli(q + "verify");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(RunCli(q + "ls").out.find("p5"), std::string::npos);
+}
+
+TEST(Cli, DamagedFilesAreRepairedAndTheLossIsTold) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& data)> damage;
+        bool needs_yes;
+        const char* told;
+    } cases[] = {
+        {"memo file", [](const std::string& d) { quillop::testing::WriteFile(d + "/Main.smt", std::string(600, 'x')); },
+         true, "texts of 1 elements were lost"},
+        {"attached files table",
+         [](const std::string& d) { quillop::testing::WriteFile(d + "/Img.dbf", std::string(300, 'x')); }, true,
+         "downloaded again"},
+        {"table cut in half",
+         [](const std::string& d) {
+             std::filesystem::resize_file(d + "/Main.dbf", std::filesystem::file_size(d + "/Main.dbf") - 2 * 800);
+         },
+         false, "records lost"},
+        {"agent file", [](const std::string& d) { quillop::testing::WriteFile(d + "/Pages and sites.qlp", "\x01\x02"); },
+         false, "written again"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string data = dir / "store";
+        const std::string q = "--data " + data + " ";
+        ASSERT_EQ(RunCli(q + "init").status, 0);
+        for (int i = 1; i <= 6; ++i) ASSERT_EQ(RunCli(q + "add http://a.example/p" + std::to_string(i)).status, 0);
+        ASSERT_EQ(RunCli(q + "set 3 notes=hello").status, 0);
+        c.damage(data);
+        if (c.needs_yes) {
+            // Without an answer nothing is changed, and the way out is said.
+            CliRun refused = RunCli(q + "ls");
+            EXPECT_NE(refused.status, 0) << c.what;
+            EXPECT_NE(refused.out.find("--yes"), std::string::npos) << c.what << ": " << refused.out;
+        }
+        CliRun r = RunCli(q + "--yes ls");
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.out;
+        EXPECT_NE(r.out.find(c.told), std::string::npos) << c.what << ": " << r.out;
+        EXPECT_NE(r.out.find("  4  address"), std::string::npos) << c.what << ": " << r.out;
+        // Told once: the next run finds a sound store.
+        r = RunCli(q + "verify");
+        EXPECT_EQ(r.status, 0) << c.what << ": " << r.out;
+        EXPECT_EQ(r.out.find(c.told), std::string::npos) << c.what << ": " << r.out;
+    }
 }
 
 TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
