@@ -1,0 +1,53 @@
+// Feeds hostile pages, style sheets and addresses to the analysis and the
+// address codec. The first byte of the input chooses what it is.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "capture/html_document.h"
+#include "capture/page_analysis.h"
+#include "store/address_codec.h"
+#include "store/text.h"
+#include "store/store_paths.h"
+#include "store/url_resolve.h"
+
+using namespace quillop;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const std::string_view input(reinterpret_cast<const char*>(data + 1), size - 1);
+    const std::string page = "http://site.example/dir/page.html";
+    switch (data[0] % 3) {
+        case 0: {
+            // A page: parsed with a small nesting bound so deep inputs are
+            // reached quickly, then every analysis of it.
+            const capture::HtmlDocument doc = capture::HtmlDocument::Parse(input, "text/html", false, 64);
+            std::vector<std::string> frames, links;
+            capture::AnalyzeDoc(doc, page, frames, links);
+            capture::AttachedKinds kinds;
+            kinds.images = kinds.videos = kinds.sounds = kinds.scripts = kinds.plugins = true;
+            (void)capture::FindAttachedFiles(doc, page, kinds);
+            (void)capture::FindScriptNavigations(doc, page);
+            break;
+        }
+        case 1:
+            (void)capture::FindCssReferences(input);
+            break;
+        default: {
+            // An address: decoded, encoded back, combined, shown.
+            const std::string decoded = DecodeURL(input);
+            (void)EncodeURL(decoded);
+            (void)RequestAddress(decoded);
+            (void)store::CombineURL(page, input);
+            (void)StripFragment(decoded);
+            (void)ExtractServerName(decoded);
+            (void)FolderOfAddress(decoded);
+            (void)UnwrapAddress(input);
+            (void)Printable(MaskPassword(decoded));
+            break;
+        }
+    }
+    return 0;
+}
