@@ -12,6 +12,7 @@
 #include "app/cli_commands.h"
 #include "mainwindow/alarms.h"
 #include "mainwindow/page_analyzer.h"
+#include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/file_system.h"
@@ -272,7 +273,10 @@ void AddAdd(CLI::App& app, Commands& cmds) {
                 if (!parent.ok()) return Fail(c, parent.status());
                 what.parent = *parent;
             }
-            auto add_one = [&](const std::string& address) -> Result<uint32_t> {
+            auto add_one = [&](const std::string& typed) -> Result<uint32_t> {
+                // Stored decoded, as the links of pages are: the same page
+                // typed or linked is one element.
+                const std::string address = DecodeURL(typed);
                 what.url = address;
                 auto settings = common;
                 if (stay_on_site) settings.emplace_back("include-domains", InSiteMask(address));
@@ -421,7 +425,8 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         for (const std::string& word : t->words) {
             const auto eq = word.find('=');
             if (eq == std::string::npos || eq == 0) return Say(c, "not KEY=VALUE: " + word, kBadInput);
-            pairs.emplace_back(word.substr(0, eq), word.substr(eq + 1));
+            const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+            pairs.emplace_back(key, key == "url" ? DecodeURL(value) : value);
         }
         return WithStore(c, [&](Application& a) {
             auto r = store::ResolveElement(a.store(), t->id);

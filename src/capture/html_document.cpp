@@ -125,6 +125,10 @@ void Walk(const GumboNode* root, std::vector<HtmlElement>& out, std::string& tit
     }
 }
 
+// Start tags read of a page at most: beyond them a page only serves to keep
+// the parser busy.
+constexpr size_t kMaxStartTags = 200000;
+
 // Text kept of a long run: link texts and titles fit.
 constexpr size_t kKeptText = 128;
 
@@ -181,22 +185,45 @@ std::string ShortenTextRuns(std::string_view html, int max_depth, bool cut_text)
                                            "noembed", "noframes", "plaintext", "noscript", "template"};
     std::string out;
     out.reserve(cut_text ? html.size() / 2 : html.size());
-    int depth = 0;
+    // The elements open, as the parser keeps them: an end tag closes the
+    // nearest open element of its name (and what is inside it) and is
+    // ignored when none is open; "/>" closes an element of SVG or MathML.
+    std::vector<std::string> open;
+    int foreign = 0;  // SVG and MathML elements open
+    size_t start_tags = 0;
     size_t i = 0;
     while (i < html.size()) {
         if (html[i] == '<') {
             size_t end = i + 1;
             if (html.substr(i, 4) == "<!--") {
-                const size_t close = html.find("-->", i + 4);
+                // "<!-->" and "<!--->" end at once, as the tokenizer reads them.
+                const size_t close = html.substr(i, 5) == "<!-->"    ? i + 2
+                                     : html.substr(i, 6) == "<!--->" ? i + 3
+                                                                     : html.find("-->", i + 4);
                 end = close == std::string_view::npos ? html.size() : close + 3;
-            } else if (i + 1 < html.size() && (AsciiLetter(html[i + 1]) || html[i + 1] == '/' || html[i + 1] == '!' ||
-                                               html[i + 1] == '?')) {
+            } else if (i + 1 < html.size() && (html[i + 1] == '!' || html[i + 1] == '?')) {
+                // A doctype or a bogus comment ends at the first ">".
+                const size_t close = html.find('>', i);
+                end = close == std::string_view::npos ? html.size() : close + 1;
+            } else if (i + 1 < html.size() && (AsciiLetter(html[i + 1]) || html[i + 1] == '/')) {
                 end = TagEnd(html, i);
                 const std::string name = html[i + 1] == '/' ? std::string() : TagNameAt(html, i);
                 if (html[i + 1] == '/') {
-                    if (Nests(TagNameAt(html, i + 1)) && depth > 0) --depth;
-                } else if (AsciiLetter(html[i + 1]) && Nests(name) && ++depth > max_depth) {
-                    break;  // the rest of the page is left out
+                    const std::string closed = TagNameAt(html, i + 1);
+                    const auto at = std::find(open.rbegin(), open.rend(), closed);
+                    if (at != open.rend()) {
+                        for (auto it = open.rbegin(); it != at + 1; ++it) foreign -= *it == "svg" || *it == "math";
+                        open.erase(at.base() - 1, open.end());
+                    }
+                } else if (AsciiLetter(html[i + 1])) {
+                    const bool self_closed = foreign > 0 && end >= 2 && html[end - 2] == '/';
+                    if (Nests(name) && !self_closed) {
+                        open.push_back(name);
+                        foreign += name == "svg" || name == "math";
+                    }
+                    // The rest of the page is left out when it nests too
+                    // deep, or holds more elements than any page needs.
+                    if (static_cast<int>(open.size()) > max_depth || ++start_tags > kMaxStartTags) break;
                 }
                 bool raw = false;
                 for (const char* r : kRawText) raw = raw || name == r;

@@ -510,7 +510,13 @@ void HttpFetch::Abort() {
 }
 
 void HttpFetch::Finished(const Response& response) {
-    partial_.close();
+    // The last bytes leave the stream's buffer here: a write that fails now
+    // (a full disk) must count like any other.
+    if (partial_.is_open()) {
+        partial_.flush();
+        if (!partial_ && partial_error_.empty()) NoteWriteError();
+        partial_.close();
+    }
     FetchOutcome outcome;
     outcome.table = table_;
     outcome.recno = recno_;

@@ -1,6 +1,8 @@
 #include "mainwindow/application.h"
 
 #include <QString>
+#include <algorithm>
+#include <iterator>
 
 #include "mainwindow/downloads.h"
 #include "mainwindow/page_analyzer.h"
@@ -198,7 +200,12 @@ bool Application::OfferRepair() {
         return true;
     }
     if (!opens(store::TableKind::kImg, &why)) {
-        // IMG holds attached files only: they can all be fetched again.
+        // IMG holds attached files only: they can all be fetched again. A
+        // file that cannot be opened for another reason (rights, too many
+        // files) is no damage and is left alone.
+        const int damage[] = {xbase::kErrBadHeader, xbase::kErrBadMemo, xbase::kErrBadDefinition,
+                              xbase::kErrBadRecord};
+        if (std::find(std::begin(damage), std::end(damage), why.code()) == std::end(damage)) return false;
         if (ui_.AskUser(Msg("@AskImgIncomplete"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return false;
         for (auto f : {store::StoreFile::kImgDbf, store::StoreFile::kImgSmt, store::StoreFile::kImgNsx}) {
             const std::string path = store::StorePath(fs, data_dir_, f);
@@ -409,7 +416,9 @@ Status Application::Close() {
     started_ = false;
     Status result;
     // Each step is guarded: a failure does not stop the later ones.
-    store_->settings_file().SetBool("State", "IsRunning", false);
+    // After a failed write (a full disk) the next start verifies the store
+    // and removes what was left half made, as after an abnormal end.
+    store_->settings_file().SetBool("State", "IsRunning", !store_->write_failure().empty());
     SaveAnalysisQueue();
     analyzer_.reset();
     alarms_.reset();

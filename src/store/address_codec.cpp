@@ -49,9 +49,10 @@ int HexPair(std::string_view s, size_t at) {
 
 // Escapes that stay escaped, so that an address is decoded once and means
 // what its page wrote: "%25" (a decoded "%" would start another escape),
-// control characters, in the path "%2F" and "%5C" (a decoded separator
-// would add a segment), and in the query "%26", "%23" and "%3D" (they would
-// become the query's structure or its fragment).
+// control characters, in the path "%2F", "%5C", "%3F" and "%23" (decoded,
+// they would add a segment or start the query or the fragment), and in the
+// query "%26", "%23" and "%3D" (they would become its structure or its
+// fragment).
 bool KeptEscape(std::string_view s, size_t at, bool in_query) {
     if (at + 2 >= s.size() || s[at] != '%') return false;
     const int high = HexDigit(s[at + 1]), low = HexDigit(s[at + 2]);
@@ -61,7 +62,7 @@ bool KeptEscape(std::string_view s, size_t at, bool in_query) {
     // decoded; elsewhere it is a plain "%".
     if (value == '%') return at + 4 < s.size() && HexDigit(s[at + 3]) >= 0 && HexDigit(s[at + 4]) >= 0;
     if ((value > 0 && value < 0x20) || value == 0x7F) return true;
-    if (!in_query) return value == '/' || value == '\\';
+    if (!in_query) return value == '/' || value == '\\' || value == '?' || value == '#';
     return value == '&' || value == '#' || value == '=';
 }
 
@@ -240,7 +241,8 @@ std::string DecodeURL(std::string_view address) {
     // takes them away: the address stored is the address requested.
     const std::string lower = Lower(std::string_view(s).substr(0, 8));
     if (StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://")) {
-        const size_t path = s.find('/', s.find("://") + 3);
+        const size_t host_end = s.find_first_of("/?#", s.find("://") + 3);
+        const size_t path = host_end != npos && s[host_end] == '/' ? host_end : npos;
         if (path != npos) {
             const size_t end = s.find_first_of("?#", path);
             const std::string_view segments = std::string_view(s).substr(path, end == npos ? npos : end - path);

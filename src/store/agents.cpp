@@ -114,6 +114,8 @@ void AgentTable::ChargeListeAgents() {
             if (e.code.empty()) continue;
         }
         InsertSorted(std::move(e));
+        // The damaged file is kept beside the new one.
+        if (damaged) fs.Rename(store_.data_dir() + file, store_.data_dir() + file + ".damaged");
         if (damaged && SaveAgentFile(file.substr(0, file.size() - kAgentExtension.size())).ok()) {
             store_.ShowInfo(Format(Msg("@AgentFileRewritten"), {file}));
         }

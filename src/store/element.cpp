@@ -59,7 +59,10 @@ bool TElement::SetRecNo(uint32_t recno) {
     return table().GoToRecord(recno);
 }
 
-bool TElement::FindURL(std::string_view address) { return table().FindURL(address); }
+bool TElement::FindURL(std::string_view address) {
+    // Looked up as SetURL stores it: cut to the longest address kept.
+    return table().FindURL(address.substr(0, Utf8CutLength(address, kMaxAddress)));
+}
 
 void TElement::Replace(int field, std::string_view value) {
     table().ReplaceString(field, value);
@@ -437,9 +440,16 @@ std::string TElement::AllocateChildsPath() {
         const uint32_t here = RecNo();
         const std::string path = GetPath();
         main.SetOrder(tag::kPath);
-        do {
+        // A look-up that fails cannot tell a free code: nothing is given.
+        for (;;) {
             code = store_.RandomLetters(3);
-        } while (main.SeekFound(path + code));
+            auto taken = main.Seek(path + code);
+            if (!taken.ok()) {
+                main.Go(here);
+                return std::string(3, ' ');
+            }
+            if (!*taken) break;
+        }
         main.Go(here);
         SetChildsPath(code);
         Commit();
@@ -490,6 +500,7 @@ bool TElement::MakeNewChild(bool* gave) {
         if (c.empty() && !attach) {
             ancestor.AllocateChildsPath();
             c = ancestor.GetChildsPath();
+            if (c.empty()) return false;  // no code could be given
             if (gave != nullptr) *gave = true;
         }
         // The settings come from the nearest ancestor that hands them down
@@ -516,9 +527,12 @@ bool TElement::MakeNewChild(bool* gave) {
     FerrixTable& t = table();
     t.SetOrder(tag::kSvFileName);
     std::string sv;
-    do {
+    for (;;) {
         sv = store_.RandomLetters(8);
-    } while (t.SeekFound(sv));
+        auto taken = t.Seek(sv);
+        if (!taken.ok()) return false;  // a file name already in use must never be given twice
+        if (!*taken) break;
+    }
     if (!t.AppendBlank().ok()) return false;
     uint32_t bits;
     if (attach) {
@@ -581,7 +595,9 @@ Status TElement::MoveTo(uint32_t new_parent) {
         target_kind != ElementKind::kAddress) {
         return Status::Error(xbase::kErrFieldValue, "an element cannot go there");
     }
-    const std::string np = target.GetPath() + std::string(Trim(target.AllocateChildsPath()));
+    const std::string code(Trim(target.AllocateChildsPath()));
+    if (code.empty()) return Status::Error(xbase::kErrWrite, "the store cannot be changed now");
+    const std::string np = target.GetPath() + code;
     SetRecNo(moved);
     const std::string old_path = GetPath();
     const std::string own = old_path + GetChildsPath();

@@ -130,6 +130,12 @@ void ApplyBounds(TOptGene& o, double now) {
                                      &TOptGene::MaxAnalysedMB}) {
         if (o.*limit < 1) o.*limit = defaults.*limit;
     }
+    // Upper bounds keep the byte counts and seconds within their types.
+    o.MaxDocumentMB = std::min<int64_t>(o.MaxDocumentMB, 1 << 20);
+    o.MaxAnalysedMB = std::min<int64_t>(o.MaxAnalysedMB, 1 << 12);
+    o.MaxTransferSeconds = std::min<int64_t>(o.MaxTransferSeconds, 7 * 86400);
+    o.MaxTriesPerSession = std::min<int64_t>(o.MaxTriesPerSession, 100);
+    o.MaxNestingDepth = std::min<int64_t>(o.MaxNestingDepth, 100000);
     if (o.NbCharToCompare < 1) o.NbCharToCompare = 20;
     if (o.NbMiniCharDifferent < 1) o.NbMiniCharDifferent = 15;
     if (o.TotalDownLoadedSinceBeginning == 0) o.DateStartedFromZero = now;

@@ -159,8 +159,20 @@ bool WildcardMatch(std::string_view mask, std::string_view text) {
 std::string Printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
+        // The C1 controls written in UTF-8 (U+0080 to U+009F: "\xC2\x9B" is
+        // a terminal's CSI) are escaped too.
+        if (byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+            static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+            static const char* kHexDigits = "0123456789ABCDEF";
+            const auto next = static_cast<unsigned char>(text[++i]);
+            out += "\\u00";
+            out.push_back(kHexDigits[next >> 4]);
+            out.push_back(kHexDigits[next & 15]);
+            continue;
+        }
         if (byte >= 0x20 && byte != 0x7F) {
             out.push_back(c);
         } else if (c == '\n') {

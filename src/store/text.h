@@ -42,9 +42,10 @@ namespace quillop {
 // a fixed part could match is tried.
 bool WildcardMatch(std::string_view mask, std::string_view text);
 
-// `text` fit for a terminal: every control byte (below 0x20, and 0x7F) is
-// written as an escape ("\n", "\r", "\t", "\x1B"), so text from outside
-// can neither move the cursor nor fake a line.
+// `text` fit for a terminal: every control byte (below 0x20, and 0x7F) and
+// every C1 control in UTF-8 is written as an escape ("\n", "\r", "\t",
+// "\x1B", "\u009B"), so text from outside can neither move the cursor nor
+// fake a line.
 std::string Printable(std::string_view text);
 
 }  // namespace quillop

@@ -213,35 +213,60 @@ Result<uint32_t> Table::RebuildMemoFile(FileSystem& fs, const std::string& dbf_p
         offset += desc[i + 16];
     }
     if (offset != record_size) return Status::Error(kErrBadHeader, dbf_path + ": record size does not match");
+
+    // The damaged file is kept; the blocks are read again under a sound
+    // header, so that a damaged header alone costs no memo.
+    const std::string memo_path = MemoPathFor(fs, dbf_path);
+    std::string old_bytes;
+    if (auto old = fs.Open(memo_path, OpenMode::kRead); old.ok()) {
+        auto size = (*old)->Size();
+        old_bytes.resize(size.ok() ? static_cast<size_t>(*size) : 0);
+        (*old)->ReadAt(0, old_bytes.data(), old_bytes.size(), &got);
+        old_bytes.resize(got);
+        if (auto copy = fs.Open(memo_path + ".damaged", OpenMode::kCreate); copy.ok()) {
+            (*copy)->WriteAt(0, old_bytes.data(), old_bytes.size());
+        }
+    }
+    s = MemoFile::Create(fs, memo_path);
+    if (!s.ok()) return s;
+    if (old_bytes.size() > MemoFile::kHeaderSize) {
+        auto fresh = fs.Open(memo_path, OpenMode::kReadWrite);
+        if (!fresh.ok()) return fresh.status();
+        s = (*fresh)->WriteAt(MemoFile::kHeaderSize, old_bytes.data() + MemoFile::kHeaderSize,
+                              old_bytes.size() - MemoFile::kHeaderSize);
+        if (!s.ok()) return s;
+    }
+    MemoFile memo;
+    s = memo.Open(fs, memo_path, true);
+    if (!s.ok()) return s;
+
+    // Memo fields whose block no longer holds a memo are emptied.
     auto size = file.Size();
     if (!size.ok()) return size.status();
     const uint64_t records = *size < header_size ? 0 : (*size - header_size) / record_size;
-    uint32_t had = 0;
+    uint32_t lost = 0;
     std::string record(record_size, ' ');
     for (uint64_t r = 0; r < records; ++r) {
         const uint64_t at = header_size + r * record_size;
         s = file.ReadAt(at, record.data(), record.size(), &got);
         if (!s.ok() || got != record.size()) break;
-        bool any = false;
+        bool changed = false;
         for (const auto& [o, w] : memos) {
-            any = any || record.find_first_not_of(' ', o) < o + w;
+            const uint32_t block = MemoBlockAt(record, o);
+            if (block == 0 && record.find_first_not_of(' ', o) >= o + w) continue;
+            if (block != 0 && memo.Read(block).ok()) continue;
             record.replace(o, w, w, ' ');
+            changed = true;
         }
-        if (!any) continue;
-        ++had;
+        if (!changed) continue;
+        ++lost;
         s = file.WriteAt(at, record.data(), record.size());
         if (!s.ok()) return s;
     }
+    memo.Close();
     s = file.Sync();
     if (!s.ok()) return s;
-    const std::string memo = MemoPathFor(fs, dbf_path);
-    if (fs.Exists(memo)) {
-        s = fs.Rename(memo, memo + ".damaged");
-        if (!s.ok()) return s;
-    }
-    s = MemoFile::Create(fs, memo);
-    if (!s.ok()) return s;
-    return had;
+    return lost;
 }
 
 Status Table::Fail(Status s) const {
@@ -747,7 +772,11 @@ Status Table::Skip(int64_t n) {
                 s = MoveToTagPos(tag.keys.Prev(pos), -1);
             }
         }
-        if (!s.ok()) return s;
+        if (!s.ok()) {
+            // A walk that cannot go on ends here: every loop stops.
+            ResetCursor();
+            return s;
+        }
         if (recno_ != 0) {
             last_good = recno_;
             last_record = original_;
@@ -843,6 +872,10 @@ Status Table::Commit() {
         // do not fail again on this record.
         if (!cache_.empty()) cache_[recno_ % kCacheSlots].recno = 0;
         if (appending_) {
+            // Whatever part of the record reached the file goes, so that
+            // no reopening counts it.
+            const uint64_t end = header_size_ + uint64_t{count_} * record_size_;
+            if (dbf_->Truncate(end).ok()) dbf_->WriteAt(end, &kEndOfFile, 1);
             appending_ = false;
             dirty_ = false;
             ResetCursor();

@@ -67,10 +67,11 @@ public:
 
     // Creates a new empty table (and its memo file when a field is a memo),
     // replacing any file of that name. It has no index file.
-    // Gives a table whose memo file is damaged a new, empty one: the damaged
-    // file is kept beside it as "NAME.damaged", and every memo field of
-    // every record is emptied (their texts are lost). The table must be
-    // closed. Answers how many records had memos.
+    // Mends a table whose memo file is damaged: the damaged file is kept
+    // beside it as "NAME.damaged", the memo file gets a sound header over
+    // its old blocks, and the memo fields whose block no longer holds a memo
+    // are emptied. The table must be closed. Answers how many records lost
+    // a memo.
     static Result<uint32_t> RebuildMemoFile(FileSystem& fs, const std::string& dbf_path);
 
     static Status Create(FileSystem& fs, const std::string& dbf_path,

@@ -259,6 +259,8 @@ TEST(CliCheck, AFullDiskStopsTheWorkWithOneMessageAndTheStoreStaysWhole) {
     EXPECT_NE(out.find("error     The disk is full"), std::string::npos) << out;
     EXPECT_NE(out.find("quillop-cli: the work stopped: The disk is full"), std::string::npos) << out;
     EXPECT_NE(out.find("check=1"), std::string::npos) << out;
+    // No short copy of what found no room is kept as a version.
+    EXPECT_EQ(out.find("new       200 : Ok  " + server.base() + "/big.bin"), std::string::npos) << out;
     EXPECT_NE(out.find("verify=0"), std::string::npos) << out;
     EXPECT_EQ(out.find("DAMAGED"), std::string::npos) << out;
     EXPECT_NE(out.find("ls=0"), std::string::npos) << out;

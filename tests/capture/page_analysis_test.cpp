@@ -83,18 +83,26 @@ TEST(HtmlDocument, DeepNestingEndsThePageInsteadOfThePlatform) {
         return out;
     };
     const std::string before = "<html><body><a href='kept.html'>kept</a>";
-    for (const std::string& nesting : {repeat("<div>", 200000), repeat("<b><i><u><s>", 50000),
-                                       repeat("<table><tr><td>", 50000)}) {
+    // Deep by nesting, and deep behind what a naive count would take for
+    // closing tags: stray end tags, comments closed at once, bogus comments
+    // with quotes.
+    for (const std::string& nesting :
+         {repeat("<div>", 200000), repeat("<b><i><u><s>", 50000), repeat("<table><tr><td>", 50000),
+          repeat("<div></x>", 20000), "<!-->" + repeat("<div>", 20000) + "-->",
+          "<!x a='>" + repeat("<div>", 20000) + "'>"}) {
         const HtmlDocument doc = HtmlDocument::Parse(before + nesting + "<a href='lost.html'>x</a>");
         EXPECT_LT(doc.elements().size(), 10u * kMaxNestingDepth) << nesting.substr(0, 20);
         bool kept = false;
         for (const HtmlElement& e : doc.elements()) kept = kept || e.Attribute("href") == "kept.html";
         EXPECT_TRUE(kept) << nesting.substr(0, 20);
     }
-    // Elements that close by themselves do not count: a long flat page is
-    // read to its end.
-    const HtmlDocument flat = HtmlDocument::Parse(repeat("<p>para<li>item<br>", 3000) + "<a href='end.html'>e</a>");
-    EXPECT_EQ(flat.elements().back().Attribute("href"), "end.html");
+    // Elements that close by themselves do not count: a long flat page, or
+    // one of many inline icons, is read to its end.
+    for (const std::string& flat : {repeat("<p>para<li>item<br>", 3000),
+                                    repeat("<svg><path d='M0 0'/></svg>", 3000)}) {
+        const HtmlDocument doc = HtmlDocument::Parse(flat + "<a href='end.html'>e</a>");
+        EXPECT_EQ(doc.elements().back().Attribute("href"), "end.html") << flat.substr(0, 20);
+    }
 }
 
 TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {

@@ -108,6 +108,14 @@ TEST(Cli, DamagedFilesAreRepairedAndTheLossIsTold) {
     } cases[] = {
         {"memo file", [](const std::string& d) { quillop::testing::WriteFile(d + "/Main.smt", std::string(600, 'x')); },
          true, "texts of 1 elements were lost"},
+        // A damaged header alone costs no memo.
+        {"memo header",
+         [](const std::string& d) {
+             std::string memo = quillop::testing::ReadFile(d + "/Main.smt");
+             memo.replace(0, 16, 16, 'x');
+             quillop::testing::WriteFile(d + "/Main.smt", memo);
+         },
+         true, "texts of 0 elements were lost"},
         {"attached files table",
          [](const std::string& d) { quillop::testing::WriteFile(d + "/Img.dbf", std::string(300, 'x')); }, true,
          "downloaded again"},
@@ -137,6 +145,9 @@ TEST(Cli, DamagedFilesAreRepairedAndTheLossIsTold) {
         EXPECT_EQ(r.status, 0) << c.what << ": " << r.out;
         EXPECT_NE(r.out.find(c.told), std::string::npos) << c.what << ": " << r.out;
         EXPECT_NE(r.out.find("  4  address"), std::string::npos) << c.what << ": " << r.out;
+        if (std::string(c.what) != "memo file") {
+            EXPECT_NE(RunCli(q + "show 3").out.find("notes: hello"), std::string::npos) << c.what;
+        }
         // Told once: the next run finds a sound store.
         r = RunCli(q + "verify");
         EXPECT_EQ(r.status, 0) << c.what << ": " << r.out;
