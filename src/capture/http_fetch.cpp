@@ -593,7 +593,12 @@ void HttpFetch::Finished(const Response& response) {
                 rules.ignore_small_changes = e.GetStatus(flag::kIgnoreSmallChanges);
                 rules.compare_text_only = settings_.compare_text_only;
                 rules.date_forms = DateForms(e.GetDateDownLoaded());
-                const ChangeVerdict verdict = DecideChange(fresh, file_before, rules);
+                // A stored copy larger than any body taken now (kept from
+                // before the limit) is not read: the new body is different.
+                const int64_t stored_size = store::FileSize(file_before);
+                const ChangeVerdict verdict = stored_size > settings_.max_document_bytes
+                                                  ? ChangeVerdict::kDifferent
+                                                  : DecideChange(fresh, file_before, rules);
                 if (verdict == ChangeVerdict::kDifferent) {
                     Log("<br><br>" + Msg("@Different") + "<br>");
                 } else if (verdict == ChangeVerdict::kNearlyIdentical) {

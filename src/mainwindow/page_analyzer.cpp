@@ -274,7 +274,7 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     if (!css.SetRecNo(img_recno) || st.img().Deleted()) return;
     if (Lower(css.GetContentType()).find("text/css") == std::string::npos) return;
     std::string text;
-    if (!store::ReadWholeFile(st.fs(), css.LocalFileName(), &text)) return;
+    if (!store::ReadWholeFile(st.fs(), css.LocalFileName(), &text, st.options().MaxAnalysedMB << 20)) return;
     TElement page(st, TableId::kMain);
     if (!page.FindURL(css.GetLocation())) return;
     const uint32_t page_recno = page.RecNo();

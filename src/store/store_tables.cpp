@@ -320,6 +320,19 @@ Status CleanAndCopy(const StoreContext& ctx, const std::string& from, const std:
         if (!good) {
             s = old.Delete();
             if (!s.ok()) break;
+            continue;
+        }
+        // A field that cannot be read is mended: a number that is none
+        // becomes 0, a memo that is none becomes empty.
+        for (int f = 1; f <= old.FieldCount(); ++f) {
+            const char type = old.FieldAt(f).type;
+            if (type == 'N') {
+                bool ok = false;
+                ParseNumber(Trim(old.GetString(f)), &ok);
+                if (!ok && !Trim(old.GetString(f)).empty()) old.ReplaceDouble(f, 0);
+            } else if (type == 'M' && !old.GetMemo(f).ok()) {
+                old.ReplaceMemo(f, "");
+            }
         }
     }
     if (s.ok()) s = old.GoTop();

@@ -78,10 +78,18 @@ TEST(Cli, VerifyRepairsWhatItReports) {
     const size_t header = static_cast<uint8_t>(dbf[8]) | (static_cast<uint8_t>(dbf[9]) << 8);
     const size_t record = static_cast<uint8_t>(dbf[10]) | (static_cast<uint8_t>(dbf[11]) << 8);
     dbf[header + 4 * record + 388] = '\0';
+    // And element 6's Size holds letters.
+    size_t size_at = 1;
+    for (size_t d = 32; dbf[d] != 0x0D; d += 32) {
+        if (dbf.compare(d, 5, "Size\0", 5) == 0) break;
+        size_at += static_cast<uint8_t>(dbf[d + 16]);
+    }
+    dbf.replace(header + 5 * record + size_at, 3, "abc");
     quillop::testing::WriteFile(data + "/Main.dbf", dbf);
     CliRun r = RunCli(q + "verify");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("does not match"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("is not a number"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Repairing"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("DAMAGED", r.out.find("After the repair")), std::string::npos) << r.out;
     // The elements after the damaged one are listed again.
