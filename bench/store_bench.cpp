@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "store/store_tables.h"
-#include "store/text.h"
+#include "base/text.h"
 
 using namespace quillop;
 using Clock = std::chrono::steady_clock;

@@ -9,7 +9,7 @@
 #include "capture/html_document.h"
 #include "capture/page_analysis.h"
 #include "store/address_codec.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/store_paths.h"
 #include "store/url_resolve.h"
 

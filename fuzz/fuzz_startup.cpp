@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "mainwindow/application.h"
-#include "mainwindow/user_interface.h"
+#include "application/application.h"
+#include "application/user_interface.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/ini_file.h"

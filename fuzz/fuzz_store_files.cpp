@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "store/file_system.h"
-#include "store/xbase_errors.h"
-#include "store/xbase_table.h"
+#include "xbase/file_system.h"
+#include "xbase/errors.h"
+#include "xbase/table.h"
 
 using namespace quillop;
 

@@ -8,10 +8,10 @@
 
 #include "app/cli_commands.h"
 #include "capture/download_manager.h"
-#include "mainwindow/downloads.h"
-#include "mainwindow/page_analyzer.h"
+#include "application/downloads.h"
+#include "application/page_analyzer.h"
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/element_commands.h"
 #include "store/schedule.h"
 #include "store/status_texts.h"

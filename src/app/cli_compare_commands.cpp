@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "app/cli_commands.h"
-#include "store/dates.h"
-#include "store/clock.h"
+#include "base/dates.h"
+#include "base/clock.h"
 #include "store/element_commands.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "viewing/compare.h"
 
 namespace quillop::cli {

@@ -10,17 +10,17 @@
 #include <memory>
 
 #include "app/cli_commands.h"
-#include "mainwindow/alarms.h"
-#include "mainwindow/page_analyzer.h"
+#include "application/alarms.h"
+#include "application/page_analyzer.h"
 #include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
-#include "store/file_system.h"
+#include "xbase/file_system.h"
 #include "store/link_rules.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
 

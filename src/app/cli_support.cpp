@@ -11,10 +11,10 @@
 #include <iostream>
 
 #include "store/element_commands.h"
-#include "store/file_system.h"
+#include "xbase/file_system.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/url_resolve.h"
 
 namespace quillop::cli {

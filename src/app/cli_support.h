@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/application.h"
-#include "mainwindow/element_actions.h"
+#include "application/application.h"
+#include "application/element_actions.h"
 #include "store/secrets.h"
-#include "store/status.h"
+#include "base/status.h"
 
 namespace quillop::cli {
 

@@ -2,8 +2,8 @@
 #include <QMessageBox>
 
 #include "app/keyring.h"
-#include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/single_instance.h"
+#include "application/ui/main_window.h"
+#include "application/ui/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/status_texts.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
 
 namespace quillop::capture {

@@ -9,7 +9,7 @@
 #include <ctime>
 
 #include "store/status_texts.h"
-#include "store/text.h"
+#include "base/text.h"
 
 namespace quillop::capture {
 

@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/element.h"
 #include "store/schedule.h"
 #include "store/store_tables.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/url_resolve.h"
 
 namespace quillop::capture {

@@ -7,7 +7,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 
-#include "store/text.h"
+#include "base/text.h"
 
 namespace quillop::capture {
 

@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "store/address_codec.h"
-#include "store/clock.h"
-#include "store/file_system.h"
+#include "base/clock.h"
+#include "xbase/file_system.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 
 namespace quillop::capture {
 

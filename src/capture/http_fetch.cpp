@@ -12,14 +12,14 @@
 #include <filesystem>
 
 #include "store/address_codec.h"
-#include "store/clock.h"
-#include "store/dates.h"
+#include "base/clock.h"
+#include "base/dates.h"
 #include "store/element.h"
 #include "store/settings.h"
 #include "store/schedule.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
 #include "viewing/compare.h"

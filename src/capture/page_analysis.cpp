@@ -8,7 +8,7 @@
 
 #include "store/address_codec.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 
 namespace quillop::capture {
 

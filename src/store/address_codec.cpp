@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "store/element.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/url_resolve.h"
 
 namespace quillop {

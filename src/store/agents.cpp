@@ -8,9 +8,9 @@
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
-#include "store/xbase_errors.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

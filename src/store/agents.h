@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/status.h"
+#include "base/status.h"
 #include "store/store_tables.h"
 
 namespace quillop::store {

@@ -1,7 +1,7 @@
 #include "store/black_list.h"
 
-#include "store/text.h"
-#include "store/xbase_errors.h"
+#include "base/text.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

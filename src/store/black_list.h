@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "store/status.h"
-#include "store/xbase_table.h"
+#include "base/status.h"
+#include "xbase/table.h"
 
 namespace quillop::store {
 

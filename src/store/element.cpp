@@ -4,13 +4,13 @@
 
 #include "store/address_codec.h"
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/schedule.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "store/xbase_errors.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

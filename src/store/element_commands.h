@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "store/element.h"
-#include "store/status.h"
+#include "base/status.h"
 
 namespace quillop::store {
 

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/file_system.h"
-#include "store/status.h"
+#include "xbase/file_system.h"
+#include "base/status.h"
 
 namespace quillop {
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "store/address_codec.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "store/url_resolve.h"
 
 namespace quillop {

@@ -6,8 +6,8 @@
 #include <charconv>
 #include <map>
 
-#include "store/clock.h"
-#include "store/dates.h"
+#include "base/clock.h"
+#include "base/dates.h"
 #include "store/texts.h"
 
 namespace quillop {

@@ -1,8 +1,8 @@
 #include "store/store.h"
 
 #include "store/agents.h"
-#include "store/clock.h"
-#include "store/xbase_errors.h"
+#include "base/clock.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

@@ -14,11 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "store/dates.h"
-#include "store/text.h"
+#include "base/dates.h"
+#include "base/text.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "store/xbase_errors.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

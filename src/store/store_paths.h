@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "store/file_system.h"
-#include "store/status.h"
+#include "xbase/file_system.h"
+#include "base/status.h"
 
 namespace quillop::store {
 

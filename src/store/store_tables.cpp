@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "store/text.h"
+#include "base/text.h"
 #include "store/texts.h"
-#include "store/xbase_errors.h"
+#include "xbase/errors.h"
 
 namespace quillop::store {
 

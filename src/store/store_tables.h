@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "store/file_system.h"
-#include "store/progress.h"
-#include "store/status.h"
-#include "store/xbase_table.h"
+#include "xbase/file_system.h"
+#include "base/progress.h"
+#include "base/status.h"
+#include "xbase/table.h"
 
 namespace quillop::store {
 

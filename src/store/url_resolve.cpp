@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "store/text.h"
+#include "base/text.h"
 
 namespace quillop {
 

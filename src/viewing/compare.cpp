@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "store/dates.h"
-#include "store/huge_pages.h"
-#include "store/text.h"
+#include "base/dates.h"
+#include "base/huge_pages.h"
+#include "base/text.h"
 
 namespace quillop {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/clock.h"
+#include "base/clock.h"
 
 namespace quillop {
 

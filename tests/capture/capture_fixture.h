@@ -7,7 +7,7 @@
 
 #include "capture/curl_loop.h"
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/store.h"

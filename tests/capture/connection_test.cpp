@@ -9,7 +9,7 @@
 #include "capture_fixture.h"
 #include "http_server.h"
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/status_texts.h"

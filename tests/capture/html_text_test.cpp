@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "store/clock.h"
+#include "base/clock.h"
 #include "test_util.h"
 
 namespace quillop::capture {

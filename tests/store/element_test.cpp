@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "store/agents.h"
-#include "store/clock.h"
+#include "base/clock.h"
 #include "store/schedule.h"
 #include "store/store_paths.h"
-#include "store/text.h"
+#include "base/text.h"
 #include "test_util.h"
 
 namespace quillop::store {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "store/clock.h"
-#include "store/dates.h"
+#include "base/clock.h"
+#include "base/dates.h"
 #include "store/status_texts.h"
 
 namespace quillop {

@@ -1,0 +1,28 @@
+#include "application/change_hub.h"
+
+#include <algorithm>
+
+namespace quillop {
+
+int ChangeHub::Subscribe(Observer observer, bool takes_attached) {
+    observers_.push_back(Entry{next_id_, std::move(observer), takes_attached});
+    return next_id_++;
+}
+
+void ChangeHub::Unsubscribe(int id) {
+    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                    [id](const Entry& e) { return e.id == id; }),
+                     observers_.end());
+}
+
+void ChangeHub::Notify(const Change& change) {
+    if (change.table == store::TableId::kMain && change.recno <= 1) return;
+    // A copy: an observer may subscribe or leave while it is told.
+    const std::vector<Entry> observers = observers_;
+    for (const Entry& e : observers) {
+        if (change.table == store::TableId::kImg && !e.takes_attached) continue;
+        e.observer(change);
+    }
+}
+
+}  // namespace quillop
