@@ -266,6 +266,36 @@ TEST(CliCheck, AFullDiskStopsTheWorkWithOneMessageAndTheStoreStaysWhole) {
     EXPECT_NE(out.find("ls=0"), std::string::npos) << out;
 }
 
+TEST(CliCheck, LinksWithEscapedControlsMakeOneChildEach) {
+    int served = 0;
+    HttpServer server([&](const HttpRequest& r) {
+        if (r.path == "/index.html") {
+            // A new version at every visit: the page is analysed each time.
+            return HttpReply{200, "OK", {"Content-Type: text/html"},
+                             "<p>visit " + std::to_string(++served) +
+                                 "</p><a href='a%0a'>a</a><a href='c%09'>c</a><a href='d%0d'>d</a>"};
+        }
+        return HttpReply{200, "OK", {"Content-Type: text/html"}, "<p>" + r.path + "</p>"};
+    });
+    TempDir dir;
+    const QString data = QString::fromStdString(dir / "store");
+    ASSERT_EQ(RunCli({"--data", data, "init"}).status, 0);
+    const QString page = QString::fromStdString(
+                             RunCli({"--data", data, "add", QString::fromStdString(server.base()) + "/index.html",
+                                     "--depth", "1"})
+                                 .out)
+                             .trimmed();
+    std::vector<size_t> lines;
+    for (int pass = 0; pass < 3; ++pass) {
+        ASSERT_EQ(RunCli({"--data", data, "check", page}).status, 0);
+        const std::string tree = RunCli({"--data", data, "ls"}).out;
+        lines.push_back(static_cast<size_t>(std::count(tree.begin(), tree.end(), '\n')));
+    }
+    EXPECT_EQ(lines[0], 5u);  // the agent, the page and its three links
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(lines[2], lines[0]);
+}
+
 TEST(CliCheck, ANamedPageBringsWhatItsAnalysisFindsEvenWhenRedirected) {
     std::map<std::string, int> asked;
     HttpServer server([&](const HttpRequest& r) {
