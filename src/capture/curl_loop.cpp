@@ -35,10 +35,9 @@ std::string HostOf(const std::string& url) {
 }
 
 CURL* Easy(void* p) { return static_cast<CURL*>(p); }
-CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
-}  // namespace
-
+// `unix_time` as an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT"), whatever
+// the locale.
 std::string HttpDate(int64_t unix_time) {
     static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -51,6 +50,10 @@ std::string HttpDate(int64_t unix_time) {
                   kMonths[g.tm_mon], g.tm_year + 1900, g.tm_hour, g.tm_min, g.tm_sec);
     return text;
 }
+
+CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
+
+}  // namespace
 
 int StatusForCurlCode(int code) {
     switch (static_cast<CURLcode>(code)) {

@@ -24,10 +24,6 @@ namespace quillop::capture {
 // relocations, certificate... One table for every transfer.
 int StatusForCurlCode(int curl_code);
 
-// `unix_time` as an HTTP date ("Sun, 06 Nov 1994 08:49:37 GMT"), whatever
-// the locale.
-std::string HttpDate(int64_t unix_time);
-
 struct Request {
     enum class Method { kGet, kHead, kPost };
     std::string url;            // encoded, credentials included

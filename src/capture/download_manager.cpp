@@ -305,6 +305,7 @@ void DownloadManager::AgentsClosed() {
 
 void DownloadManager::set_scope(std::vector<uint32_t> documents) {
     scope_.clear();
+    scope_pages_.clear();
     for (uint32_t r : documents) scope_[r] = true;
 }
 
@@ -325,15 +326,20 @@ bool DownloadManager::InScope(TableId table, uint32_t recno) {
         TElement e(store_, TableId::kMain);
         if (page.empty()) {
             in = false;
-        } else if (e.FindURL(page)) {
-            in = DocumentInScope(e.RecNo());
+        } else if (auto known = scope_pages_.find(page); known != scope_pages_.end()) {
+            in = known->second;
         } else {
-            for (const auto& [document, inside] : scope_) {
-                if (inside && e.SetRecNo(document) && e.GetEffectiveAddress() == page) {
-                    in = true;
-                    break;
+            if (e.FindURL(page)) {
+                in = DocumentInScope(e.RecNo());
+            } else {
+                for (const auto& [document, inside] : scope_) {
+                    if (inside && e.SetRecNo(document) && e.GetEffectiveAddress() == page) {
+                        in = true;
+                        break;
+                    }
                 }
             }
+            scope_pages_[page] = in;  // each page address is looked for once
         }
     } else {
         in = DocumentInScope(recno);

@@ -222,6 +222,7 @@ private:
     std::deque<int64_t> pending_;
     std::vector<std::string> recent_page_types_;  // page address + type, at most 50
     std::unordered_map<uint32_t, bool> scope_;     // documents: in the scope or not
+    std::unordered_map<std::string, bool> scope_pages_;  // attached files' pages, by address
     std::map<uint64_t, Active> active_;
     uint64_t next_id_ = 1;
     int64_t finished_bytes_ = 0;

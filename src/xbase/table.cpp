@@ -139,6 +139,64 @@ private:
     uint32_t recno_;
 };
 
+namespace {
+
+// What a table file's header says: the records' layout and count.
+struct DbfLayout {
+    unsigned char version = 0;
+    uint32_t count = 0, header_size = 0, record_size = 0;
+    std::vector<FieldDef> fields;
+    std::vector<uint32_t> offsets;  // of each field in the record
+    bool has_memo = false;
+};
+
+// Reads and checks the header and field list of `file` (`size` bytes).
+Result<DbfLayout> ReadLayout(File& file, uint64_t size, const std::string& path) {
+    auto bad = [&](const std::string& why) { return Status::Error(kErrBadHeader, path + ": " + why); };
+    unsigned char head[32];
+    size_t got = 0;
+    Status s = file.ReadAt(0, head, sizeof head, &got);
+    if (!s.ok()) return s;
+    if (got != sizeof head) return bad("too short for a table");
+    DbfLayout l;
+    l.version = head[0];
+    if (l.version != kVersionMemo && l.version != kVersionNoMemo) return bad("not a table of this program");
+    l.count = Get32(head + 4);
+    l.header_size = Get16(head + 8);
+    l.record_size = Get16(head + 10);
+    if (l.header_size < 65 || (l.header_size - 33) % 32 != 0 || l.header_size > size) {
+        return bad("bad header size");
+    }
+    const uint32_t nfields = (l.header_size - 33) / 32;
+    std::vector<unsigned char> desc(l.header_size - 32);
+    s = file.ReadAt(32, desc.data(), desc.size(), &got);
+    if (!s.ok()) return s;
+    if (got != desc.size() || desc.back() != 0x0D) return bad("bad field list");
+    uint32_t offset = 1;
+    for (uint32_t i = 0; i < nfields; ++i) {
+        const unsigned char* d = &desc[32 * i];
+        FieldDef f;
+        size_t len = 0;
+        while (len < 11 && d[len] != 0) ++len;
+        f.name.assign(reinterpret_cast<const char*>(d), len);
+        f.type = static_cast<char>(d[11]);
+        f.width = d[16];
+        f.decimals = d[17];
+        if (f.name.empty() || !ValidFieldType(f.type) || f.width == 0 ||
+            (f.type == 'M' && f.width != kMemoWidth)) {
+            return bad("bad field " + std::to_string(i + 1));
+        }
+        l.has_memo = l.has_memo || f.type == 'M';
+        l.offsets.push_back(offset);
+        offset += static_cast<uint32_t>(f.width);
+        l.fields.push_back(std::move(f));
+    }
+    if (offset != l.record_size) return bad("record size does not match the fields");
+    return l;
+}
+
+}  // namespace
+
 Table::Table(FileSystem* fs) : fs_(fs) {}
 
 Table::~Table() {
@@ -195,24 +253,17 @@ Result<uint32_t> Table::RebuildMemoFile(FileSystem& fs, const std::string& dbf_p
     auto opened = fs.Open(dbf_path, OpenMode::kReadWrite);
     if (!opened.ok()) return opened.status();
     File& file = **opened;
-    unsigned char head[32];
-    size_t got = 0;
-    Status s = file.ReadAt(0, head, sizeof head, &got);
-    if (!s.ok() || got != sizeof head) return Status::Error(kErrBadHeader, dbf_path + ": too short for a table");
-    const uint32_t header_size = Get16(head + 8), record_size = Get16(head + 10);
-    if (header_size < 65 || (header_size - 33) % 32 != 0 || record_size == 0) {
-        return Status::Error(kErrBadHeader, dbf_path + ": bad header");
-    }
-    std::vector<unsigned char> desc(header_size - 32);
-    s = file.ReadAt(32, desc.data(), desc.size(), &got);
-    if (!s.ok() || got != desc.size()) return Status::Error(kErrBadHeader, dbf_path + ": bad field list");
+    auto size = file.Size();
+    if (!size.ok()) return size.status();
+    auto layout = ReadLayout(file, *size, dbf_path);
+    if (!layout.ok()) return layout.status();
+    const uint32_t header_size = layout->header_size, record_size = layout->record_size;
     std::vector<std::pair<uint32_t, uint32_t>> memos;  // offset, width
-    uint32_t offset = 1;
-    for (size_t i = 0; i + 32 <= desc.size() && desc[i] != 0x0D; i += 32) {
-        if (desc[i + 11] == 'M') memos.emplace_back(offset, desc[i + 16]);
-        offset += desc[i + 16];
+    for (size_t f = 0; f < layout->fields.size(); ++f) {
+        if (layout->fields[f].type == 'M') memos.emplace_back(layout->offsets[f], layout->fields[f].width);
     }
-    if (offset != record_size) return Status::Error(kErrBadHeader, dbf_path + ": record size does not match");
+    size_t got = 0;
+    Status s;
 
     // The damaged file is kept; the blocks are read again under a sound
     // header, so that a damaged header alone costs no memo.
@@ -241,8 +292,6 @@ Result<uint32_t> Table::RebuildMemoFile(FileSystem& fs, const std::string& dbf_p
     if (!s.ok()) return s;
 
     // Memo fields whose block no longer holds a memo are emptied.
-    auto size = file.Size();
-    if (!size.ok()) return size.status();
     const uint64_t records = *size < header_size ? 0 : (*size - header_size) / record_size;
     uint32_t lost = 0;
     std::string record(record_size, ' ');
@@ -308,54 +357,17 @@ Status Table::Open(const std::string& dbf_path, Access access) {
         return Fail(Status::Error(kErrLocked, "table in use by another opening: " + dbf_path));
     }
 
-    auto bad = [&](const std::string& why) {
-        return Fail(Status::Error(kErrBadHeader, dbf_path + ": " + why));
-    };
     auto size = file->Size();
     if (!size.ok()) return Fail(size.status());
-    unsigned char head[32];
-    size_t got = 0;
-    Status s = file->ReadAt(0, head, sizeof head, &got);
-    if (!s.ok()) return Fail(s);
-    if (got != sizeof head) return bad("too short for a table");
-    unsigned char version = head[0];
-    if (version != kVersionMemo && version != kVersionNoMemo) {
-        return bad("not a table of this program");
-    }
-    uint32_t count = Get32(head + 4);
-    uint32_t header_size = Get16(head + 8);
-    uint32_t record_size = Get16(head + 10);
-    if (header_size < 65 || (header_size - 33) % 32 != 0 || header_size > *size) {
-        return bad("bad header size");
-    }
-    uint32_t nfields = (header_size - 33) / 32;
-    std::vector<unsigned char> desc(header_size - 32);
-    s = file->ReadAt(32, desc.data(), desc.size(), &got);
-    if (!s.ok()) return Fail(s);
-    if (got != desc.size() || desc.back() != 0x0D) return bad("bad field list");
-    std::vector<FieldDef> fields;
-    std::vector<uint32_t> offsets;
-    uint32_t offset = 1;
-    bool has_memo = false;
-    for (uint32_t i = 0; i < nfields; ++i) {
-        const unsigned char* d = &desc[32 * i];
-        FieldDef f;
-        size_t len = 0;
-        while (len < 11 && d[len] != 0) ++len;
-        f.name.assign(reinterpret_cast<const char*>(d), len);
-        f.type = static_cast<char>(d[11]);
-        f.width = d[16];
-        f.decimals = d[17];
-        if (f.name.empty() || !ValidFieldType(f.type) || f.width == 0 ||
-            (f.type == 'M' && f.width != kMemoWidth)) {
-            return bad("bad field " + std::to_string(i + 1));
-        }
-        has_memo = has_memo || f.type == 'M';
-        offsets.push_back(offset);
-        offset += static_cast<uint32_t>(f.width);
-        fields.push_back(std::move(f));
-    }
-    if (offset != record_size) return bad("record size does not match the fields");
+    auto layout = ReadLayout(*file, *size, dbf_path);
+    if (!layout.ok()) return Fail(layout.status());
+    std::vector<FieldDef> fields = std::move(layout->fields);
+    std::vector<uint32_t> offsets = std::move(layout->offsets);
+    const unsigned char version = layout->version;
+    const uint32_t header_size = layout->header_size, record_size = layout->record_size;
+    const bool has_memo = layout->has_memo;
+    uint32_t count = layout->count;
+    Status s;
     uint32_t on_disk = RecordsOnDisk(*file, *size, header_size, record_size, count);
     const bool truncated = count > on_disk;
     if (truncated) {
