@@ -10,10 +10,10 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-webengine-dev qt6-webengine-dev-tools libqt6opengl6-dev libgl-dev
   # libraries of the engine
-  libcurl4-openssl-dev libgumbo-dev libzip-dev qtkeychain-qt6-dev libcli11-dev
+  libcurl4-openssl-dev libgumbo-dev libzip-dev qtkeychain-qt6-dev libcli11-dev libhttp-parser-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  python3 python3-dbfread python3-pyftpdlib nginx-light wget wget2 httrack time
+  python3 python3-dbfread python3-pyftpdlib nginx-light wget wget2 httrack time wrk curl
   clang libclang-rt-14-dev
   # offscreen runs of the desktop program
   xvfb xauth fonts-dejavu-core

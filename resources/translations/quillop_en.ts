@@ -802,5 +802,21 @@ in order to see the document?</translation>
         <source>@BadAddress</source>
         <translation>The address holds a line break or a NUL and is not requested</translation>
     </message>
+    <message>
+        <source>@NotAvailableOffLine</source>
+        <translation>Not available offline</translation>
+    </message>
+    <message>
+        <source>@CantFindFreePortForHtml</source>
+        <translation>Quillop did not find a free port between %d and %d for its internal work.
+The display of some HTML pages using Java could be incomplete.
+Error message: %s</translation>
+    </message>
+    <message>
+        <source>@PortOccupe</source>
+        <translation>The port %d is in use.
+Message : %s
+Quillop can't reply to other applications there</translation>
+    </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "store/address_codec.h"
 #include "base/clock.h"
 #include "store/element.h"
+#include "store/element_commands.h"
 #include "store/store_paths.h"
 #include "base/text.h"
 #include "store/url_resolve.h"
@@ -26,7 +27,6 @@ constexpr int kSliceMs = 5;
 // Sub-documents are due this far back, ahead of the ordinary due elements.
 constexpr double kFramesAge = 101, kLinksAge = 100;
 // Attached files are scheduled from this base minus the time.
-constexpr double kAttachedBase = 52000;
 
 // Pages read at once by the worker: enough to keep it busy, few enough that
 // the queue keeps its order.
@@ -237,35 +237,13 @@ void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_rec
     TElement file(st, TableId::kImg);
     const std::string bare = WithoutCredentials(address);
     if (file.FindURL(bare) || file.FindURL(address)) {
-        bool changed = false;
-        if (!file.HasLocation()) {
-            file.SetLocation(page_address);
-            changed = true;
-        }
-        // A file refreshed only with its page is due again once the page
-        // has been downloaded since the file's last check.
-        if (file.GetOnlyIfPar() && !file.GetParChged() && page_downloaded > file.GetLastVerified()) {
-            file.SetParChged(true);
-            file.SetLocation(page_address);
-            changed = true;
-        }
-        if (changed) {
-            file.table().Commit();
-            app_.hub().Notify(TableId::kImg, file.RecNo(), ChangeMode::kChanged);
-        }
+        store::NoteFileOfPage(file, page_address, page_downloaded);
         return;
     }
     if (StartsWith(Lower(address), "ftp://")) return;
     const auto& black = st.events().is_black_listed;
     if (black && black(address)) return;
-    page.SetRecNo(page_recno);  // the parent of the new record
-    if (!file.MakeNewChild()) return;
-    file.SetKind(store::ElementKind::kAttached);
-    file.SetURL(bare);
-    file.SetName(file.ComputeDefaultName(bare, "", false, {}));
-    file.SetNextVerify(kAttachedBase - since);
-    file.SetLocation(page_address);
-    if (file.table().Commit().ok()) app_.hub().Notify(TableId::kImg, file.RecNo(), ChangeMode::kCreated);
+    store::NewAttachedFile(st, page_recno, address, since);
 }
 
 void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {

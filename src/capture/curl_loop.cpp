@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <sys/stat.h>
 
+#include <QHostAddress>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstring>
@@ -54,6 +55,15 @@ std::string HttpDate(int64_t unix_time) {
 CURLM* Multi(void* p) { return static_cast<CURLM*>(p); }
 
 }  // namespace
+
+bool IsLocalDestination(const std::string& ip) {
+    QHostAddress a(QString::fromStdString(ip));
+    if (a.isNull()) return true;  // not a number: never trusted
+    bool mapped = false;
+    const quint32 v4 = a.toIPv4Address(&mapped);
+    if (mapped) a = QHostAddress(v4);
+    return a.isLoopback() || a.isLinkLocal() || a == QHostAddress::AnyIPv4 || a == QHostAddress::AnyIPv6;
+}
 
 int StatusForCurlCode(int code) {
     switch (static_cast<CURLcode>(code)) {
@@ -183,7 +193,7 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
     // A resumed body continues the bytes already stored, which are the
     // decoded ones: the rest is asked for without content coding.
-    if (r.range_from <= 0) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (r.range_from <= 0 && r.decode_content) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
     if (r.max_redirects >= 0) {
@@ -194,6 +204,17 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     if (r.method == Request::Method::kPost) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.post_data.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.post_data.c_str());
+    }
+    if (!r.custom_method.empty()) {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.custom_method.c_str());
+        if (!r.post_data.empty()) {
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.post_data.size()));
+            curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.post_data.c_str());
+        }
+    }
+    if (r.refuse_local_destinations && r.proxy.empty()) {
+        curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &CurlLoop::OnPrereq);
+        curl_easy_setopt(e, CURLOPT_PREREQDATA, t);
     }
     if (!r.referer.empty()) curl_easy_setopt(e, CURLOPT_REFERER, r.referer.c_str());
     if (!r.user_agent.empty()) curl_easy_setopt(e, CURLOPT_USERAGENT, r.user_agent.c_str());
@@ -354,6 +375,12 @@ size_t CurlLoop::OnWrite(char* data, size_t size, size_t n, void* p) {
     t->response_.body_bytes += static_cast<int64_t>(bytes);
     if (t->on_data && !t->on_data(data, bytes)) return 0;  // curl ends with a write error
     return bytes;
+}
+
+int CurlLoop::OnPrereq(void* transfer, char* ip, char* /*local_ip*/, int /*remote_port*/,
+                       int /*local_port*/) {
+    (void)transfer;
+    return IsLocalDestination(ip) ? CURL_PREREQFUNC_ABORT : CURL_PREREQFUNC_OK;
 }
 
 size_t CurlLoop::OnHeader(char* data, size_t size, size_t n, void* p) {

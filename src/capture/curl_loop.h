@@ -24,6 +24,10 @@ namespace quillop::capture {
 // relocations, certificate... One table for every transfer.
 int StatusForCurlCode(int curl_code);
 
+// Whether a numeric address (IPv4 or IPv6 text) is this machine's own or
+// link-local: loopback, link-local, unspecified, or IPv4 mapped into IPv6.
+bool IsLocalDestination(const std::string& ip);
+
 struct Request {
     enum class Method { kGet, kHead, kPost };
     std::string url;            // encoded, credentials included
@@ -43,6 +47,13 @@ struct Request {
     int connect_timeout_s = 30;
     int low_speed_timeout_s = 60;      // no data for so long: time-out
     int total_timeout_s = 0;           // the whole transfer; 0: no bound
+    // Relaying for a proxy: another method than GET, HEAD or POST (the
+    // body is `post_data`), the body passed on without decoding its
+    // content coding, and no connection to a loopback, link-local or
+    // unspecified address when the transfer goes direct.
+    std::string custom_method;
+    bool decode_content = true;
+    bool refuse_local_destinations = false;
 };
 
 struct Response {
@@ -110,6 +121,7 @@ private:
     static int OnTimer(void* multi, long timeout_ms, void* self);
     static size_t OnWrite(char* data, size_t size, size_t n, void* transfer);
     static size_t OnHeader(char* data, size_t size, size_t n, void* transfer);
+    static int OnPrereq(void* transfer, char* ip, char* local_ip, int remote_port, int local_port);
     static int OnDebug(void* easy, int type, char* data, size_t size, void* transfer);
     void Act(int fd, int events);
     void Finish(Transfer* t, int curl_code);

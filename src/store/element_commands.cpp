@@ -443,4 +443,40 @@ size_t RemoveHalfMadeElements(Store& store) {
     return removed;
 }
 
+bool NoteFileOfPage(TElement& file, const std::string& page_address, double page_downloaded,
+                    bool mark_parent) {
+    bool changed = false;
+    if (!file.HasLocation()) {
+        file.SetLocation(page_address);
+        changed = true;
+    }
+    if (mark_parent && file.GetOnlyIfPar() && !file.GetParChged() &&
+        page_downloaded > file.GetLastVerified()) {
+        file.SetParChged(true);
+        file.SetLocation(page_address);
+        changed = true;
+    }
+    if (!changed) return false;
+    if (file.table().Commit().ok()) file.store().Announce(file.table_id(), file.RecNo(), ChangeMode::kChanged);
+    return true;
+}
+
+uint32_t NewAttachedFile(Store& store, uint32_t page_recno, const std::string& address,
+                         double since) {
+    TElement page(store, TableId::kMain);
+    if (!page.SetRecNo(page_recno)) return 0;
+    const std::string page_address = page.GetEffectiveAddress();
+    TElement file(store, TableId::kImg);
+    if (!file.MakeNewChild()) return 0;
+    const std::string bare = WithoutCredentials(address);
+    file.SetKind(ElementKind::kAttached);
+    file.SetURL(bare);
+    file.SetName(file.ComputeDefaultName(bare, "", false, {}));
+    file.SetNextVerify(kAttachedFileBase - since);
+    file.SetLocation(page_address);
+    if (!file.table().Commit().ok()) return 0;
+    store.Announce(TableId::kImg, file.RecNo(), ChangeMode::kCreated);
+    return file.RecNo();
+}
+
 }  // namespace quillop::store

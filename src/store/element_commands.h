@@ -62,4 +62,26 @@ const char* KindName(ElementKind kind);
 // are filled). Answers how many went.
 size_t RemoveHalfMadeElements(Store& store);
 
+// The next-check base of an attached file found on a page: its first check
+// is due at `kAttachedFileBase` minus the time the page began to produce
+// new files, so the files of one page come after one another in the queue.
+constexpr double kAttachedFileBase = 52000;
+
+// Adds the attached file `address` (saved without user name and password)
+// under the page `page_recno` of MAIN, first due at kAttachedFileBase minus
+// `since`, with the page's address as its ReLocation, and announces it.
+// Answers its record in IMG, or 0 when it could not be made. The cursor of
+// MAIN is left on the page.
+// The attached file on `file`'s record was asked for by the page
+// `page_address`, downloaded at `page_downloaded`: a file without ReLocation
+// takes the page's address; when `mark_parent`, a file refreshed only with
+// its page and not yet marked is marked (ParChged, the page as ReLocation)
+// once the page has been downloaded since the file's last check. Saves and
+// announces a change; answers whether there was one.
+bool NoteFileOfPage(TElement& file, const std::string& page_address, double page_downloaded,
+                    bool mark_parent = true);
+
+uint32_t NewAttachedFile(Store& store, uint32_t page_recno, const std::string& address,
+                         double since);
+
 }  // namespace quillop::store

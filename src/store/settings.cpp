@@ -109,6 +109,8 @@ const std::vector<Key<std::string>>& StringKeys() {
         {"AlarmSound", &TOptGene::AlarmSound},
         {"Theme", &TOptGene::Theme},
         {"BrowserUserAgent", &TOptGene::BrowserUserAgent},
+        {"ListenAddress", &TOptGene::ListenAddress},
+        {"ListenAllow", &TOptGene::ListenAllow},
     };
     return keys;
 }
@@ -136,6 +138,7 @@ void ApplyBounds(TOptGene& o, double now) {
     o.MaxTransferSeconds = std::min<int64_t>(o.MaxTransferSeconds, 7 * 86400);
     o.MaxTriesPerSession = std::min<int64_t>(o.MaxTriesPerSession, 100);
     o.MaxNestingDepth = std::min<int64_t>(o.MaxNestingDepth, 100000);
+    o.ListenPort = std::clamp<int64_t>(o.ListenPort, 0, 65535);
     if (o.NbCharToCompare < 1) o.NbCharToCompare = 20;
     if (o.NbMiniCharDifferent < 1) o.NbMiniCharDifferent = 15;
     if (o.TotalDownLoadedSinceBeginning == 0) o.DateStartedFromZero = now;

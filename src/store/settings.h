@@ -56,6 +56,11 @@ struct TOptGene {
     std::string FtpProxy, FtpProxyPort, FtpProxyUser;
     std::string SocksProxy, SocksProxyPort, SocksProxyUser;
     int64_t ListenPort = 0;
+    // The addresses the external proxy listens on (blank-separated), and
+    // the client networks it answers when it listens beyond loopback
+    // (blank-separated CIDR ranges).
+    std::string ListenAddress = "127.0.0.1";
+    std::string ListenAllow = "127.0.0.0/8 ::1/128";
     bool CompareForExternal = true;
     std::string UserName, UserMail;  // read only
     int64_t BandWidthLimit = 0;       // read only

@@ -1,0 +1,142 @@
+// The stored-document lookup: which stored file answers an address that the
+// browser (or a page it shows) asks for, which older version to highlight
+// it against, and what to do with addresses a capture reached elsewhere or
+// files a page asks for that were never captured.
+//
+// A StoredLookup lives on the thread that owns the store and is used only
+// there; other threads reach FindStored through FindStoredFromThread, which
+// waits for the owning thread's answer for a bounded time.
+#pragma once
+
+#include <QObject>
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "store/store.h"
+
+namespace quillop::viewing {
+
+// One lookup: the caller fills Url (decoded, "??" and the body appended for
+// a POST) and Referer; FindStored fills the rest.
+struct FoundRecord {
+    std::string Url;
+    std::string Mode;             // "A" or "V" for the page being analysed or printed
+    std::string FileName;         // file to serve, kRedirection, or empty (nothing)
+    std::string CompareFileName;  // older version to highlight against, or empty
+    std::string ContentType;
+    std::string Referer;
+    std::string RefererFileName;  // stored file of the referring page
+};
+
+// FileName of an answer that sends the browser on to Url.
+inline constexpr std::string_view kRedirection = "Redirection";
+
+// Pairs of addresses joined in one list, looked up by their first part
+// without regard to letter case or to a trailing "/" or "\". The list is
+// bounded: past `bound` entries the oldest goes.
+class AddressPairs {
+public:
+    explicit AddressPairs(size_t bound) : bound_(bound) {}
+    struct Pair {
+        std::string first, second;
+    };
+    // Adds the pair unless it is there already.
+    void Add(std::string_view first, std::string_view second);
+    // The pairs whose first part matches `first`, oldest first.
+    std::vector<Pair> Find(std::string_view first) const;
+    bool Contains(std::string_view first, std::string_view second) const;
+    // Removes one pair (the oldest) whose first part matches and answers
+    // its second part, or empty.
+    std::string Take(std::string_view first);
+    size_t size() const { return order_.size(); }
+    void Clear();
+    // Every pair, oldest first.
+    const std::list<Pair>& pairs() const { return order_; }
+
+    // The key pairs are looked up by.
+    static std::string Key(std::string_view address);
+
+private:
+    size_t bound_;
+    std::list<Pair> order_;
+    std::multimap<std::string, std::list<Pair>::iterator> index_;
+};
+
+// Maps an address back through a list of (target, asked address) pairs to
+// the address it was first asked under, through at most 10 steps.
+std::string RedirectedFrom(const AddressPairs& list, std::string_view address, int depth = 0);
+
+// What the document view shows, which decides the versions served.
+struct ViewState {
+    int displayed_version = 1;  // 1: the newest
+    int compare_version = 2;    // the version highlighted against
+    bool highlight = false;     // the highlight switch
+    // The page the page analysis (or printing) is loading, whose files are
+    // served as stored without highlighting ("A", or "V" when printing).
+    std::string analysis_page;
+    bool analysis_prints = false;
+};
+
+class StoredLookup {
+public:
+    explicit StoredLookup(store::Store& store) : store_(store) {}
+
+    // Fills `record` (see FoundRecord). The store's cursors are left where
+    // they were.
+    void FindStored(FoundRecord& record);
+
+    // Maps an address back through `redirections` to the address it was
+    // asked under, through at most 10 steps.
+    std::string GetRedirectedFrom(std::string_view address) const {
+        return RedirectedFrom(redirections_, address);
+    }
+
+    // The stored file of `address` embedded in the page `referer`, asked
+    // for by the fixing of that page; an attached file is made (and queued)
+    // when it is not stored yet. Empty when there is none yet.
+    std::string CreateAttachedFileIfNeeded(const std::string& address, const std::string& referer);
+
+    ViewState& view() { return view_; }
+    // address -> where the browser is sent for it (used once).
+    AddressPairs& redirect_targets() { return redirect_targets_; }
+    // target -> the address it was asked under.
+    AddressPairs& redirections() { return redirections_; }
+    // file address -> the page that asked for it.
+    AddressPairs& requested_files() { return requested_files_; }
+
+    // Whether the document `address` is stored (in MAIN); positions `recno`.
+    bool IsStoredDocument(const std::string& address, uint32_t* recno = nullptr);
+    store::Store& store() { return store_; }
+
+private:
+    void FindDocument(FoundRecord& record, uint32_t recno);
+    void FindFileOfPage(FoundRecord& record);
+    std::string ModeFor(std::string_view address) const;
+
+    store::Store& store_;
+    ViewState view_;
+    AddressPairs redirect_targets_{10000};
+    AddressPairs redirections_{10000};
+    AddressPairs requested_files_{1000};
+    std::string last_referer_;
+    std::string new_files_page_;  // the page that last made new attached files
+    double new_files_since_ = 0;
+};
+
+// FindStored run for a caller on another thread: the lookup is queued to
+// `lookup`'s thread (through `context`, an object living there) and waited
+// for at most `timeout_ms`. Answers false (record unchanged) when the
+// answer did not come in time. On the owning thread it runs at once.
+bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& record,
+                          int timeout_ms = 2000);
+
+// The fixed addresses served from the program's own files: the Qt resource
+// that answers `address` and its type, or false.
+bool FixedResource(std::string_view address, std::string* file, std::string* type);
+
+}  // namespace quillop::viewing
