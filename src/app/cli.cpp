@@ -50,6 +50,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     AddStoreCommands(app, commands);
     AddCompareCommands(app, commands);
     AddCheckCommand(app, commands);
+    AddServeCommands(app, commands);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

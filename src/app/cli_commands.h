@@ -23,5 +23,7 @@ void AddStoreCommands(CLI::App& app, Commands& commands);
 void AddCompareCommands(CLI::App& app, Commands& commands);
 // check.
 void AddCheckCommand(CLI::App& app, Commands& commands);
+// serve, open.
+void AddServeCommands(CLI::App& app, Commands& commands);
 
 }  // namespace quillop::cli
