@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <curl/curl.h>
+
 #include "store/ini_file.h"
 #include "test_util.h"
 
@@ -179,6 +181,47 @@ TEST(CliProcess, AKilledBatchKeepsEveryCommittedElement) {
     for (int i = 0; i < 150; ++i) {
         EXPECT_NE(ls.out.find(Address(i) + " "), std::string::npos) << i;
     }
+    EXPECT_FALSE(IsRunningLeft(data + "/"));
+}
+
+size_t Keep(char* data, size_t size, size_t n, void* out) {
+    static_cast<std::string*>(out)->append(data, size * n);
+    return size * n;
+}
+
+TEST(CliProcess, ServeAnswersThroughItsProxyUntilInterrupted) {
+    TempDir dir;
+    const std::string data = dir / "store";
+    ASSERT_EQ(RunToEnd("--data " + data + " init").status, 0);
+    ASSERT_EQ(RunToEnd("--data " + data + " add " + Address(1)).status, 0);
+    Done open = RunToEnd("--data " + data + " open 3");
+    EXPECT_EQ(open.out, Address(1) + "\nproxy http://127.0.0.1:8080\n");
+
+    RunningCli serve({"--data", data, "serve", "--port", "38500", "--offline"});
+    const std::string banner = serve.ReadLine();
+    const size_t at = banner.find("http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << banner;
+    const std::string proxy = banner.substr(at, banner.find(' ', at) - at);
+    // Stored but never captured, and offline: the offline page.
+    std::string body;
+    long status = 0;
+    CURL* e = curl_easy_init();
+    curl_easy_setopt(e, CURLOPT_URL, Address(1).c_str());
+    curl_easy_setopt(e, CURLOPT_PROXY, proxy.c_str());
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Keep);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(e, CURLOPT_TIMEOUT, 20L);
+    EXPECT_EQ(curl_easy_perform(e), CURLE_OK);
+    curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(e);
+    EXPECT_EQ(status, 504);
+    EXPECT_NE(body.find("Not available offline"), std::string::npos) << body;
+
+    serve.Signal(SIGINT);
+    EXPECT_EQ(serve.Wait(), 130);
+    IniFile ini;
+    ini.Load(*DefaultFileSystem(), data + "/Quillop.ini");
+    EXPECT_EQ(ini.GetInt("General", "ListenPort", 0), 0);  // the command's port is not kept
     EXPECT_FALSE(IsRunningLeft(data + "/"));
 }
 

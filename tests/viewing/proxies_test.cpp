@@ -1,0 +1,268 @@
+// Both proxies driven by a real HTTP client (libcurl) and by raw sockets
+// through 127.0.0.1, over a small store and an origin server of the test's.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QNetworkInterface>
+
+#include "capture/http_server.h"
+#include "serving_fixture.h"
+#include "viewing/capture_proxies.h"
+
+namespace quillop::viewing {
+namespace {
+
+using quillop::testing::HttpReply;
+using quillop::testing::HttpRequest;
+using quillop::testing::HttpServer;
+using store::TableId;
+
+// Sends `bytes` to `address`:`port` (after `pause_ms`), then reads until the
+// server closes (or 10 s pass); answers what came and whether it closed.
+struct RawResult {
+    std::string reply;
+    bool closed = false;
+};
+RawResult Raw(const std::string& bytes, int port, const std::string& address = "127.0.0.1",
+              const std::string& from = "") {
+    return OffThread([=] {
+        RawResult r;
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        timeval tv{10, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+        if (!from.empty()) {
+            sockaddr_in local{};
+            local.sin_family = AF_INET;
+            ::inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+            ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof local);
+        }
+        sockaddr_in to{};
+        to.sin_family = AF_INET;
+        to.sin_port = htons(static_cast<uint16_t>(port));
+        ::inet_pton(AF_INET, address.c_str(), &to.sin_addr);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+            ::close(fd);
+            r.closed = true;
+            return r;
+        }
+        if (!bytes.empty()) (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+            if (n == 0 || (n < 0 && errno == ECONNRESET)) {
+                r.closed = true;
+                break;
+            }
+            if (n < 0) break;  // time-out: still open
+            r.reply.append(buffer, static_cast<size_t>(n));
+        }
+        ::close(fd);
+        return r;
+    });
+}
+
+class ProxiesTest : public ServingTest {
+protected:
+    void SetUp() override {
+        ServingTest::SetUp();
+        origin_ = std::make_unique<HttpServer>([](const HttpRequest& r) {
+            HttpReply reply;
+            reply.headers = {"Content-Type: text/plain"};
+            reply.body = "from the origin: " + r.path;
+            return reply;
+        });
+        base_ = origin_->base() + "/";
+        page_ = Doc(base_ + "page.html", "text/html",
+                    {"<p>same start</p><p>a whole new paragraph of words</p>", "<p>same start</p>"});
+        logo_ = Attached(page_, base_ + "logo.gif", "image/gif", "GIF89a-bytes");
+        moved_ = Doc(base_ + "old.html", "text/html", {"<p>relocated page</p>"}, base_ + "new.html");
+        ASSERT_TRUE(store_.black_list().Add(base_ + "ads/").ok());
+    }
+    void TearDown() override {
+        proxies_.reset();
+        ServingTest::TearDown();
+    }
+    int StartExternal(const std::string& listen = "127.0.0.1", const std::string& allow = "127.0.0.0/8") {
+        store_.options().ListenPort = 38400;
+        store_.options().ListenAddress = listen;
+        store_.options().ListenAllow = allow;
+        proxies_ = std::make_unique<CaptureProxies>(lookup_, loop_, [this] { return connected_; });
+        auto port = proxies_->StartExternal();
+        EXPECT_TRUE(port.ok()) << port.status().message();
+        return port.ok() ? *port : 0;
+    }
+    bool IsRead(uint32_t recno) {
+        store::TElement e(store_, TableId::kMain);
+        e.SetRecNo(recno);
+        return e.IsRead();
+    }
+
+    capture::CurlLoop loop_;
+    StoredLookup lookup_{store_};
+    std::unique_ptr<HttpServer> origin_;
+    std::unique_ptr<CaptureProxies> proxies_;
+    bool connected_ = true;
+    std::string base_;
+    uint32_t page_ = 0, logo_ = 0, moved_ = 0;
+};
+
+TEST_F(ProxiesTest, ExternalServesTheStoreHighlightedAndMarksRead) {
+    const int port = StartExternal();
+    EXPECT_EQ(store_.options().ListenPort, port);
+    {
+        store::TElement e(store_, TableId::kMain);
+        e.SetRecNo(page_);
+        e.SetRead(false);
+        e.table().Commit();
+    }
+    // Two requests on one connection: the second reuses it.
+    auto got = OffThread([&] { return FetchAll(port, {base_ + "page.html", base_ + "logo.gif"}); });
+    EXPECT_EQ(got[0].status, 200);
+    EXPECT_NE(got[0].body.find("<SpAn style="), std::string::npos) << got[0].body;
+    EXPECT_NE(got[0].body.find("a whole new paragraph"), std::string::npos);
+    EXPECT_TRUE(IsRead(page_));
+    EXPECT_EQ(got[1].body, "GIF89a-bytes");
+    EXPECT_NE(got[1].head.find("Content-Type: image/gif"), std::string::npos);
+    EXPECT_EQ(got[1].new_connections, 0);
+    EXPECT_TRUE(origin_->requests().empty());
+
+    store_.options().CompareForExternal = false;
+    const Got plain = Fetch(port, base_ + "page.html");
+    EXPECT_EQ(plain.body, "<p>same start</p><p>a whole new paragraph of words</p>");
+}
+
+TEST_F(ProxiesTest, ExternalRelocationsBlackListAndTheNetwork) {
+    const int port = StartExternal();
+    // A document captured elsewhere: sent on, then served under its new
+    // address.
+    const Got moved = Fetch(port, base_ + "old.html");
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_NE(moved.head.find("Location: " + base_ + "new.html"), std::string::npos) << moved.head;
+    const Got there = Fetch(port, base_ + "new.html");
+    EXPECT_EQ(there.body, "<p>relocated page</p>");
+
+    // Not stored: from the origin while connected, the offline page when not.
+    EXPECT_EQ(Fetch(port, base_ + "elsewhere?q=1").body, "from the origin: /elsewhere?q=1");
+    const Got ads = Fetch(port, base_ + "ads/banner.gif");
+    EXPECT_EQ(ads.curl_code, CURLE_GOT_NOTHING);
+    connected_ = false;
+    const Got offline = Fetch(port, base_ + "elsewhere");
+    EXPECT_EQ(offline.status, 504);
+    EXPECT_NE(offline.body.find("Not available offline"), std::string::npos);
+    EXPECT_EQ(origin_->requests().size(), 1u);
+}
+
+TEST_F(ProxiesTest, ConnectTunnelsOnlyWhenConnected) {
+    const int port = StartExternal();
+    // A tunnel to the origin, with plain HTTP inside it.
+    const Got tunnelled = Fetch(port, base_ + "through-the-tunnel", true);
+    EXPECT_EQ(tunnelled.body, "from the origin: /through-the-tunnel");
+    EXPECT_NE(tunnelled.head.find("200 Connection established"), std::string::npos);
+    connected_ = false;
+    const Got refused = Fetch(port, base_ + "x", true);
+    EXPECT_NE(refused.curl_code, CURLE_OK);
+    EXPECT_EQ(origin_->requests().size(), 1u);
+}
+
+TEST_F(ProxiesTest, BadAndSilentClientsAreClosed) {
+    const int port = StartExternal();
+    proxies_->external()->options().max_body_bytes = 1000;
+    proxies_->external()->options().head_timeout_ms = 300;
+    const std::string big_header = "GET " + base_ + "page.html HTTP/1.1\r\nHost: x\r\nX-Big: " +
+                                   std::string(70 * 1024, 'a') + "\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string status;  // empty: closed without an answer
+    };
+    const std::vector<Case> cases = {
+        {"malformed request line", "GARBAGE\r\n\r\n", "400"},
+        {"head over 64 KiB", big_header, "400"},
+        {"body over the limit", "POST " + base_ + "x HTTP/1.1\r\nHost: x\r\nContent-Length: 5000\r\n\r\n", "413"},
+        {"origin form without Host", "GET /page.html HTTP/1.1\r\n\r\n", "400"},
+        {"a scheme the proxy does not speak", "GET gopher://x/ HTTP/1.1\r\nHost: x\r\n\r\n", "400"},
+        {"silent client", "", ""},
+        {"head never finished", "GET " + base_ + "page.html HTTP/1.1\r\nHost:", "408"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RawResult r = Raw(c.bytes, port);
+        EXPECT_TRUE(r.closed);
+        if (c.status.empty()) {
+            EXPECT_TRUE(r.reply.empty()) << r.reply;
+        } else {
+            EXPECT_EQ(r.reply.substr(0, 12), "HTTP/1.1 " + c.status) << r.reply.substr(0, 80);
+        }
+    }
+    EXPECT_EQ(proxies_->external()->connections(), 0u);
+    // The proxy still serves after all that.
+    EXPECT_EQ(Fetch(port, base_ + "logo.gif").body, "GIF89a-bytes");
+}
+
+TEST_F(ProxiesTest, OnlyAllowedNetworksGetIn) {
+    std::string own;
+    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) own = a.toString().toStdString();
+    }
+    if (own.empty()) GTEST_SKIP() << "no address besides loopback";
+    const std::string get = "GET " + base_ + "logo.gif HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    int port = StartExternal(own, "10.255.255.0/24");
+    RawResult refused = Raw(get, port, own, own);
+    EXPECT_TRUE(refused.closed);
+    EXPECT_TRUE(refused.reply.empty()) << refused.reply;
+
+    port = StartExternal(own, own + "/32");
+    EXPECT_NE(Raw(get, port, own, own).reply.find("GIF89a-bytes"), std::string::npos);
+    // A remote client never reaches this machine's own services through it.
+    const RawResult local =
+        Raw("GET " + base_ + "elsewhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", port, own, own);
+    EXPECT_EQ(local.reply.substr(0, 12), "HTTP/1.1 403");
+    EXPECT_TRUE(origin_->requests().empty());
+}
+
+TEST_F(ProxiesTest, InternalServesDocumentsAndMakesFilesOfPages) {
+    proxies_ = std::make_unique<CaptureProxies>(lookup_, loop_, [] { return true; });
+    auto started = proxies_->StartInternal();
+    ASSERT_TRUE(started.ok()) << started.status().message();
+    const int port = *started;
+    EXPECT_GE(port, 8081);
+
+    const Got moved = Fetch(port, base_ + "old.html");
+    EXPECT_EQ(moved.status, 302);
+    EXPECT_EQ(Fetch(port, base_ + "new.html").body, "<p>relocated page</p>");
+    lookup_.view().highlight = true;
+    EXPECT_NE(Fetch(port, base_ + "page.html").body.find("<SpAn"), std::string::npos);
+    EXPECT_EQ(Fetch(port, "http://styles.css/").status, 200);
+
+    // A file the page asks for that is not stored: nothing now, an attached
+    // file of the page queued for later; never the network.
+    const size_t before = store_.img().RecCount();
+    const Got missing = OffThread([&] {
+        CURL* e = curl_easy_init();
+        Got g;
+        const std::string url = base_ + "photo.jpg";
+        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROXY, ("http://127.0.0.1:" + std::to_string(port)).c_str());
+        curl_easy_setopt(e, CURLOPT_REFERER, (base_ + "page.html").c_str());
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendTo);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &g.body);
+        g.curl_code = curl_easy_perform(e);
+        curl_easy_cleanup(e);
+        return g;
+    });
+    EXPECT_EQ(missing.curl_code, CURLE_GOT_NOTHING);
+    EXPECT_EQ(store_.img().RecCount(), before + 1);
+    EXPECT_TRUE(lookup_.requested_files().Contains(base_ + "photo.jpg", base_ + "page.html"));
+    EXPECT_TRUE(origin_->requests().empty());
+}
+
+}  // namespace
+}  // namespace quillop::viewing
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
