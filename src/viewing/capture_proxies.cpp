@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QThread>
+#include <sys/stat.h>
 
 #include "base/clock.h"
 #include "base/text.h"
@@ -26,6 +27,7 @@ namespace {
 
 constexpr int kDefaultInternalPort = 8081;
 constexpr int64_t kMaxFixedBytes = int64_t{64} << 20;
+constexpr size_t kPreparedBytes = size_t{32} << 20;
 
 bool SameAddress(std::string_view a, std::string_view b) { return AddressPairs::Key(a) == AddressPairs::Key(b); }
 
@@ -141,16 +143,58 @@ std::string CaptureProxies::RefererOf(const ProxyRequest& request) {
 
 // --- Serving ---------------------------------------------------------------
 
+std::string CaptureProxies::PreparedKey(const std::string& file, const std::string& older, double date) const {
+    std::string key = file + '\0' + older + '\0';
+    for (const std::string& f : {file, older}) {
+        struct stat st {};
+        if (f.empty() || ::stat(f.c_str(), &st) != 0) {
+            key += "-\0";
+            continue;
+        }
+        key += std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
+               std::to_string(st.st_mtim.tv_nsec) + '\0';
+    }
+    const TOptGene& s = store_.options();
+    key += std::to_string(date) + ':' + std::to_string(s.NbCharToCompare) + ':' +
+           std::to_string(s.HighLightColorFont) + ':' + std::to_string(s.HighLightColorBack);
+    return key;
+}
+
+void CaptureProxies::KeepPrepared(const std::string& key, const std::string& body) {
+    if (body.size() > kPreparedBytes / 4 || prepared_.count(key) != 0) return;
+    prepared_order_.emplace_back(key, body);
+    prepared_.emplace(key, std::prev(prepared_order_.end()));
+    prepared_bytes_ += key.size() + body.size();
+    while (prepared_bytes_ > kPreparedBytes && !prepared_order_.empty()) {
+        auto& [k, b] = prepared_order_.front();
+        prepared_bytes_ -= k.size() + b.size();
+        prepared_.erase(k);
+        prepared_order_.pop_front();
+    }
+}
+
 void CaptureProxies::ServeFile(const std::string& file, const std::string& type, const std::string& older,
                                double date, bool fix, ProxyServer::Reply reply) {
     const int64_t size = SizeOf(file);
     if (size < 0) return reply(ProxyAnswer::Nothing());
     if (!fix || size > kMaxFixedBytes) return reply(ProxyAnswer::File(file, type, size));
+    const std::string key = PreparedKey(file, older, date);
+    if (auto hit = prepared_.find(key); hit != prepared_.end()) {
+        return reply(ProxyAnswer::Page(200, type, hit->second->second));
+    }
     if (older.empty()) {
         std::string fixed = capture::FixHtmlOrScript(file, date);
         if (fixed.empty() || fixed.front() != '\x01') return reply(ProxyAnswer::File(file, type, size));
-        return reply(ProxyAnswer::Page(200, type, fixed.substr(1)));
+        fixed.erase(0, 1);
+        KeepPrepared(key, fixed);
+        return reply(ProxyAnswer::Page(200, type, std::move(fixed)));
     }
+    // The same comparison asked for again while it runs waits for it.
+    if (auto running = waiting_.find(key); running != waiting_.end()) {
+        running->second.push_back(std::move(reply));
+        return;
+    }
+    waiting_[key].push_back(std::move(reply));
     // The comparison may take seconds: it runs on a worker and the answer
     // comes back to this thread.
     auto control = std::make_shared<CompareControl>();
@@ -163,25 +207,32 @@ void CaptureProxies::ServeFile(const std::string& file, const std::string& type,
     options.back_colour = static_cast<uint32_t>(s.HighLightColorBack);
     options.control = control.get();
     QPointer<CaptureProxies> self(this);
-    workers_.start([self, control, options, file, older, type, date, size, reply = std::move(reply)]() mutable {
+    workers_.start([self, control, options, file, older, type, date, size, key]() {
         std::string current, reference;
         ProxyAnswer answer = ProxyAnswer::File(file, type, size);
+        bool prepared = false;
         FileSystem& fs = *DefaultFileSystem();
         if (store::ReadWholeFile(fs, file, &current) && store::ReadWholeFile(fs, older, &reference)) {
             try {
                 std::string marked = '\x01' + CompareHtml(reference, current, options);
                 marked = capture::FixHtmlOrScript(marked, date);
-                if (!control->stop) answer = ProxyAnswer::Page(200, type, marked.substr(1));
+                if (!control->stop) {
+                    answer = ProxyAnswer::Page(200, type, marked.substr(1));
+                    prepared = true;
+                }
             } catch (...) {
                 // The stored file is served as it is.
             }
         }
         QMetaObject::invokeMethod(
             self.data(),
-            [self, control, answer = std::move(answer), reply = std::move(reply)]() mutable {
+            [self, control, key, prepared, answer = std::move(answer)]() {
                 if (!self) return;
                 self->comparisons_.erase(control);
-                reply(std::move(answer));
+                if (prepared) self->KeepPrepared(key, answer.body);
+                auto waiting = self->waiting_.extract(key);
+                if (waiting.empty()) return;
+                for (ProxyServer::Reply& reply : waiting.mapped()) reply(answer);
             },
             Qt::QueuedConnection);
     });

@@ -16,9 +16,12 @@
 #include <QObject>
 #include <QThreadPool>
 #include <functional>
+#include <list>
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "capture/curl_loop.h"
 #include "store/store.h"
@@ -72,6 +75,10 @@ private:
     void ServeFile(const std::string& file, const std::string& type, const std::string& older,
                    double date, bool fix, ProxyServer::Reply reply);
     std::string RefererOf(const ProxyRequest& request);
+    // Answers that were prepared are kept while their files stay the same:
+    // the key names the files with their sizes and dates and the options.
+    std::string PreparedKey(const std::string& file, const std::string& older, double date) const;
+    void KeepPrepared(const std::string& key, const std::string& body);
     std::string OfflinePage() const;
 
     StoredLookup& lookup_;
@@ -83,6 +90,12 @@ private:
     bool exporting_ = false;
     QThreadPool workers_;
     std::set<std::shared_ptr<CompareControl>> comparisons_;
+    // Prepared pages by key, oldest first, within kPreparedBytes; and the
+    // replies waiting for a comparison already running.
+    std::list<std::pair<std::string, std::string>> prepared_order_;
+    std::unordered_map<std::string, std::list<std::pair<std::string, std::string>>::iterator> prepared_;
+    size_t prepared_bytes_ = 0;
+    std::unordered_map<std::string, std::vector<ProxyServer::Reply>> waiting_;
 };
 
 // The address a proxy request stands for: decoded, with "??" and the

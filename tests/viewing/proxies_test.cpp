@@ -131,6 +131,9 @@ TEST_F(ProxiesTest, ExternalServesTheStoreHighlightedAndMarksRead) {
     store_.options().CompareForExternal = false;
     const Got plain = Fetch(port, base_ + "page.html");
     EXPECT_EQ(plain.body, "<p>same start</p><p>a whole new paragraph of words</p>");
+    // A page prepared once is served again only while its file is the same.
+    Put(FileOf(page_), "<p>captured again</p>");
+    EXPECT_EQ(Fetch(port, base_ + "page.html").body, "<p>captured again</p>");
 }
 
 TEST_F(ProxiesTest, ExternalRelocationsBlackListAndTheNetwork) {
