@@ -309,6 +309,18 @@ bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& r
     return true;
 }
 
+capture::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context) {
+    capture::EmbeddedObjects objects;
+    objects.store = [&lookup, context](const std::string& target, const std::string& base) {
+        FoundRecord r;
+        r.Url = target;
+        r.Referer = base;
+        if (!FindStoredFromThread(lookup, context, r) || r.FileName == kRedirection) return std::string();
+        return r.FileName;
+    };
+    return objects;
+}
+
 // --- The program's own files ------------------------------------------------
 
 bool FixedResource(std::string_view address, std::string* file, std::string* type) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "capture/html_text.h"
 #include "store/store.h"
 
 namespace quillop::viewing {
@@ -134,6 +135,12 @@ private:
 // answer did not come in time. On the owning thread it runs at once.
 bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& record,
                           int timeout_ms = 2000);
+
+// Where the plug-in objects of a page being fixed find their stored files:
+// CreateAttachedFileIfNeeded on `lookup`'s thread, reached from any thread
+// through FindStoredFromThread (no file when the answer is late). `lookup`
+// and `context` must outlive the answer.
+capture::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context);
 
 // The fixed addresses served from the program's own files: the Qt resource
 // that answers `address` and its type, or false.

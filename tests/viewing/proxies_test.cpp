@@ -157,6 +157,45 @@ TEST_F(ProxiesTest, ExternalRelocationsBlackListAndTheNetwork) {
     EXPECT_EQ(origin_->requests().size(), 1u);
 }
 
+TEST_F(ProxiesTest, ForwardedRequestsKeepTheirMethodAndBody) {
+    const int port = StartExternal();
+    const RawResult r = Raw("POST " + base_ + "form HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n"
+                            "Content-Type: text/plain\r\nConnection: close\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n",
+                            port);
+    EXPECT_NE(r.reply.find("from the origin: /form"), std::string::npos) << r.reply;
+    ASSERT_EQ(origin_->requests().size(), 1u);
+    EXPECT_EQ(origin_->requests()[0].method, "POST");
+    EXPECT_EQ(origin_->requests()[0].body, "hello world");
+    EXPECT_EQ(origin_->requests()[0].Header("content-type"), "text/plain");
+}
+
+TEST_F(ProxiesTest, LargeFilesComeWholeAndPathsStayInTheStore) {
+    std::string big(3 << 20, '\0');
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 4096);
+    Attached(page_, base_ + "video.bin", "application/octet-stream", nullptr);
+    Put(FileOf(store_.img().RecCount(), TableId::kImg), big);
+    const int port = StartExternal();
+    const Got got = Fetch(port, base_ + "video.bin");
+    EXPECT_EQ(got.body.size(), big.size());
+    EXPECT_TRUE(got.body == big);
+
+    connected_ = false;
+    // Paths name addresses, never files: nothing outside the store is read.
+    // ("%00" ends an address, so the last one is the stored logo.)
+    const std::vector<std::pair<std::string, long>> paths = {
+        {"../../../../etc/passwd", 504},
+        {"%2e%2e%2f%2e%2e%2fetc%2fpasswd", 504},
+        {"page.html%2F..%2F..%2Fetc%2Fpasswd", 504},
+        {"logo.gif%00/../../etc/passwd", 200},
+    };
+    for (const auto& [path, status] : paths) {
+        SCOPED_TRACE(path);
+        const RawResult r = Raw("GET " + base_ + path + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", port);
+        EXPECT_EQ(r.reply.substr(0, 12), "HTTP/1.1 " + std::to_string(status)) << r.reply;
+        EXPECT_EQ(r.reply.find("root:"), std::string::npos);
+    }
+}
+
 TEST_F(ProxiesTest, ConnectTunnelsOnlyWhenConnected) {
     const int port = StartExternal();
     // A tunnel to the origin, with plain HTTP inside it.
