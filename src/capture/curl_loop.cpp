@@ -194,6 +194,7 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     // A resumed body continues the bytes already stored, which are the
     // decoded ones: the rest is asked for without content coding.
     if (r.range_from <= 0 && r.decode_content) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+    if (!r.decode_content) curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,ftp");
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https,ftp");
     if (r.max_redirects >= 0) {
@@ -262,6 +263,13 @@ void CurlLoop::Abort(uint64_t id) {
     t->aborted_ = true;
     curl_multi_remove_handle(Multi(multi_), Easy(t->easy_));
     Finish(t, CURLE_ABORTED_BY_CALLBACK);
+}
+
+void CurlLoop::Resume(uint64_t id) {
+    auto it = transfers_.find(id);
+    if (it == transfers_.end() || !it->second->paused_) return;
+    it->second->paused_ = false;
+    curl_easy_pause(Easy(it->second->easy_), CURLPAUSE_CONT);
 }
 
 int CurlLoop::OnSocket(void*, int fd, int what, void* self_ptr, void*) {
@@ -372,6 +380,10 @@ void CurlLoop::Finish(Transfer* t, int code) {
 size_t CurlLoop::OnWrite(char* data, size_t size, size_t n, void* p) {
     auto* t = static_cast<Transfer*>(p);
     const size_t bytes = size * n;
+    if (t->should_pause && t->should_pause()) {
+        t->paused_ = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     t->response_.body_bytes += static_cast<int64_t>(bytes);
     if (t->on_data && !t->on_data(data, bytes)) return 0;  // curl ends with a write error
     return bytes;

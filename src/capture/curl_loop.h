@@ -49,8 +49,9 @@ struct Request {
     int total_timeout_s = 0;           // the whole transfer; 0: no bound
     // Relaying for a proxy: another method than GET, HEAD or POST (the
     // body is `post_data`), the body passed on without decoding its
-    // content coding, and no connection to a loopback, link-local or
-    // unspecified address when the transfer goes direct.
+    // content coding (and the answer of a proxy's tunnel kept out of the
+    // headers), and no connection to a loopback, link-local or unspecified
+    // address when the transfer goes direct.
     std::string custom_method;
     bool decode_content = true;
     bool refuse_local_destinations = false;
@@ -85,6 +86,9 @@ public:
     std::function<bool(const char* data, size_t size)> on_data;
     // The end, whatever it was; the transfer is freed after it returns.
     std::function<void(Transfer& transfer)> on_done;
+    // Asked before each piece of the body: true holds the transfer (the
+    // piece comes again) until CurlLoop::Resume.
+    std::function<bool()> should_pause;
 
 private:
     friend class CurlLoop;
@@ -94,6 +98,7 @@ private:
     std::string header_block_;
     uint64_t id_ = 0;
     bool aborted_ = false;
+    bool paused_ = false;
 };
 
 class CurlLoop : public QObject {
@@ -108,6 +113,9 @@ public:
     uint64_t Start(std::unique_ptr<Transfer> transfer);
     // Ends a transfer at once; its on_done runs with status -7 (aborted).
     void Abort(uint64_t id);
+    // Lets a transfer held by its should_pause go on (its next piece may
+    // arrive before this returns).
+    void Resume(uint64_t id);
     size_t running() const { return transfers_.size(); }
     // Writes the cookie jar to its file.
     void SaveCookies();

@@ -26,7 +26,9 @@ using store::TElement;
 namespace {
 
 constexpr int kDefaultInternalPort = 8081;
-constexpr int64_t kMaxFixedBytes = int64_t{64} << 20;
+// Pages and scripts above this are served as stored: their fixing would
+// hold the loop.
+constexpr int64_t kMaxFixedBytes = int64_t{8} << 20;
 constexpr size_t kPreparedBytes = size_t{32} << 20;
 
 bool SameAddress(std::string_view a, std::string_view b) { return AddressPairs::Key(a) == AddressPairs::Key(b); }
@@ -367,7 +369,9 @@ void CaptureProxies::AnswerExternal(const ProxyRequest& request, ProxyServer::Re
             reply(std::move(a));
         };
     };
-    if (request.method == "CONNECT") {
+    // Tunnels and requests that send something (forms, uploads) are for
+    // the server, never answered from the store.
+    if (request.method != "GET" && request.method != "HEAD") {
         ProxyServer::Reply r = answer(asked);
         if (!connected_()) return r(ProxyAnswer::Page(504, "text/html; charset=utf-8", OfflinePage()));
         return r(ProxyAnswer::Forward());

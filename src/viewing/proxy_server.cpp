@@ -241,6 +241,8 @@ private:
     std::string forward_reason_;
     std::vector<std::string> forward_headers_;
     bool forward_has_length_ = false;
+    bool forward_chunked_upstream_ = false;
+    bool upstream_done_ = false;
 
     // A tunnel.
     QPointer<QTcpSocket> upstream_;
@@ -274,10 +276,24 @@ ProxyConnection::ProxyConnection(ProxyServer& server, QTcpSocket* socket)
         if (e != QAbstractSocket::RemoteHostClosedError || state_ != State::kClosing) Close();
     });
     connect(socket, &QTcpSocket::bytesWritten, this, [this] {
-        if (state_ == State::kSending || state_ == State::kForwarding) Arm(server_.options_.stall_timeout_ms);
+        if (state_ == State::kTunnel) {
+            if (upstream_) Relay(upstream_, socket_);
+            return;
+        }
         if (state_ == State::kSending && file_) PumpFile();
-        if (state_ == State::kTunnel && upstream_) Relay(upstream_, socket_);
+        if (!socket_) return;
+        if (transfer_ != 0 && socket_->bytesToWrite() < kWriteAhead) server_.loop_.Resume(transfer_);
+        // Output on its way keeps the connection; once it is all out, a
+        // kept-alive connection waits for its next request.
+        if (socket_->bytesToWrite() > 0) {
+            Arm(server_.options_.stall_timeout_ms);
+        } else if (state_ == State::kReading && head_bytes_ == 0) {
+            Arm(server_.options_.idle_timeout_ms);
+        }
     });
+    // Qt reads no further than this ahead of the parser: the kernel's
+    // buffers hold the rest, and a client that sends more waits.
+    socket->setReadBufferSize(static_cast<qint64>(server_.options_.max_head_bytes) + kFileChunk);
     Arm(server_.options_.head_timeout_ms);
 }
 
@@ -405,17 +421,17 @@ void ProxyConnection::OnReadable() {
     if (inbox_.isEmpty()) return;
     const size_t parsed = http_parser_execute(&parser_, &settings_, inbox_.constData(),
                                               static_cast<size_t>(inbox_.size()));
-    const bool upgrade = parser_.upgrade != 0;
-    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK && !upgrade) {
+    if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK) {
         FailAndClose(error_status_ != 0 ? error_status_ : 400);
         return;
     }
+    const bool upgrade = parser_.upgrade != 0;
     inbox_.remove(0, static_cast<qsizetype>(parsed));
     if (upgrade) {
         // What follows the head of a CONNECT belongs to the tunnel; an
         // upgrade of another kind ends the connection after its answer.
         if (!queue_.empty() && queue_.back().request.method != "CONNECT") inbox_.clear();
-        for (Pending& pending : queue_) pending.keep_alive = false;
+        if (!queue_.empty()) queue_.back().keep_alive = false;
     }
     Next();
 }
@@ -424,10 +440,7 @@ void ProxyConnection::OnReadable() {
 
 void ProxyConnection::Next() {
     if (closing_ || state_ != State::kReading) return;
-    if (queue_.empty()) {
-        Arm(head_bytes_ > 0 ? server_.options_.head_timeout_ms : server_.options_.idle_timeout_ms);
-        return;
-    }
+    if (queue_.empty()) return;  // the deadline of the request (or the idle one) runs on
     timer_.stop();
     current_ = std::move(queue_.front());
     queue_.pop_front();
@@ -565,6 +578,7 @@ void ProxyConnection::Finish() {
     }
     state_ = State::kReading;
     current_ = Pending{};
+    Arm(socket_->bytesToWrite() > 0 ? server_.options_.stall_timeout_ms : server_.options_.idle_timeout_ms);
     Next();
     if (state_ == State::kReading && socket_ && socket_->bytesAvailable() > 0) {
         QTimer::singleShot(0, this, &ProxyConnection::OnReadable);
@@ -592,7 +606,10 @@ void ProxyConnection::StartForward() {
     const ProxyRequest& r = current_.request;
     const ProxyServer::Options& o = server_.options_;
     // A request for this proxy itself would come back here for ever.
-    if (r.port == server_.port() && NamesThisMachine(r.host)) {
+    // A request for this proxy itself would come back here for ever: by
+    // its address, or by the mark it leaves on what it forwards.
+    const std::string via = "quillop:" + std::to_string(server_.port());
+    if ((r.port == server_.port() && NamesThisMachine(r.host)) || r.Header("Via").find(via) != std::string::npos) {
         SendPage(508, "This address is the proxy itself.");
         return;
     }
@@ -615,21 +632,30 @@ void ProxyConnection::StartForward() {
     }
     for (const auto& [name, value] : r.headers) {
         const std::string lower = Lower(name);
-        if (IsHopByHop(lower) || lower == "host" || lower == "content-length" || lower == "expect") continue;
+        if (IsHopByHop(lower) || lower == "host" || lower == "content-length" || lower == "expect" ||
+            lower == "via") {
+            continue;
+        }
         q.headers.push_back(name + ": " + value);
     }
     q.headers.push_back("Expect:");
+    const std::string earlier_via = r.Header("Via");
+    q.headers.push_back("Via: " + (earlier_via.empty() ? "" : earlier_via + ", ") + "1.1 " + via);
     q.max_redirects = -1;
     q.decode_content = false;
     q.refuse_local_destinations = !r.client_is_local;
     q.proxy = o.next_hop;
     q.proxy_user = o.next_hop_user;
     q.proxy_password = o.next_hop_password;
-    q.no_proxy = o.no_proxy;
+    // A remote client's requests all take the next proxy when there is one,
+    // so that none goes direct to a name of this machine.
+    q.no_proxy = r.client_is_local ? o.no_proxy : std::string();
     auto t = std::make_unique<capture::Transfer>(std::move(q));
     t->on_header = [this](const std::string& line) { ForwardHeader(line); };
     t->on_data = [this](const char* data, size_t size) { return ForwardData(data, size); };
     t->on_done = [this](capture::Transfer& done) { ForwardDone(done); };
+    // The server waits while the client is behind.
+    t->should_pause = [this] { return socket_ && socket_->bytesToWrite() > 4 * kWriteAhead; };
     state_ = State::kForwarding;
     forward_head_sent_ = false;
     forward_status_ = 0;
@@ -644,6 +670,7 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
     if (StartsWith(text, "HTTP/")) {
         forward_headers_.clear();
         forward_has_length_ = false;
+        forward_chunked_upstream_ = false;
         const size_t sp = text.find(' ');
         forward_status_ = sp == std::string::npos ? 0 : std::atoi(text.c_str() + sp + 1);
         const size_t sp2 = sp == std::string::npos ? sp : text.find(' ', sp + 1);
@@ -654,6 +681,7 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
         const size_t colon = text.find(':');
         if (colon == std::string::npos) return;
         const std::string name = Lower(Trim(std::string_view(text).substr(0, colon)));
+        if (name == "transfer-encoding") forward_chunked_upstream_ = true;
         if (IsHopByHop(name)) return;
         if (name == "content-length") forward_has_length_ = true;
         forward_headers_.push_back(text);
@@ -662,6 +690,14 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
     // The end of a head: a 1xx answer is followed by the real one.
     if (forward_status_ < 200) return;
     forward_head_sent_ = true;
+    if (forward_chunked_upstream_ && forward_has_length_) {
+        // The body comes unchunked and its length is not the one given:
+        // the length goes, the framing is this proxy's.
+        std::erase_if(forward_headers_, [](const std::string& h) {
+            return StartsWith(Lower(h), "content-length:");
+        });
+        forward_has_length_ = false;
+    }
     forward_body_ = !current_.head_only && forward_status_ != 204 && forward_status_ != 304;
     forward_chunked_ = false;
     std::string head = "HTTP/1.1 " + std::to_string(forward_status_) + " " +
@@ -792,6 +828,8 @@ void ProxyConnection::ConnectTunnel(const QHostAddress& address) {
     const bool through_next_hop = upstream_ != nullptr;
     if (!upstream_) upstream_ = new QTcpSocket(this);
     QTcpSocket* up = upstream_;
+    up->setReadBufferSize(kTunnelBuffer);
+    socket_->setReadBufferSize(kTunnelBuffer);
     if (!through_next_hop) {
         connect(up, &QTcpSocket::connected, this, [this] {
             Log("tunnel open");
@@ -805,8 +843,9 @@ void ProxyConnection::ConnectTunnel(const QHostAddress& address) {
     connect(up, &QTcpSocket::readyRead, this, [this] { Relay(upstream_, socket_); });
     connect(up, &QTcpSocket::bytesWritten, this, [this] { Relay(socket_, upstream_); });
     connect(up, &QTcpSocket::disconnected, this, [this] {
-        if (socket_) socket_->disconnectFromHost();
-        state_ = State::kClosing;
+        // What the server sent before it closed still goes to the client.
+        upstream_done_ = true;
+        Relay(upstream_, socket_);
     });
     connect(up, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError e) {
         if (e == QAbstractSocket::RemoteHostClosedError) return;
@@ -828,6 +867,10 @@ void ProxyConnection::Relay(QTcpSocket* from, QTcpSocket* to) {
     Arm(server_.options_.idle_timeout_ms * 5);
     while (from->bytesAvailable() > 0 && to->bytesToWrite() < kTunnelBuffer) {
         to->write(from->read(kFileChunk));
+    }
+    if (upstream_done_ && from == upstream_.data() && from->bytesAvailable() == 0 && state_ == State::kTunnel) {
+        state_ = State::kClosing;
+        socket_->disconnectFromHost();
     }
 }
 

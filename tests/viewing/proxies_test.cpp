@@ -26,7 +26,7 @@ struct RawResult {
     bool closed = false;
 };
 RawResult Raw(const std::string& bytes, int port, const std::string& address = "127.0.0.1",
-              const std::string& from = "") {
+              const std::string& from = "", int drip_ms = 0) {
     return OffThread([=] {
         RawResult r;
         const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -47,7 +47,15 @@ RawResult Raw(const std::string& bytes, int port, const std::string& address = "
             r.closed = true;
             return r;
         }
-        if (!bytes.empty()) (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (drip_ms > 0) {
+            // One byte at a time, until the server stops listening.
+            for (char c : bytes) {
+                if (::send(fd, &c, 1, MSG_NOSIGNAL) != 1) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(drip_ms));
+            }
+        } else if (!bytes.empty()) {
+            (void)::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        }
         char buffer[65536];
         for (;;) {
             const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
@@ -169,6 +177,43 @@ TEST_F(ProxiesTest, ForwardedRequestsKeepTheirMethodAndBody) {
     EXPECT_EQ(origin_->requests()[0].Header("content-type"), "text/plain");
 }
 
+TEST_F(ProxiesTest, ForwardedAnswersComeWholeAndLoopsStop) {
+    const std::string big(8 << 20, 'b');
+    origin_ = std::make_unique<HttpServer>([&big](const HttpRequest& r) {
+        HttpReply reply;
+        if (r.path == "/both") {
+            // Chunked and a length that is not the body's: the chunks rule.
+            reply.headers = {"Transfer-Encoding: chunked", "Content-Length: 5"};
+            reply.send_length = false;
+            reply.body = "3\r\nabc\r\n0\r\n\r\n";
+        } else {
+            reply.body = r.path == "/big" ? big : "posted: " + r.body;
+        }
+        return reply;
+    });
+    base_ = origin_->base() + "/";
+    const int port = StartExternal();
+    const Got both = Fetch(port, base_ + "both");
+    EXPECT_EQ(both.curl_code, CURLE_OK);
+    EXPECT_EQ(both.body, "abc");
+    // Larger than the client takes at once: the server is held and let go.
+    EXPECT_TRUE(Fetch(port, base_ + "big").body == big);
+    EXPECT_TRUE(Fetch(port, base_ + "big", true).body == big);  // through a tunnel
+
+    // A form sent to a stored address goes to the server.
+    store_.options().CompareForExternal = false;
+    const uint32_t stored = Doc(base_ + "form", "text/html", {"<p>stored form</p>"});
+    (void)stored;
+    const RawResult posted = Raw("POST " + base_ + "form HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n"
+                                 "Connection: close\r\n\r\na=1", port);
+    EXPECT_NE(posted.reply.find("posted: a=1"), std::string::npos) << posted.reply;
+
+    // A request that already went through this proxy is not sent again.
+    const RawResult loop = Raw("GET " + base_ + "x HTTP/1.1\r\nHost: x\r\nVia: 1.1 quillop:" + std::to_string(port) +
+                               "\r\nConnection: close\r\n\r\n", port);
+    EXPECT_EQ(loop.reply.substr(0, 12), "HTTP/1.1 508");
+}
+
 TEST_F(ProxiesTest, LargeFilesComeWholeAndPathsStayInTheStore) {
     std::string big(3 << 20, '\0');
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 + i / 4096);
@@ -227,6 +272,8 @@ TEST_F(ProxiesTest, BadAndSilentClientsAreClosed) {
         {"a scheme the proxy does not speak", "GET gopher://x/ HTTP/1.1\r\nHost: x\r\n\r\n", "400"},
         {"silent client", "", ""},
         {"head never finished", "GET " + base_ + "page.html HTTP/1.1\r\nHost:", "408"},
+        {"tunnel with a body over the limit", "CONNECT x:443 HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999999\r\n\r\n",
+         "413"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -238,6 +285,10 @@ TEST_F(ProxiesTest, BadAndSilentClientsAreClosed) {
             EXPECT_EQ(r.reply.substr(0, 12), "HTTP/1.1 " + c.status) << r.reply.substr(0, 80);
         }
     }
+    // A head that comes a byte at a time still has to arrive in time.
+    const RawResult drip = Raw("GET " + base_ + "page.html HTTP/1.1\r\nHost: x\r\nX-Slow: " + std::string(200, 'z'),
+                               port, "127.0.0.1", "", 20);
+    EXPECT_EQ(drip.reply.substr(0, 12), "HTTP/1.1 408") << drip.reply;
     EXPECT_EQ(proxies_->external()->connections(), 0u);
     // The proxy still serves after all that.
     EXPECT_EQ(Fetch(port, base_ + "logo.gif").body, "GIF89a-bytes");
