@@ -6,6 +6,8 @@
 
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
+#include "viewing/capture_proxies.h"
+#include "viewing/stored_lookup.h"
 #include "store/agents.h"
 #include "base/clock.h"
 #include "store/element.h"
@@ -347,6 +349,27 @@ Downloads& Application::downloads() {
     return *downloads_;
 }
 
+viewing::StoredLookup& Application::lookup() {
+    if (!lookup_) lookup_ = std::make_unique<viewing::StoredLookup>(*store_);
+    return *lookup_;
+}
+
+viewing::CaptureProxies& Application::proxies() {
+    if (!proxies_) {
+        Downloads& d = downloads();
+        proxies_ = std::make_unique<viewing::CaptureProxies>(lookup(), d.loop(),
+                                                             [&d] { return d.control().IsConnectionUp(); });
+    }
+    return *proxies_;
+}
+
+void Application::StartProxies() {
+    viewing::CaptureProxies& p = proxies();
+    (void)p.StartExternal();  // a taken port leaves it stopped, silently
+    auto internal = p.StartInternal();
+    if (!internal.ok()) ui_.ShowInfo(internal.status().message());
+}
+
 bool AnalysisEntry::is_analysis() const {
     bool ok = false;
     ParseNumber(text, &ok);
@@ -409,6 +432,9 @@ Status Application::Close() {
     }
     analysis_timer_.stop();
     connection_timer_.stop();
+    // The proxies stop first: they use the transfer loop and the tables.
+    proxies_.reset();
+    lookup_.reset();
     // Running transfers end here; their partial files stay for a resume.
     downloads_.reset();
     // Pages being read are applied while the store is still open.

@@ -24,6 +24,10 @@
 #include "store/store.h"
 
 namespace quillop {
+namespace viewing {
+class CaptureProxies;
+class StoredLookup;
+}  // namespace viewing
 
 // Compares product version texts ("Quillop 5.5", "Quillop 4.0b943"): a
 // version without "b" comes after the same version with a "b" suffix.
@@ -78,6 +82,14 @@ public:
     // The download side, made on first use once the store is open.
     Downloads& downloads();
     PageAnalyzer& analyzer() { return *analyzer_; }
+    // The stored-document lookup (with its address lists) and the proxies
+    // that serve the store, made on first use once the store is open.
+    viewing::StoredLookup& lookup();
+    viewing::CaptureProxies& proxies();
+    // The desktop program's start of the proxies: the external one when
+    // ListenPort is above zero (silent when its ports are taken), then the
+    // internal one, whose failure is shown.
+    void StartProxies();
     // The desktop program starts downloading on opening when the settings
     // ask for it ("Download on opening", or DownLoadOnNextRun); the command
     // line never does.
@@ -124,6 +136,8 @@ private:
     std::unique_ptr<AlarmList> alarms_;
     std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<PageAnalyzer> analyzer_;
+    std::unique_ptr<viewing::StoredLookup> lookup_;
+    std::unique_ptr<viewing::CaptureProxies> proxies_;
     std::vector<AnalysisEntry> queue_;
     std::string data_dir_;
     bool started_ = false;

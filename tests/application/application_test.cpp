@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTcpServer>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "store/element_commands.h"
 #include "store/ini_file.h"
 #include "test_util.h"
+#include "viewing/capture_proxies.h"
 
 namespace quillop {
 namespace {
@@ -409,6 +411,30 @@ TEST(Application, TheDesktopDownloadsOnOpeningWhenTheSettingsSaySo) {
     EXPECT_EQ(e.GetStatusNumber(), 200);
     EXPECT_EQ(app.downloads().manager().counters().new_docs, 1);
     ASSERT_TRUE(app.Close().ok());
+}
+
+TEST(Application, TheProxiesStartOnTheirPortsAndTheExternalOneIsKept) {
+    TempDir dir;
+    ScriptedUserInterface ui;
+    QTcpServer taken;  // the first port is in use: the next one serves
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+    const int first = taken.serverPort();
+    int used = 0;
+    {
+        Application app(ui);
+        ASSERT_TRUE(app.Start(dir.path()).ok());
+        app.store().options().ListenPort = first;
+        app.FirstIdlePass();
+        app.StartProxies();
+        ASSERT_NE(app.proxies().external(), nullptr);
+        used = app.proxies().external()->port();
+        EXPECT_GT(used, first);
+        EXPECT_LE(app.proxies().external()->port(), first + 4);
+        ASSERT_NE(app.proxies().internal(), nullptr);
+        EXPECT_GT(app.proxies().internal()->port(), app.proxies().external()->port());
+        ASSERT_TRUE(app.Close().ok());
+    }
+    EXPECT_EQ(Settings(dir.path()).GetInt("General", "ListenPort", 0), used);
 }
 
 }  // namespace

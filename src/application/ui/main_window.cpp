@@ -67,7 +67,9 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     app_ = std::move(app);
     // The rest of the start-up runs once the event loop is idle.
     QTimer::singleShot(0, this, [this] {
-        if (app_) app_->FirstIdlePass();
+        if (!app_) return;
+        app_->FirstIdlePass();
+        app_->StartProxies();
     });
     store::Store& st = app_->store();
     const QString folder = QString::fromStdString(data_dir_);
