@@ -1,5 +1,6 @@
 #include "viewing/capture_proxies.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
 #include <QPointer>
@@ -226,8 +227,10 @@ void CaptureProxies::ServeFile(const std::string& file, const std::string& type,
                 // The stored file is served as it is.
             }
         }
+        // Posted to the application object, which outlives the proxies;
+        // whether they are still there is asked on their own thread.
         QMetaObject::invokeMethod(
-            self.data(),
+            QCoreApplication::instance(),
             [self, control, key, prepared, answer = std::move(answer)]() {
                 if (!self) return;
                 self->comparisons_.erase(control);

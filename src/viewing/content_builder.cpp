@@ -1,6 +1,10 @@
 #include "viewing/content_builder.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
 
 #include "base/text.h"
 #include "store/address_codec.h"
@@ -199,6 +203,27 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
     c.file.clear();
     c.size = static_cast<int64_t>(c.body.size());
     return c;
+}
+
+std::shared_ptr<CompareControl> BuildContentAsync(FoundRecord record, BuildOptions options, QObject* context,
+                                                  std::function<void(Content)> done) {
+    auto control = std::make_shared<CompareControl>();
+    options.control = control.get();
+    QPointer<QObject> target(context);
+    QThreadPool::globalInstance()->start([control, record = std::move(record), options, target,
+                                          done = std::move(done)]() mutable {
+        Content content = DoBuildContent(record, options);
+        if (control->stop) return;
+        // Posted to the application object, which outlives every context;
+        // whether the context is still there is asked on its own thread.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [control, target, content = std::move(content), done = std::move(done)]() mutable {
+                if (!control->stop && target) done(std::move(content));
+            },
+            Qt::QueuedConnection);
+    });
+    return control;
 }
 
 }  // namespace quillop::viewing

@@ -8,7 +8,10 @@
 // thread; a comparison stops when its control's `stop` is set.
 #pragma once
 
+#include <QObject>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "capture/html_text.h"
@@ -44,6 +47,13 @@ struct Content {
 // The content for a filled record (see FoundRecord). A stored file of zero
 // bytes, or one that cannot be read, is nothing.
 Content DoBuildContent(const FoundRecord& record, const BuildOptions& options);
+
+// DoBuildContent on a worker of the global thread pool; `done` runs on the
+// main thread (where `context` lives) with the content, unless `context`
+// is gone or the answer was cancelled. Setting `stop` on the control answered ends a
+// comparison early and drops its answer.
+std::shared_ptr<CompareControl> BuildContentAsync(FoundRecord record, BuildOptions options, QObject* context,
+                                                  std::function<void(Content)> done);
 
 // Whether DoBuildContent would compare versions for this record (the work
 // that may take long and belongs on a worker thread).

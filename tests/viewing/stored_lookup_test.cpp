@@ -1,5 +1,6 @@
 // The stored-document lookup as one table of requests against a small
 // store, and what the content builder makes of its answers.
+#include <QThreadPool>
 #include <functional>
 
 #include "serving_fixture.h"
@@ -157,6 +158,23 @@ TEST_F(LookupTest, PlugInsOfAFixedPagePointAtTheirStoredFiles) {
                                            &objects);
     });
     EXPECT_NE(fixed.find(FileOf(movie, TableId::kImg)), std::string::npos) << fixed;
+}
+
+TEST_F(LookupTest, ContentIsBuiltOnAWorkerAndCanBeCancelled) {
+    FoundRecord r;
+    r.Url = std::string(kSite) + "page.html";
+    r.FileName = FileOf(page_);
+    r.CompareFileName = FileOf(page_, TableId::kMain, 2);
+    r.ContentType = "text/html";
+    QObject context;
+    std::vector<Content> got;
+    BuildContentAsync(r, {}, &context, [&](Content c) { got.push_back(std::move(c)); });
+    auto cancelled = BuildContentAsync(r, {}, &context, [&](Content c) { got.push_back(std::move(c)); });
+    cancelled->stop = true;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_NE(got[0].body.find("<SpAn"), std::string::npos) << got[0].body;
 }
 
 TEST_F(LookupTest, RedirectionsAreBoundedAndLoopsEnd) {

@@ -2,10 +2,12 @@
 
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QStatusBar>
 #include <QTimer>
 
 #include "store/agents.h"
+#include "viewing/capture_proxies.h"
 #include "store/store_paths.h"
 
 namespace quillop::ui {
@@ -70,6 +72,12 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
         if (!app_) return;
         app_->FirstIdlePass();
         app_->StartProxies();
+        // The embedded browser's plain "http" requests go to the internal
+        // proxy, which answers them from the store.
+        if (viewing::ProxyServer* internal = app_->proxies().internal()) {
+            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                             static_cast<quint16>(internal->port())));
+        }
     });
     store::Store& st = app_->store();
     const QString folder = QString::fromStdString(data_dir_);
