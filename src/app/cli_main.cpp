@@ -10,6 +10,10 @@ int main(int argc, char** argv) {
     // The command line needs no GLib main loop; Qt's own one wakes up once
     // for a burst of posted events instead of once for each.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    // Without TZ, the C library looks at /etc/localtime again at every
+    // conversion of a date (a system call for each stored file); naming it
+    // once keeps the same zone and reads it once.
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Quillop");
     QCoreApplication::setOrganizationName("Quillop");

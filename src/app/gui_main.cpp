@@ -6,6 +6,10 @@
 #include "application/ui/single_instance.h"
 
 int main(int argc, char** argv) {
+    // Without TZ, the C library looks at /etc/localtime again at every
+    // conversion of a date (a system call for each stored file); naming it
+    // once keeps the same zone and reads it once.
+    if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillop");
     QApplication::setOrganizationName("Quillop");

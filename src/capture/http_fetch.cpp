@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -192,20 +193,28 @@ bool HttpFetch::OpenPartial(bool append) {
         partial_error_ = "no local file";
         return false;
     }
-    const auto mode = std::ios::binary | (append ? std::ios::app : std::ios::trunc);
     // Made for the user alone before the stream opens it (the stream would
-    // take the process's umask).
-    auto create = [&path] {
+    // take the process's umask). A fresh start empties a file left over
+    // here rather than opening it with O_TRUNC: ext4 writes a file out when
+    // it is closed after such an opening, which cost every transfer a
+    // flush to the disk.
+    auto create = [&path, append] {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd >= 0) ::close(fd);
-        return fd >= 0;
+        if (fd < 0) return false;
+        struct stat st {};
+        if (!append && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
+            ::close(fd);
+            return false;
+        }
+        ::close(fd);
+        return true;
     };
     if (!create() && errno == ENOENT) {
         // The first file of its folder.
         store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
         create();
     }
-    partial_.open(path, mode);
+    partial_.open(path, std::ios::binary | std::ios::app);
     if (!partial_) NoteWriteError();
     return static_cast<bool>(partial_);
 }
