@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 #include "base/text.h"
 
@@ -303,17 +305,105 @@ std::string ToUtf8(std::string_view bytes, std::string_view charset) {
     return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
 }
 
+namespace {
+
+// The memory of one parse. The tree builder makes a great many small
+// allocations and frees most of them again as its buffers grow; an arena
+// hands them out from large blocks, keeps freed ones by size class for
+// reuse, and gives everything back at once when the parse is done, so the
+// tree is never freed node by node.
+class ParseArena {
+public:
+    ParseArena() = default;
+    ParseArena(const ParseArena&) = delete;
+    ParseArena& operator=(const ParseArena&) = delete;
+    ~ParseArena() {
+        for (void* b : blocks_) std::free(b);
+        for (void* b : large_) std::free(b);
+    }
+
+    static void* Allocate(void* self, size_t size) { return static_cast<ParseArena*>(self)->Take(size); }
+    static void Deallocate(void* self, void* p) { static_cast<ParseArena*>(self)->Give(p); }
+
+private:
+    static constexpr size_t kHeader = 16;  // keeps what follows aligned
+    static constexpr size_t kClasses = 13;  // 16 bytes to 64 KiB
+    static constexpr size_t kLarge = kClasses;
+    static constexpr size_t kBlock = 256 * 1024;
+
+    static size_t ClassOf(size_t size) {
+        size_t c = 0;
+        while ((size_t{16} << c) < size) ++c;
+        return c;
+    }
+    void* Take(size_t size) {
+        const size_t c = ClassOf(size == 0 ? 1 : size);
+        if (c >= kClasses) {
+            auto* raw = static_cast<unsigned char*>(std::malloc(size + kHeader));
+            if (raw == nullptr) return nullptr;
+            *reinterpret_cast<size_t*>(raw) = kLarge;
+            large_.push_back(raw);
+            return raw + kHeader;
+        }
+        if (void* reused = free_[c]) {
+            free_[c] = *static_cast<void**>(reused);
+            return reused;
+        }
+        const size_t bytes = (size_t{16} << c) + kHeader;
+        if (left_ < bytes) {
+            void* block = std::malloc(kBlock);
+            if (block == nullptr) return nullptr;
+            blocks_.push_back(block);
+            next_ = static_cast<unsigned char*>(block);
+            left_ = kBlock;
+        }
+        unsigned char* raw = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        *reinterpret_cast<size_t*>(raw) = c;
+        return raw + kHeader;
+    }
+    void Give(void* p) {
+        if (p == nullptr) return;
+        unsigned char* raw = static_cast<unsigned char*>(p) - kHeader;
+        const size_t c = *reinterpret_cast<size_t*>(raw);
+        if (c == kLarge) {
+            auto it = std::find(large_.rbegin(), large_.rend(), raw);
+            if (it != large_.rend()) {
+                std::free(raw);
+                *it = large_.back();
+                large_.pop_back();
+            }
+            return;
+        }
+        *static_cast<void**>(p) = free_[c];
+        free_[c] = p;
+    }
+
+    std::vector<void*> blocks_;
+    std::vector<unsigned char*> large_;
+    void* free_[kClasses] = {};
+    unsigned char* next_ = nullptr;
+    size_t left_ = 0;
+};
+
+}  // namespace
+
 HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view content_type, bool whole_text,
                                  int max_depth) {
     HtmlDocument doc;
     doc.charset_ = DetectCharset(bytes, content_type);
     std::string text = ShortenTextRuns(ToUtf8(bytes, doc.charset_), max_depth, !whole_text);
     if (doc.charset_.empty()) doc.charset_ = "windows-1252";
-    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, text.data(), text.size());
+    ParseArena arena;
+    GumboOptions options = kGumboDefaultOptions;
+    options.allocator = &ParseArena::Allocate;
+    options.deallocator = &ParseArena::Deallocate;
+    options.userdata = &arena;
+    GumboOutput* output = gumbo_parse_with_options(&options, text.data(), text.size());
     if (output == nullptr) return doc;
     Walk(output->root, doc.elements_, doc.title_);
-    gumbo_destroy_output(&kGumboDefaultOptions, output);
-    return doc;
+    return doc;  // the arena takes the whole tree with it
 }
 
 }  // namespace quillop::capture
