@@ -3,12 +3,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "base/text.h"
 #include "xbase/errors.h"
@@ -71,6 +74,34 @@ public:
         }
         return Status::Ok();
     }
+
+    Status WriteGathered(uint64_t offset, const Piece* pieces, size_t count) override {
+        std::vector<iovec> io;
+        size_t i = 0, skip = 0;  // the next byte to write: pieces[i], after `skip` bytes
+        while (i < count && pieces[i].size == 0) ++i;
+        while (i < count) {
+            io.clear();
+            for (size_t j = i; j < count && io.size() < IOV_MAX; ++j) {
+                const size_t from = j == i ? skip : 0;
+                io.push_back(iovec{const_cast<char*>(static_cast<const char*>(pieces[j].data) + from),
+                                   pieces[j].size - from});
+            }
+            const ssize_t n = ::pwritev(fd_, io.data(), static_cast<int>(io.size()), static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return Status::Error(xbase::kErrWrite, ErrnoText("cannot write", path_));
+            offset += static_cast<uint64_t>(n);
+            size_t left = static_cast<size_t>(n);
+            while (i < count && left >= pieces[i].size - skip) {
+                left -= pieces[i].size - skip;
+                skip = 0;
+                ++i;
+            }
+            skip += left;
+        }
+        return Status::Ok();
+    }
+
+    void StartWriteback() override { ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
     Status Sync() override {
         if (::fdatasync(fd_) != 0) {

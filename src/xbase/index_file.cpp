@@ -181,43 +181,67 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
     auto opened = fs.Open(temp, OpenMode::kCreate);
     if (!opened.ok()) return opened.status();
     File& file = **opened;
+    // The small parts are made in `texts` (kept whole until written: the
+    // pieces point into them); the key blocks are written from where they
+    // lie, a few megabytes per call.
+    std::vector<std::string> texts;
+    texts.reserve(2 * tags.size() + 2);
+    std::vector<File::Piece> pieces;
+    size_t pending = 0;
     uint64_t offset = 0;
-    std::string buffer;
     Status s;
-    auto flush = [&]() {
-        if (s.ok() && !buffer.empty()) {
-            s = file.WriteAt(offset, buffer.data(), buffer.size());
-            offset += buffer.size();
-        }
-        buffer.clear();
+    auto write = [&](bool all) {
+        if (!s.ok() || pieces.empty() || (!all && pending < (size_t{4} << 20))) return;
+        s = file.WriteGathered(offset, pieces.data(), pieces.size());
+        offset += pending;
+        pieces.clear();
+        pending = 0;
     };
-    buffer.append(kMagic, 8);
-    Put32(buffer, kVersion);
-    Put32(buffer, 0);
-    Put32(buffer, record_count);
-    Put32(buffer, static_cast<uint32_t>(tags.size()));
-    Put64(buffer, 0);
-    for (const TagToWrite& tag : tags) {
+    auto add = [&](const char* data, size_t size) {
+        if (size == 0) return;
+        pieces.push_back(File::Piece{data, size});
+        pending += size;
+    };
+    std::string head;
+    head.append(kMagic, 8);
+    Put32(head, kVersion);
+    Put32(head, 0);
+    Put32(head, record_count);
+    Put32(head, static_cast<uint32_t>(tags.size()));
+    Put64(head, 0);
+    std::vector<uint64_t> sums(tags.size());
+    for (size_t t = 0; t < tags.size(); ++t) {
+        const TagToWrite& tag = tags[t];
         for (const std::string* text : {&tag.header.name, &tag.header.key, &tag.header.condition}) {
-            Put32(buffer, static_cast<uint32_t>(text->size()));
-            buffer.append(*text);
+            Put32(head, static_cast<uint32_t>(text->size()));
+            head.append(*text);
         }
-        Put32(buffer, static_cast<uint32_t>(tag.keys->key_width()));
-        Put32(buffer, static_cast<uint32_t>(tag.keys->size()));
+        Put32(head, static_cast<uint32_t>(tag.keys->key_width()));
+        Put32(head, static_cast<uint32_t>(tag.keys->size()));
+        texts.push_back(std::move(head));
+        add(texts.back().data(), texts.back().size());
+        head.clear();
         Checksum sum;
         const size_t es = tag.keys->entry_size();
-        flush();
         tag.keys->ForEachBlock([&](const char* entries, size_t count) {
             sum.Add(entries, count * es);
-            if (s.ok()) s = file.WriteAt(offset, entries, count * es);
-            offset += count * es;
+            add(entries, count * es);
+            write(false);
         });
-        Put64(buffer, sum.value());
+        Put64(head, sum.value());
     }
-    flush();
-    if (s.ok()) s = file.Sync();
+    texts.push_back(std::move(head));
+    add(texts.back().data(), texts.back().size());
+    write(true);
     opened->reset();
-    if (s.ok()) s = fs.Rename(temp, path);
+    // The file is not flushed to the disk: the index is made again from the
+    // table whenever what a crash left of it fails its checks. The old file
+    // goes first, so that the rename is not one that replaces a file (ext4
+    // writes such a file out at once).
+    if (s.ok()) {
+        fs.Remove(path);
+        s = fs.Rename(temp, path);
+    }
     if (!s.ok()) fs.Remove(temp);
     return s;
 }

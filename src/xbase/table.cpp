@@ -874,6 +874,13 @@ Status Table::Commit() {
         if (s.ok()) {
             ++count_;
             header_stale_ = true;
+            // A long run of new records is written out as it goes, so that
+            // the flush at closing has little left to wait for.
+            appended_bytes_ += record_.size();
+            if (appended_bytes_ >= kWritebackBytes) {
+                dbf_->StartWriteback();
+                appended_bytes_ = 0;
+            }
         }
     } else {
         s = dbf_->WriteAt(offset, record_.data(), record_.size());

@@ -231,6 +231,8 @@ private:
     uint32_t record_size_ = 0;
     uint32_t count_ = 0;
     bool header_stale_ = false;  // count_ is ahead of the header on disk
+    uint64_t appended_bytes_ = 0;  // since the kernel was last asked to write out
+    static constexpr uint64_t kWritebackBytes = 32u << 20;
     unsigned char version_ = 0;
 
     uint32_t recno_ = 0;
