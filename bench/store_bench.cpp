@@ -122,6 +122,9 @@ void RunQuillop(const std::string& dir, const std::vector<Element>& elements,
         t.Close();
         f["close s"] = Seconds(start);
     }
+    std::error_code ec;
+    f["files MB"] = static_cast<double>(std::filesystem::file_size(path, ec) +
+                                        std::filesystem::file_size(JoinPath(dir, "Main.nsx"), ec)) / 1e6;
 }
 
 // Opening and using the store, in a process of its own (as a program that
@@ -227,6 +230,8 @@ void RunSqlite(const std::string& dir, const std::vector<Element>& elements,
     start = Clock::now();
     sqlite3_close(db);
     f["close s"] = Seconds(start);
+    std::error_code ec;
+    f["files MB"] = static_cast<double>(std::filesystem::file_size(path, ec)) / 1e6;
 }
 
 void UseSqlite(const std::string& dir, const std::vector<Element>& elements,
@@ -352,7 +357,7 @@ int main(int argc, char** argv) {
         std::printf("\n%zu MAIN records (%zu folders)\n", n, folders.size());
         std::printf("%-24s %14s %14s %10s\n", "figure", "Quillop", "SQLite", "Q/SQLite");
         for (const char* key : {"append s", "build tags s", "close s", "open s", "FindURL per s",
-                                "children walked per s", "peak MB", "index MB", "found"}) {
+                                "children walked per s", "peak MB", "index MB", "files MB", "found"}) {
             double a = q[key], b = s.count(key) ? s[key] : 0;
             // For rates the ratio is of times: SQLite's rate over ours.
             bool rate = std::string(key).find("per s") != std::string::npos;

@@ -3,11 +3,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -71,32 +69,6 @@ public:
     Status Truncate(uint64_t size) override {
         if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
             return Status::Error(xbase::kErrWrite, ErrnoText("cannot truncate", path_));
-        }
-        return Status::Ok();
-    }
-
-    Status WriteGathered(uint64_t offset, const Piece* pieces, size_t count) override {
-        std::vector<iovec> io;
-        size_t i = 0, skip = 0;  // the next byte to write: pieces[i], after `skip` bytes
-        while (i < count && pieces[i].size == 0) ++i;
-        while (i < count) {
-            io.clear();
-            for (size_t j = i; j < count && io.size() < IOV_MAX; ++j) {
-                const size_t from = j == i ? skip : 0;
-                io.push_back(iovec{const_cast<char*>(static_cast<const char*>(pieces[j].data) + from),
-                                   pieces[j].size - from});
-            }
-            const ssize_t n = ::pwritev(fd_, io.data(), static_cast<int>(io.size()), static_cast<off_t>(offset));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return Status::Error(xbase::kErrWrite, ErrnoText("cannot write", path_));
-            offset += static_cast<uint64_t>(n);
-            size_t left = static_cast<size_t>(n);
-            while (i < count && left >= pieces[i].size - skip) {
-                left -= pieces[i].size - skip;
-                skip = 0;
-                ++i;
-            }
-            skip += left;
         }
         return Status::Ok();
     }

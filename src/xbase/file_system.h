@@ -25,20 +25,6 @@ public:
     virtual Status Truncate(uint64_t size) = 0;
     // Flushes what the kernel holds to the disk.
     virtual Status Sync() = 0;
-    // Writes the pieces one after the other from `offset`, all or fail, in
-    // as few calls as the system allows.
-    struct Piece {
-        const void* data;
-        size_t size;
-    };
-    virtual Status WriteGathered(uint64_t offset, const Piece* pieces, size_t count) {
-        for (size_t i = 0; i < count; ++i) {
-            Status s = WriteAt(offset, pieces[i].data, pieces[i].size);
-            if (!s.ok()) return s;
-            offset += pieces[i].size;
-        }
-        return Status::Ok();
-    }
     // Asks the kernel to start writing out what it holds of the file,
     // without waiting, so that a later Sync has little left to do.
     virtual void StartWriteback() {}

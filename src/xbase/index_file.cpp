@@ -9,7 +9,10 @@ namespace quillop::xbase {
 namespace {
 
 constexpr char kMagic[8] = {'Q', 'u', 'i', 'l', 'l', 'o', 'p', 'X'};
-constexpr uint32_t kVersion = 1;
+// Version 1 stored each entry whole; version 2 (written now) front-codes
+// them. Both are read.
+constexpr uint32_t kVersionWhole = 1;
+constexpr uint32_t kVersion = 2;
 constexpr size_t kHeaderSize = 32;
 constexpr size_t kFlagsOffset = 12;
 constexpr uint32_t kFlagDirty = 1;
@@ -119,6 +122,149 @@ private:
     uint64_t pos_ = 0;
 };
 
+// --- Front coding -------------------------------------------------------
+//
+// Sorted keys share long beginnings, and keys made of a padded field and a
+// record number hold a long run of blanks inside. Each entry is written as
+// five varints and two byte strings: the count of bytes its key shares with
+// the previous key; the count of bytes that follow, then those bytes; the
+// length of the blank run after them; the count of bytes after the run up
+// to the key's last non-blank byte, then those bytes; and the record number
+// (4 bytes, as in the entry). The rest of the key is blanks.
+
+void PutVarint(std::string& out, size_t v) {
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7F) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+}
+
+bool GetVarint(const char*& p, const char* end, size_t* v) {
+    size_t value = 0;
+    for (int shift = 0; shift < 28 && p < end; shift += 7) {
+        const auto b = static_cast<unsigned char>(*p++);
+        value |= size_t{b & 0x7Fu} << shift;
+        if ((b & 0x80) == 0) {
+            *v = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+constexpr uint64_t kBlanks = 0x2020202020202020ull;
+constexpr size_t kShortestRun = 4;  // shorter blank runs stay in the bytes
+
+uint64_t Word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+}
+
+// Appends the coded form of `entry` (after `previous`, or first when null).
+// Keys are often hundreds of bytes wide: blanks and shared bytes are passed
+// eight at a time.
+void EncodeEntry(const char* entry, const char* previous, size_t width, std::string& out) {
+    size_t used = width;
+    while (used >= 8 && Word(entry + used - 8) == kBlanks) used -= 8;
+    while (used > 0 && entry[used - 1] == ' ') --used;
+    size_t shared = 0;
+    if (previous != nullptr) {
+        while (shared + 8 <= used && Word(entry + shared) == Word(previous + shared)) shared += 8;
+        while (shared < used && entry[shared] == previous[shared]) ++shared;
+    }
+    // The longest blank run after the shared bytes.
+    size_t run_at = used, run = 0;
+    for (size_t i = shared; i < used;) {
+        if (entry[i] != ' ') {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j + 8 <= used && Word(entry + j) == kBlanks) j += 8;
+        while (j < used && entry[j] == ' ') ++j;
+        if (j - i > run) {
+            run = j - i;
+            run_at = i;
+        }
+        i = j;
+    }
+    if (run < kShortestRun) {
+        run_at = used;
+        run = 0;
+    }
+    PutVarint(out, shared);
+    PutVarint(out, run_at - shared);
+    out.append(entry + shared, run_at - shared);
+    PutVarint(out, run);
+    PutVarint(out, used - run_at - run);
+    out.append(entry + run_at + run, used - run_at - run);
+    out.append(entry + width, 4);
+}
+
+// Reads `count` coded entries of `encoded` bytes into `keys`, in blocks.
+template <typename Check>
+Status DecodeEntries(Reader& in, KeyList& keys, uint32_t count, uint64_t encoded, Checksum* sum,
+                     Check check_recno) {
+    const size_t width = keys.key_width();
+    const size_t es = keys.entry_size();
+    const size_t longest = 4 * 5 + width + 4;  // one coded entry at most
+    std::string buffer;
+    size_t at = 0;
+    uint64_t unread = encoded;
+    // At least `n` bytes from `at`, or all that is left.
+    auto fill = [&](size_t n) {
+        if (buffer.size() - at >= n || unread == 0) return true;
+        buffer.erase(0, at);
+        at = 0;
+        const size_t take = static_cast<size_t>(std::min<uint64_t>(unread, kChunk));
+        const size_t old = buffer.size();
+        buffer.resize(old + take);
+        if (!in.Read(buffer.data() + old, take)) return false;
+        sum->Add(buffer.data() + old, take);
+        unread -= take;
+        return true;
+    };
+    const char* previous = nullptr;
+    uint32_t left = count;
+    while (left > 0) {
+        const size_t n = std::min<size_t>(left, keys.block_capacity());
+        char* block = keys.AppendBlock(n);
+        for (size_t i = 0; i < n; ++i) {
+            if (!fill(longest)) return Bad("short read");
+            const char* p = buffer.data() + at;
+            const char* end = buffer.data() + buffer.size();
+            size_t shared = 0, head = 0, run = 0, tail = 0;
+            if (!GetVarint(p, end, &shared) || !GetVarint(p, end, &head) || shared > width ||
+                head > width - shared || (previous == nullptr && shared > 0) ||
+                static_cast<size_t>(end - p) < head) {
+                return Bad("bad entry");
+            }
+            const char* head_bytes = p;
+            p += head;
+            if (!GetVarint(p, end, &run) || !GetVarint(p, end, &tail) || run > width - shared - head ||
+                tail > width - shared - head - run || static_cast<size_t>(end - p) < tail + 4) {
+                return Bad("bad entry");
+            }
+            char* entry = block + i * es;
+            if (shared > 0) std::memcpy(entry, previous, shared);
+            std::memcpy(entry + shared, head_bytes, head);
+            std::memset(entry + shared + head, ' ', run);
+            std::memcpy(entry + shared + head + run, p, tail);
+            const size_t filled = shared + head + run + tail;
+            std::memset(entry + filled, ' ', width - filled);
+            std::memcpy(entry + width, p + tail, 4);
+            if (!check_recno(entry)) return Bad("record number out of range");
+            at = static_cast<size_t>(p + tail + 4 - buffer.data());
+            previous = entry;
+        }
+        left -= static_cast<uint32_t>(n);
+    }
+    if (unread != 0 || at != buffer.size()) return Bad("bad entry count");
+    return Status::Ok();
+}
+
 }  // namespace
 
 Result<IndexFileHeader> ReadIndexFile(File& file,
@@ -130,7 +276,8 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
     if (!in.Read(header, sizeof header) || std::memcmp(header, kMagic, 8) != 0) {
         return Bad("not an index file");
     }
-    if (Get32(header + 8) != kVersion) return Bad("unknown version");
+    const uint32_t version = Get32(header + 8);
+    if (version != kVersionWhole && version != kVersion) return Bad("unknown version");
     IndexFileHeader out;
     out.dirty = (Get32(header + kFlagsOffset) & kFlagDirty) != 0;
     out.record_count = Get32(header + 16);
@@ -145,28 +292,41 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
         }
         if (tag.key_width == 0 || tag.key_width > kMaxKeyWidth) return Bad("bad key width");
         const size_t es = tag.key_width + 4;
-        if (uint64_t{tag.count} * es + 8 > in.remaining()) return Bad("truncated keys");
+        uint64_t encoded = 0;
+        if (version == kVersion) {
+            char size[8];
+            if (!in.Read(size, 8)) return Bad("truncated tag header");
+            encoded = Get64(size);
+            if (encoded + 8 > in.remaining()) return Bad("truncated keys");
+        } else if (uint64_t{tag.count} * es + 8 > in.remaining()) {
+            return Bad("truncated keys");
+        }
         KeyList* keys = on_tag(tag);
         if (keys == nullptr || keys->key_width() != tag.key_width) return Bad("unusable tag");
         keys->Clear();
         keys->Reserve(tag.count);
         Checksum sum;
-        // Straight into the key list's blocks: the entries are copied once.
-        uint32_t left = tag.count;
-        while (left > 0) {
-            size_t n = std::min<size_t>(left, keys->block_capacity());
-            char* block = keys->AppendBlock(n);
-            if (!in.Read(block, n * es)) return Bad("short read");
-            sum.Add(block, n * es);
-            for (size_t i = 0; i < n; ++i) {
-                const auto* r = reinterpret_cast<const unsigned char*>(block + i * es + tag.key_width);
-                uint32_t recno = (uint32_t{r[0]} << 24) | (uint32_t{r[1]} << 16) |
-                                 (uint32_t{r[2]} << 8) | r[3];
-                if (recno == 0 || recno > out.record_count) {
-                    return Bad("record number out of range");
+        auto check_recno = [&](const char* entry) {
+            const auto* r = reinterpret_cast<const unsigned char*>(entry + tag.key_width);
+            const uint32_t recno = (uint32_t{r[0]} << 24) | (uint32_t{r[1]} << 16) | (uint32_t{r[2]} << 8) | r[3];
+            return recno != 0 && recno <= out.record_count;
+        };
+        if (version == kVersion) {
+            s = DecodeEntries(in, *keys, tag.count, encoded, &sum, check_recno);
+            if (!s.ok()) return s;
+        } else {
+            // Straight into the key list's blocks: the entries are copied once.
+            uint32_t left = tag.count;
+            while (left > 0) {
+                size_t n = std::min<size_t>(left, keys->block_capacity());
+                char* block = keys->AppendBlock(n);
+                if (!in.Read(block, n * es)) return Bad("short read");
+                sum.Add(block, n * es);
+                for (size_t i = 0; i < n; ++i) {
+                    if (!check_recno(block + i * es)) return Bad("record number out of range");
                 }
+                left -= static_cast<uint32_t>(n);
             }
-            left -= static_cast<uint32_t>(n);
         }
         char stored[8];
         if (!in.Read(stored, 8) || Get64(stored) != sum.value()) return Bad("checksum mismatch");
@@ -181,58 +341,54 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
     auto opened = fs.Open(temp, OpenMode::kCreate);
     if (!opened.ok()) return opened.status();
     File& file = **opened;
-    // The small parts are made in `texts` (kept whole until written: the
-    // pieces point into them); the key blocks are written from where they
-    // lie, a few megabytes per call.
-    std::vector<std::string> texts;
-    texts.reserve(2 * tags.size() + 2);
-    std::vector<File::Piece> pieces;
-    size_t pending = 0;
     uint64_t offset = 0;
+    std::string buffer;
     Status s;
-    auto write = [&](bool all) {
-        if (!s.ok() || pieces.empty() || (!all && pending < (size_t{4} << 20))) return;
-        s = file.WriteGathered(offset, pieces.data(), pieces.size());
-        offset += pending;
-        pieces.clear();
-        pending = 0;
-    };
-    auto add = [&](const char* data, size_t size) {
-        if (size == 0) return;
-        pieces.push_back(File::Piece{data, size});
-        pending += size;
-    };
-    std::string head;
-    head.append(kMagic, 8);
-    Put32(head, kVersion);
-    Put32(head, 0);
-    Put32(head, record_count);
-    Put32(head, static_cast<uint32_t>(tags.size()));
-    Put64(head, 0);
-    std::vector<uint64_t> sums(tags.size());
-    for (size_t t = 0; t < tags.size(); ++t) {
-        const TagToWrite& tag = tags[t];
-        for (const std::string* text : {&tag.header.name, &tag.header.key, &tag.header.condition}) {
-            Put32(head, static_cast<uint32_t>(text->size()));
-            head.append(*text);
+    auto flush = [&](size_t at_least) {
+        if (s.ok() && buffer.size() >= at_least && !buffer.empty()) {
+            s = file.WriteAt(offset, buffer.data(), buffer.size());
+            offset += buffer.size();
+            buffer.clear();
         }
-        Put32(head, static_cast<uint32_t>(tag.keys->key_width()));
-        Put32(head, static_cast<uint32_t>(tag.keys->size()));
-        texts.push_back(std::move(head));
-        add(texts.back().data(), texts.back().size());
-        head.clear();
+    };
+    buffer.append(kMagic, 8);
+    Put32(buffer, kVersion);
+    Put32(buffer, 0);
+    Put32(buffer, record_count);
+    Put32(buffer, static_cast<uint32_t>(tags.size()));
+    Put64(buffer, 0);
+    for (const TagToWrite& tag : tags) {
+        for (const std::string* text : {&tag.header.name, &tag.header.key, &tag.header.condition}) {
+            Put32(buffer, static_cast<uint32_t>(text->size()));
+            buffer.append(*text);
+        }
+        Put32(buffer, static_cast<uint32_t>(tag.keys->key_width()));
+        Put32(buffer, static_cast<uint32_t>(tag.keys->size()));
+        // The coded size goes here once known.
+        flush(0);
+        const uint64_t size_at = offset;
+        Put64(buffer, 0);
+        flush(0);
+        const uint64_t keys_at = offset;
         Checksum sum;
-        const size_t es = tag.keys->entry_size();
-        tag.keys->ForEachBlock([&](const char* entries, size_t count) {
-            sum.Add(entries, count * es);
-            add(entries, count * es);
-            write(false);
+        const size_t width = tag.keys->key_width();
+        const char* previous = nullptr;
+        tag.keys->ForEachEntry([&](const char* entry) {
+            EncodeEntry(entry, previous, width, buffer);
+            previous = entry;
+            if (buffer.size() >= kChunk) {
+                sum.Add(buffer.data(), buffer.size());
+                flush(0);
+            }
         });
-        Put64(head, sum.value());
+        sum.Add(buffer.data(), buffer.size());
+        flush(0);
+        std::string size;
+        Put64(size, offset - keys_at);
+        if (s.ok()) s = file.WriteAt(size_at, size.data(), size.size());
+        Put64(buffer, sum.value());
     }
-    texts.push_back(std::move(head));
-    add(texts.back().data(), texts.back().size());
-    write(true);
+    flush(0);
     opened->reset();
     // The file is not flushed to the disk: the index is made again from the
     // table whenever what a crash left of it fails its checks. The old file
@@ -244,6 +400,12 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
     }
     if (!s.ok()) fs.Remove(temp);
     return s;
+}
+
+uint64_t IndexChecksum(std::string_view bytes) {
+    Checksum sum;
+    sum.Add(bytes.data(), bytes.size());
+    return sum.value();
 }
 
 Status MarkIndexFileDirty(File& file) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xbase/file_system.h"
@@ -44,6 +45,9 @@ struct TagToWrite {
 // either the old or the new file.
 Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_count,
                       const std::vector<TagToWrite>& tags);
+
+// The checksum stored after a tag's entries, of their bytes as stored.
+uint64_t IndexChecksum(std::string_view bytes);
 
 // Marks an existing index file as being changed (dirty), in place.
 Status MarkIndexFileDirty(File& file);

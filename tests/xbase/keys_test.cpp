@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
 #include <utility>
+
+#include "test_util.h"
+#include "xbase/index_file.h"
 
 namespace quillop::xbase {
 namespace {
@@ -91,6 +96,76 @@ TEST(KeyList, AppendSortedThenInsertKeepsOrder) {
         ref.insert({Key(i), 1});
     }
     ExpectSame(list, ref);
+}
+
+
+// The keys of the index file come back byte for byte, whatever their
+// blanks: a file written now, and one of the first layout (entries whole).
+TEST(IndexFile, KeysComeBackWhateverTheirBlanks) {
+    quillop::testing::TempDir dir;
+    const size_t width = 40;
+    KeyList keys(width);
+    std::set<std::pair<std::string, uint32_t>> ref;
+    std::mt19937 rng(11);
+    const std::vector<std::string> shapes = {
+        "",                                        // all blanks
+        "http://a.test/page",                      // blanks at the end
+        "http://a.test/page      " "      123",    // a run inside, then more
+        "x  y",                                    // short runs stay bytes
+        std::string(width, 'z'),                   // no blank at all
+        "   leading blanks",
+        "http://a.test/pag",                       // shorter than its neighbour
+    };
+    uint32_t recno = 1;
+    for (int i = 0; i < 2000; ++i) {
+        std::string k = shapes[rng() % shapes.size()];
+        if (rng() % 2) k += std::to_string(rng() % 50);
+        k.resize(std::min(k.size(), width));
+        keys.Insert(k, recno);
+        k.resize(width, ' ');
+        ref.insert({k, recno});
+        ++recno;
+    }
+    TagToWrite tag;
+    tag.header = {"T", "KEY", "", static_cast<uint32_t>(width), static_cast<uint32_t>(keys.size())};
+    tag.keys = &keys;
+    const std::string path = dir / "t.nsx";
+    ASSERT_TRUE(WriteIndexFile(*DefaultFileSystem(), path, recno, {tag}).ok());
+    KeyList back(width);
+    auto opened = DefaultFileSystem()->Open(path, OpenMode::kRead);
+    ASSERT_TRUE(opened.ok());
+    auto read = ReadIndexFile(**opened, [&](const TagHeader&) { return &back; });
+    ASSERT_TRUE(read.ok()) << read.status().message();
+    ExpectSame(back, ref);
+    EXPECT_LT(std::filesystem::file_size(path), keys.size() * (width + 4) / 2);
+
+    // The first layout: the entries whole, their checksum after them.
+    std::string v1 = std::string("QuillopX") + std::string("\x01\0\0\0", 4) + std::string(4, '\0');
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) v1.push_back(static_cast<char>(v >> (8 * i))); };
+    put32(3);  // records
+    put32(1);  // tags
+    v1 += std::string(8, '\0');
+    for (const char* text : {"T", "KEY", ""}) {
+        put32(static_cast<uint32_t>(std::strlen(text)));
+        v1 += text;
+    }
+    put32(4);
+    put32(2);
+    KeyList two(4);
+    two.Insert("ab", 1);
+    two.Insert("b  c", 3);
+    std::string entries;
+    two.ForEachEntry([&](const char* e) { entries.append(e, 8); });
+    v1 += entries;
+    const uint64_t sum = IndexChecksum(entries);
+    for (int i = 0; i < 8; ++i) v1.push_back(static_cast<char>(sum >> (8 * i)));
+    quillop::testing::WriteFile(dir / "v1.nsx", v1);
+    KeyList again(4);
+    auto old_file = DefaultFileSystem()->Open(dir / "v1.nsx", OpenMode::kRead);
+    ASSERT_TRUE(old_file.ok());
+    auto old_read = ReadIndexFile(**old_file, [&](const TagHeader&) { return &again; });
+    ASSERT_TRUE(old_read.ok()) << old_read.status().message();
+    ExpectSame(again, {{"ab  ", 1}, {"b  c", 3}});
 }
 
 }  // namespace

@@ -114,26 +114,6 @@ protected:
     std::string path_;
 };
 
-TEST(FileSystem, GatheredWritesLandInOrder) {
-    TempDir dir;
-    auto opened = DefaultFileSystem()->Open(dir / "gathered", OpenMode::kCreate);
-    ASSERT_TRUE(opened.ok());
-    // More pieces than one system call takes, of every size, empty ones too.
-    std::mt19937 rng(5);
-    std::vector<std::string> parts;
-    std::string expected = "head";
-    for (int i = 0; i < 3000; ++i) {
-        parts.push_back(std::string(rng() % 50, static_cast<char>('a' + i % 26)));
-        expected += parts.back();
-    }
-    std::vector<File::Piece> pieces;
-    for (const std::string& p : parts) pieces.push_back(File::Piece{p.data(), p.size()});
-    ASSERT_TRUE((*opened)->WriteAt(0, "head", 4).ok());
-    ASSERT_TRUE((*opened)->WriteGathered(4, pieces.data(), pieces.size()).ok());
-    opened->reset();
-    EXPECT_EQ(ReadFile(dir / "gathered"), expected);
-}
-
 TEST_F(TableTest, FieldsRoundTripThroughTheFiles) {
     std::string binary("a\0b\x1a\xff end", 10);
     {
