@@ -6,6 +6,9 @@
 # ratios of quillop's wall time to the others' (below 1.0: quillop is faster).
 #
 #   bench/site_bench.sh [PAGES] [JOBS]     (default 2000 pages, 20 at once)
+#   SITE=DIR bench/site_bench.sh - [JOBS]  (a real site: DIR/index.html and
+#                                          what it reaches; 20 of its pages
+#                                          change; bench/real_site_bench.sh)
 #
 # KEEP=1 keeps the work folder: the site (www), its addresses (urls.txt),
 # nginx's logs, and each tool's copy, output and numbers.
@@ -45,7 +48,18 @@ work=$(mktemp -d)
 trap 'nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; if [ -n "${KEEP:-}" ]; then echo "kept $work"; else rm -rf "$work"; fi' EXIT
 mkdir -p "$work/logs"
 source "$root/bench/nginx.sh"
-python3 "$root/bench/make_site.py" "$work" "$pages"
+if [ -n "${SITE:-}" ]; then
+    # A real site: its files as they are, every one an address to store
+    # (files that no page reaches count as missed by every tool alike).
+    mkdir -p "$work/www"
+    cp -rL "$SITE"/. "$work/www/"
+    (cd "$work/www" && find . -type f -printf '/%P\n') > "$work/manifest.txt"
+    grep '\.html$' "$work/manifest.txt" > "$work/pages.txt" || true
+    : > "$work/probe.txt"
+    pages=$(wc -l < "$work/pages.txt")
+else
+    python3 "$root/bench/make_site.py" "$work" "$pages"
+fi
 
 # Every request is logged, to count each tool's requests.
 start_nginx "$work/logs/access.log"
@@ -192,15 +206,26 @@ fi
 
 # --- 5 % of the pages change -----------------------------------------------
 
-first_words=$(python3 -B -c "import sys; sys.path.insert(0, '$root/bench'); import make_site; print(make_site.EDITION_FIRST)")
-revised_words=$(python3 -B -c "import sys; sys.path.insert(0, '$root/bench'); import make_site; print(make_site.EDITION_REVISED)")
-awk 'NR % 20 == 1' "$work/pages.txt" > "$work/changed.txt"
-changed=$(wc -l < "$work/changed.txt")
 later=$(( $(date +%s) + 3600 ))
-while read -r path; do
-    sed -i "s/$first_words/$revised_words/" "$work/www$path"
-    touch -d "@$later" "$work/www$path"
-done < "$work/changed.txt"
+if [ -n "${SITE:-}" ]; then
+    # 20 pages spread over the site get a new paragraph.
+    revised_words="A paragraph added for the update benchmark."
+    step=$(( pages / 20 > 0 ? pages / 20 : 1 ))
+    awk -v s="$step" 'NR % s == 1' "$work/pages.txt" | head -n 20 > "$work/changed.txt"
+    while read -r path; do
+        sed -i "s|</body>|<p>$revised_words</p></body>|" "$work/www$path"
+        touch -d "@$later" "$work/www$path"
+    done < "$work/changed.txt"
+else
+    first_words=$(python3 -B -c "import sys; sys.path.insert(0, '$root/bench'); import make_site; print(make_site.EDITION_FIRST)")
+    revised_words=$(python3 -B -c "import sys; sys.path.insert(0, '$root/bench'); import make_site; print(make_site.EDITION_REVISED)")
+    awk 'NR % 20 == 1' "$work/pages.txt" > "$work/changed.txt"
+    while read -r path; do
+        sed -i "s/$first_words/$revised_words/" "$work/www$path"
+        touch -d "@$later" "$work/www$path"
+    done < "$work/changed.txt"
+fi
+changed=$(wc -l < "$work/changed.txt")
 
 for t in "${tools[@]}"; do run update "$t"; done
 
