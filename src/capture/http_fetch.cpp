@@ -90,13 +90,15 @@ bool DataAgreesWith(std::string_view head, const std::string& type) {
 
 std::string ContentTypeFromData(const std::string& file, const std::string& address,
                                 const std::string& proposed) {
-    QByteArray head;
-    {
-        std::ifstream in(file, std::ios::binary);
-        char buf[256];
-        in.read(buf, sizeof buf);
-        head = QByteArray(buf, static_cast<qsizetype>(in.gcount()));
-    }
+    std::ifstream in(file, std::ios::binary);
+    char buf[256];
+    in.read(buf, sizeof buf);
+    return ContentTypeFromBytes(std::string_view(buf, static_cast<size_t>(in.gcount())), address, proposed);
+}
+
+std::string ContentTypeFromBytes(std::string_view bytes, const std::string& address,
+                                 const std::string& proposed) {
+    const QByteArray head(bytes.data(), static_cast<qsizetype>(std::min<size_t>(bytes.size(), 256)));
     const auto semicolon = proposed.find(';');
     const std::string base(Trim(std::string_view(proposed).substr(0, semicolon)));
     if (DataAgreesWith(std::string_view(head.constData(), static_cast<size_t>(head.size())), Lower(base))) {
@@ -215,6 +217,8 @@ bool HttpFetch::OpenPartial(bool append) {
         create();
     }
     partial_.open(path, std::ios::binary | std::ios::app);
+    first_bytes_.clear();
+    first_bytes_known_ = !append;
     if (!partial_) NoteWriteError();
     return static_cast<bool>(partial_);
 }
@@ -363,6 +367,9 @@ void HttpFetch::Issue(Request request, Phase phase) {
             return false;  // ends the transfer
         }
         partial_.write(data, static_cast<std::streamsize>(size));
+        if (first_bytes_known_ && first_bytes_.size() < 256) {
+            first_bytes_.append(data, std::min(size, 256 - first_bytes_.size()));
+        }
         if (!partial_) {
             NoteWriteError();
             return false;  // ends the transfer as a failure
@@ -432,7 +439,7 @@ void HttpFetch::HeadDone(const Response& head, bool sent) {
     const int s = head.status;
     if (!unchanged && (s <= 300 || s == 302 || s == 400 || s == 401 || s >= 403)) {
         e.table().Commit();
-        PrepareGet(head, head.last_modified);
+        PrepareGet(head, head.last_modified, exists);
         return;
     }
     if (e.GetLastModified() + 1.0 / 3600 >= last && exists) {
@@ -443,19 +450,17 @@ void HttpFetch::HeadDone(const Response& head, bool sent) {
     Finished(head);
 }
 
-void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix) {
+void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix, bool stored_exists) {
     TElement e(store_, table_);
     e.SetRecNo(recno_);
     const std::string partial = PartialFile();
-    const std::string file = e.LocalFileName();
-    FileSystem& fs = store_.fs();
     const double last = last_modified_unix > 0 ? DateTimeFromTime(last_modified_unix) : 0;
     Request r = BaseRequest(url_);
     const int stat = e.GetStatusNumber();
-    if (!partial.empty() && fs.Exists(partial) && store::FileSize(partial) > 0 &&
-        e.GetBeforeLastVerified() > last && (head.accept_ranges || head.status == 0) &&
+    const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
+    if (partial_size > 0 && e.GetBeforeLastVerified() > last && (head.accept_ranges || head.status == 0) &&
         stat != 416 && stat != 400) {
-        r.range_from = store::FileSize(partial);
+        r.range_from = partial_size;
         received_ = r.range_from;
         if (e.HasLocation()) r.url = RequestAddress(e.GetLocation());
         Log("<br><br>" + Format(Msg("@ContinueDownloadFrom"), {SizeText(r.range_from)}) + "<br>");
@@ -463,7 +468,7 @@ void HttpFetch::PrepareGet(const Response& head, int64_t last_modified_unix) {
         if (!OpenPartial(true)) return CannotWrite();
     } else {
         if (!OpenPartial(false)) return CannotWrite();
-        if (!file.empty() && fs.Exists(file)) {
+        if (stored_exists) {
             Log("<br><br>" + Msg("@PerhapsModified") + "<br>");
             if (e.IsComplete() && e.GetDateDownLoaded() > 0) {
                 r.if_modified_since = TimeFromDateTime(e.GetDateDownLoaded()) + 2;
@@ -663,7 +668,11 @@ void HttpFetch::Finished(const Response& response) {
         } else if (type.empty()) {
             type = store::TypeForExtension(store::ExtensionOf(e.GetURL()));
         }
-        if (body > 0) type = ContentTypeFromData(partial, e.GetURL(), type);
+        if (body > 0) {
+            type = first_bytes_known_ && (first_bytes_.size() == 256 || static_cast<int64_t>(first_bytes_.size()) == body)
+                       ? ContentTypeFromBytes(first_bytes_, e.GetURL(), type)
+                       : ContentTypeFromData(partial, e.GetURL(), type);
+        }
         if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
         e.table().Commit();
         const std::string file = e.LocalFileName();

@@ -57,6 +57,9 @@ struct FetchSettings {
 // when neither says anything.
 std::string ContentTypeFromData(const std::string& file, const std::string& address,
                                 const std::string& proposed);
+// The same from the first bytes themselves (256 are enough).
+std::string ContentTypeFromBytes(std::string_view head, const std::string& address,
+                                 const std::string& proposed);
 
 // `address` with the user name and password of `with` after "//"; empty
 // when `with` carries none.
@@ -92,7 +95,8 @@ private:
     Request BaseRequest(const std::string& url);
     void Issue(Request request, Phase phase);
     void HeadDone(const Response& response, bool sent);
-    void PrepareGet(const Response& head, int64_t last_modified_unix);
+    // `stored_exists`: the current version's file is there.
+    void PrepareGet(const Response& head, int64_t last_modified_unix, bool stored_exists);
     void Finished(const Response& response);
     // After a 401: the credentials of the page or folder address above.
     bool CredentialRetry(store::TElement& e);
@@ -122,6 +126,11 @@ private:
     bool aborted_ = false;
     int64_t range_from_ = -1;
     int64_t received_ = 0;
+    // The first bytes of the partial file, when this transfer wrote all of
+    // it (not a resume): the type is checked against them without reading
+    // the file back.
+    std::string first_bytes_;
+    bool first_bytes_known_ = false;
     double last_activity_ = 0;
     int64_t expected_ = 0;
     std::ofstream partial_;
