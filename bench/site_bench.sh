@@ -69,8 +69,15 @@ site=http://127.0.0.1:$port
 
 export QUILLOP_DATA=$work/store
 "$cli" init > /dev/null
-"$cli" add "$site/index.html" --depth 99 --images --scripts --videos --sounds \
-    --exclude-masks '*offsite.invalid*' > /dev/null
+# The generated site links to an unreachable server on purpose: a mask
+# keeps it out (rules of one's own replace "this site only"). A real site
+# is followed on its own server, as wget's -np does.
+if [ -n "${SITE:-}" ]; then
+    "$cli" add "$site/index.html" --depth 99 --images --scripts --videos --sounds > /dev/null
+else
+    "$cli" add "$site/index.html" --depth 99 --images --scripts --videos --sounds \
+        --exclude-masks '*offsite.invalid*' > /dev/null
+fi
 wget_opts=(-r -l inf -np -p -q)
 # wget's -N asks with If-Modified-Since; on a 304 for the start page it does
 # not read its copy for links, and the update stops there. With
