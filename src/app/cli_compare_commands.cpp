@@ -45,13 +45,7 @@ int DiffStored(Context& c, const DiffArgs& d) {
         if (!store::ReadWholeFile(st.fs(), store::VersionFileName(file, against), &older)) {
             return Say(c, "no version " + std::to_string(against) + " stored", kBadInput);
         }
-        const TOptGene& settings = st.options();
-        CompareOptions options;
-        options.run_length = static_cast<int>(settings.NbCharToCompare);
-        options.max_seconds = static_cast<int>(settings.MaxComparePeriod);
-        options.font_colour = static_cast<uint32_t>(settings.HighLightColorFont);
-        options.back_colour = static_cast<uint32_t>(settings.HighLightColorBack);
-        return WriteOut(c, CompareHtml(older, newer, options), d.output);
+        return WriteOut(c, CompareHtml(older, newer, HighlightOptions(st.options())), d.output);
     });
 }
 

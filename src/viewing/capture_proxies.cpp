@@ -38,11 +38,6 @@ bool IsScriptType(const std::string& type) {
     return type == "application/script" || type == "application/x-javascript";
 }
 
-int64_t SizeOf(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    return f.exists() ? static_cast<int64_t>(f.size()) : -1;
-}
-
 // The document's date for the fixing of its scripts.
 double ChangeDate(TElement& e) {
     const double d = e.GetLastModified();
@@ -146,14 +141,17 @@ std::string CaptureProxies::RefererOf(const ProxyRequest& request) {
 
 // --- Serving ---------------------------------------------------------------
 
-std::string CaptureProxies::PreparedKey(const std::string& file, const std::string& older, double date) const {
+std::string CaptureProxies::PreparedKey(const std::string& file, const std::string& older, double date,
+                                        int64_t* size) const {
     std::string key = file + '\0' + older + '\0';
-    for (const std::string& f : {file, older}) {
+    *size = -1;
+    for (const std::string* f : {&file, &older}) {
         struct stat st {};
-        if (f.empty() || ::stat(f.c_str(), &st) != 0) {
+        if (f->empty() || ::stat(f->c_str(), &st) != 0) {
             key += "-\0";
             continue;
         }
+        if (f == &file) *size = static_cast<int64_t>(st.st_size);
         key += std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
                std::to_string(st.st_mtim.tv_nsec) + '\0';
     }
@@ -178,10 +176,14 @@ void CaptureProxies::KeepPrepared(const std::string& key, const std::string& bod
 
 void CaptureProxies::ServeFile(const std::string& file, const std::string& type, const std::string& older,
                                double date, bool fix, ProxyServer::Reply reply) {
-    const int64_t size = SizeOf(file);
+    if (!fix) {
+        const int64_t size = StoredSize(file);
+        return reply(size < 0 ? ProxyAnswer::Nothing() : ProxyAnswer::File(file, type, size));
+    }
+    int64_t size = -1;
+    const std::string key = PreparedKey(file, older, date, &size);
     if (size < 0) return reply(ProxyAnswer::Nothing());
-    if (!fix || size > kMaxFixedBytes) return reply(ProxyAnswer::File(file, type, size));
-    const std::string key = PreparedKey(file, older, date);
+    if (size > kMaxFixedBytes) return reply(ProxyAnswer::File(file, type, size));
     if (auto hit = prepared_.find(key); hit != prepared_.end()) {
         return reply(ProxyAnswer::Page(200, type, hit->second->second));
     }
@@ -202,12 +204,7 @@ void CaptureProxies::ServeFile(const std::string& file, const std::string& type,
     // comes back to this thread.
     auto control = std::make_shared<CompareControl>();
     comparisons_.insert(control);
-    CompareOptions options;
-    const TOptGene& s = store_.options();
-    options.run_length = static_cast<int>(s.NbCharToCompare);
-    options.max_seconds = static_cast<int>(s.MaxComparePeriod);
-    options.font_colour = static_cast<uint32_t>(s.HighLightColorFont);
-    options.back_colour = static_cast<uint32_t>(s.HighLightColorBack);
+    CompareOptions options = HighlightOptions(store_.options());
     options.control = control.get();
     QPointer<CaptureProxies> self(this);
     workers_.start([self, control, options, file, older, type, date, size, key]() {
@@ -330,7 +327,7 @@ bool CaptureProxies::ServeDocument(const std::string& address, bool mapped, bool
 void CaptureProxies::AnswerInternal(const ProxyRequest& request, ProxyServer::Reply reply) {
     std::string resource, resource_type;
     if (FixedResource(request.url, &resource, &resource_type)) {
-        return reply(ProxyAnswer::File(resource, resource_type, SizeOf(resource)));
+        return reply(ProxyAnswer::File(resource, resource_type, StoredSize(resource)));
     }
     if (StartsWith(request.url, "res")) return reply(ProxyAnswer::Forward());
     if (request.method == "CONNECT") return reply(ProxyAnswer::Nothing());

@@ -77,7 +77,9 @@ private:
     std::string RefererOf(const ProxyRequest& request);
     // Answers that were prepared are kept while their files stay the same:
     // the key names the files with their sizes and dates and the options.
-    std::string PreparedKey(const std::string& file, const std::string& older, double date) const;
+    // `size` gets the size of `file` (-1: missing).
+    std::string PreparedKey(const std::string& file, const std::string& older, double date,
+                            int64_t* size) const;
     void KeepPrepared(const std::string& key, const std::string& body);
     std::string OfflinePage() const;
 

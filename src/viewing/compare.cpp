@@ -14,6 +14,7 @@
 #include "base/dates.h"
 #include "base/huge_pages.h"
 #include "base/text.h"
+#include "store/settings.h"
 
 namespace quillop {
 
@@ -658,6 +659,15 @@ ChangeVerdict DecideChange(std::string_view fresh, const std::string& stored_fil
     std::string stored;
     if (!ReadWhole(stored_file, &stored)) return ChangeVerdict::kDifferent;
     return DecideChange(fresh, std::string_view(stored), rules);
+}
+
+CompareOptions HighlightOptions(const TOptGene& settings) {
+    CompareOptions options;
+    options.run_length = static_cast<int>(settings.NbCharToCompare);
+    options.max_seconds = static_cast<int>(settings.MaxComparePeriod);
+    options.font_colour = static_cast<uint32_t>(settings.HighLightColorFont);
+    options.back_colour = static_cast<uint32_t>(settings.HighLightColorBack);
+    return options;
 }
 
 std::string OpeningMark(uint32_t font_colour, uint32_t back_colour) {

@@ -77,6 +77,11 @@ struct CompareOptions {
     bool index_at_once = false;
 };
 
+struct TOptGene;
+// The highlighting options the settings give: NbCharToCompare,
+// MaxComparePeriod and the two colours.
+CompareOptions HighlightOptions(const TOptGene& settings);
+
 // The opening and closing highlight marks.
 std::string OpeningMark(uint32_t font_colour, uint32_t back_colour);
 constexpr std::string_view kClosingMark = "</SpAn>";

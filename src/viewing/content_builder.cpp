@@ -18,19 +18,6 @@ constexpr size_t kSuppressNulUpTo = 2'000'000;
 
 bool IsResource(const std::string& path) { return StartsWith(path, ":/"); }
 
-// The size of a stored file or of one of the program's resources; -1 when
-// missing.
-int64_t SizeOf(const std::string& path, FileSystem& fs) {
-    if (IsResource(path)) {
-        QFile f(QString::fromStdString(path));
-        return f.exists() ? static_cast<int64_t>(f.size()) : -1;
-    }
-    auto opened = fs.Open(path, OpenMode::kRead);
-    if (!opened.ok()) return -1;
-    auto size = (*opened)->Size();
-    return size.ok() ? static_cast<int64_t>(*size) : -1;
-}
-
 bool Load(const std::string& path, FileSystem& fs, std::string* text) {
     if (IsResource(path)) {
         QFile f(QString::fromStdString(path));
@@ -99,6 +86,17 @@ CompareOptions CompareSettings(const BuildOptions& o, int run_length) {
 
 }  // namespace
 
+int64_t StoredSize(const std::string& path, FileSystem* fs) {
+    if (IsResource(path)) {
+        QFile f(QString::fromStdString(path));
+        return f.exists() ? static_cast<int64_t>(f.size()) : -1;
+    }
+    auto opened = (fs != nullptr ? *fs : *DefaultFileSystem()).Open(path, OpenMode::kRead);
+    if (!opened.ok()) return -1;
+    auto size = (*opened)->Size();
+    return size.ok() ? static_cast<int64_t>(*size) : -1;
+}
+
 std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -148,7 +146,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
         return c;
     }
     if (r.FileName.empty()) return c;
-    const int64_t size = SizeOf(r.FileName, fs);
+    const int64_t size = StoredSize(r.FileName, &fs);
     if (size <= 0) return c;
 
     const std::string t = NormalisedType(r.ContentType);
@@ -169,7 +167,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
     const double file_date = DateOf(r.FileName);
     std::string older;
     const bool compare = !r.CompareFileName.empty() && (html || plain) &&
-                         SizeOf(r.CompareFileName, fs) >= 0 && Load(r.CompareFileName, fs, &older);
+                         StoredSize(r.CompareFileName, &fs) >= 0 && Load(r.CompareFileName, fs, &older);
     try {
         if (html && compare) {
             const int run = IsFolderListing(r.Url) ? 15 : o.run_length;

@@ -64,6 +64,10 @@ bool WouldHighlight(const FoundRecord& record, FileSystem* fs = nullptr);
 // "text/plain".
 std::string NormalisedType(const std::string& type);
 
+// The size of a stored file, or of one of the program's resources (":/");
+// -1 when missing.
+int64_t StoredSize(const std::string& path, FileSystem* fs = nullptr);
+
 // The page that sends the browser on to `address` at once.
 std::string RedirectionPage(const std::string& address);
 
