@@ -1,9 +1,14 @@
-// Page analysis speed: every HTML file given is read, parsed and searched
+// Page analysis speed: every HTML file given is read, scanned and searched
 // for its links, frames and attached files as a capture does, several
-// times over; the same files are parsed by xmllint (libxml2's HTML parser,
-// without output) in the same run, and the ratio printed.
+// times over; the same is done with gumbo's full tree, and the files are
+// parsed by xmllint (libxml2's HTML parser, without output) in the same
+// run, and the ratios printed. The findings of the scan and of the tree are
+// compared page by page; pages where they differ are listed.
 //
-//   parse_bench [--rounds N] FILE...      (default 5 rounds)
+//   parse_bench [--rounds N] [--read-only] FILE...      (default 5 rounds)
+//
+// --read-only times the reading of the pages alone (scan and tree), without
+// the search for references.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +25,14 @@ using Steady = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
     int rounds = 5;
+    bool read_only = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--rounds" && i + 1 < argc) {
             rounds = std::atoi(argv[++i]);
+        } else if (a == "--read-only") {
+            read_only = true;
         } else {
             files.push_back(a);
         }
@@ -42,20 +50,49 @@ int main(int argc, char** argv) {
         pages.push_back(ss.str());
         bytes += pages.back().size();
     }
-    size_t found = 0;
-    const auto start = Steady::now();
-    for (int r = 0; r < rounds; ++r) {
-        for (size_t i = 0; i < pages.size(); ++i) {
-            const capture::HtmlDocument doc = capture::HtmlDocument::Parse(pages[i], "text/html");
-            const std::string page = "http://bench.test/" + files[i];
-            std::vector<std::string> frames, links;
-            capture::AnalyzeDoc(doc, page, frames, links);
-            capture::AttachedKinds all;
-            all.videos = all.sounds = all.scripts = all.plugins = true;
-            found += frames.size() + links.size() + capture::FindAttachedFiles(doc, page, all).size();
+    struct Findings {
+        std::vector<std::string> frames, links, attached, popups, redirections;
+        std::string title;
+        bool operator==(const Findings&) const = default;
+    };
+    auto analyse = [&](const capture::HtmlDocument& doc, const std::string& page) {
+        Findings f;
+        f.title = doc.title();
+        if (read_only) {
+            f.frames.resize(doc.elements().size());
+            return f;
         }
+        capture::AnalyzeDoc(doc, page, f.frames, f.links);
+        capture::AttachedKinds all;
+        all.videos = all.sounds = all.scripts = all.plugins = true;
+        f.attached = capture::FindAttachedFiles(doc, page, all);
+        const capture::ScriptNavigations moves = capture::FindScriptNavigations(doc, page);
+        f.popups = moves.popups;
+        f.redirections = moves.redirections;
+        return f;
+    };
+    auto time_reader = [&](auto read, std::vector<Findings>& out, size_t& found) {
+        const auto start = Steady::now();
+        for (int r = 0; r < rounds; ++r) {
+            for (size_t i = 0; i < pages.size(); ++i) {
+                Findings f = analyse(read(pages[i]), "http://bench.test/" + files[i]);
+                found += f.frames.size() + f.links.size() + f.attached.size();
+                if (r == 0) out.push_back(std::move(f));
+            }
+        }
+        return std::chrono::duration<double>(Steady::now() - start).count();
+    };
+    std::vector<Findings> scanned, parsed;
+    size_t found = 0, found_tree = 0;
+    const double ours = time_reader(
+        [](const std::string& p) { return capture::HtmlDocument::Scan(p, "text/html"); }, scanned, found);
+    const double tree = time_reader(
+        [](const std::string& p) { return capture::HtmlDocument::Parse(p, "text/html"); }, parsed, found_tree);
+    size_t differ = 0;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (scanned[i] == parsed[i]) continue;
+        if (++differ <= 10) std::printf("findings differ: %s\n", files[i].c_str());
     }
-    const double ours = std::chrono::duration<double>(Steady::now() - start).count();
 
     // xmllint, once per round over all files in one process.
     std::string command = "xmllint --html --noout --nowarning";
@@ -67,8 +104,9 @@ int main(int argc, char** argv) {
     }
     const double xmllint = std::chrono::duration<double>(Steady::now() - x0).count();
     std::printf("%zu files, %.1f MB, %d rounds: quillop %.3f s (%.0f pages/s, %zu references), "
-                "xmllint %.3f s, ratio %.2f\n",
-                files.size(), bytes / 1e6, rounds, ours, rounds * pages.size() / ours, found, xmllint,
-                ours / xmllint);
-    return 0;
+                "full tree %.3f s, xmllint %.3f s\n",
+                files.size(), bytes / 1e6, rounds, ours, rounds * pages.size() / ours, found, tree, xmllint);
+    std::printf("ratios: quillop / full tree %.2f, quillop / xmllint %.2f; findings differ on %zu of %zu pages\n",
+                ours / tree, ours / xmllint, differ, pages.size());
+    return differ == 0 ? 0 : 1;
 }

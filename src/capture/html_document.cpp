@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "base/text.h"
+#include "capture/html_rules.h"
 
 namespace quillop::capture {
 
 namespace {
+
+using namespace html_rules;
 
 const std::string kEmpty;
 
@@ -65,21 +68,6 @@ void CollectText(const GumboNode* node, std::string& out) {
     }
 }
 
-std::string Collapse(const std::string& text) {
-    std::string out;
-    bool blank = false;
-    for (char c : text) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            blank = !out.empty();
-            continue;
-        }
-        if (blank) out.push_back(' ');
-        blank = false;
-        out.push_back(c);
-    }
-    return out;
-}
-
 std::string TagName(const GumboElement& element) {
     if (element.tag != GUMBO_TAG_UNKNOWN) {
         std::string name = gumbo_normalized_tagname(element.tag);
@@ -127,16 +115,6 @@ void Walk(const GumboNode* root, std::vector<HtmlElement>& out, std::string& tit
     }
 }
 
-// Start tags read of a page at most: beyond them a page only serves to keep
-// the parser busy.
-constexpr size_t kMaxStartTags = 200000;
-
-// Text kept of a long run: link texts and titles fit.
-constexpr size_t kKeptText = 128;
-
-bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-
 // Where the tag that starts at `at` ("<" then a letter or "/") ends, just
 // past its ">": attribute values in quotes may hold ">".
 size_t TagEnd(std::string_view html, size_t at) {
@@ -156,21 +134,6 @@ size_t TagEnd(std::string_view html, size_t at) {
         ++i;
     }
     return i < html.size() ? i + 1 : html.size();
-}
-
-// Whether an element of this (lower-case) name nests: void elements and
-// those whose end tag may be left out close by themselves.
-bool Nests(std::string_view name) {
-    static const char* const kFlat[] = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link",
-                                        "meta", "param", "source", "track", "wbr", "keygen", "basefont",
-                                        "bgsound", "frame", "image", "isindex", "p", "li", "dt", "dd", "tr",
-                                        "td", "th", "option", "optgroup", "tbody", "thead", "tfoot",
-                                        "colgroup", "rb", "rt", "rtc", "rp", "html", "head", "body"};
-    if (name.empty()) return false;
-    for (const char* flat : kFlat) {
-        if (name == flat) return false;
-    }
-    return true;
 }
 
 // The lower-case name of the start tag at `at`.

@@ -1,7 +1,10 @@
-// A page's element tree without a browser: the stored bytes decoded from
-// their character set to UTF-8 and parsed by gumbo into the elements a
-// browser's "all" collection would hold, in document order, with the
-// attributes (entities decoded) and the texts that analysis reads.
+// A page's elements without a browser: the stored bytes decoded from their
+// character set to UTF-8 and read into the elements a browser's "all"
+// collection would hold, in document order, with the attributes (character
+// references decoded) and the texts that analysis reads. Parse builds
+// gumbo's full tree; Scan reads the same elements with a tokenizer and a
+// stack of open elements, several times faster, for the analysis of
+// captured pages (docs/html-scanner.md lists where the two differ).
 #pragma once
 
 #include <string>
@@ -38,6 +41,14 @@ public:
     // `max_depth`.
     static HtmlDocument Parse(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false,
                               int max_depth = kMaxNestingDepth);
+    // The same elements, attributes and texts, read without a tree: no
+    // elements are implied (HTML, HEAD, BODY, TBODY), misnested formatting
+    // is not repaired, and an element's parent is the nearest enclosing one
+    // that nests (a P, LI, TD and the other elements whose end tag may be
+    // left out are no one's parent). Analysis of links, frames and attached
+    // files finds what Parse's elements give it.
+    static HtmlDocument Scan(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false,
+                             int max_depth = kMaxNestingDepth);
 
     const std::vector<HtmlElement>& elements() const { return elements_; }
     // The text of the first TITLE element.

@@ -116,6 +116,8 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
     size_t walked = 0;
     for (const HtmlElement& e : doc.elements()) {
         if ((++walked & 255) == 0 && std::chrono::steady_clock::now() > deadline) break;
+        // Every element looked at here is found by an attribute.
+        if (e.attributes.empty()) continue;
         if (e.tag == "BASE") {
             if (!e.Attribute("href").empty()) base = CombineURL(page, DecodeURL(e.Attribute("href")));
         } else if (e.tag == "META") {
@@ -342,6 +344,7 @@ std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_
     const std::vector<HtmlElement>& all = doc.elements();
     for (const HtmlElement& e : all) {
         const std::string& t = e.tag;
+        if (e.attributes.empty() && t != "STYLE") continue;
         if (kinds.images && e.Has("background")) list.Add(e.Attribute("background"));
         if (kinds.images && !e.Attribute("style").empty()) list.AddCss(e.Attribute("style"), true);
         if (t == "IMG") {

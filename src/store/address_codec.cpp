@@ -164,16 +164,24 @@ std::string RequestAddress(std::string_view address) { return UnmaskCredentials(
 std::string UnmaskCredentials(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
-        const std::string_view here = text.substr(i, kColonMarker.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        // Both markers begin with a "p": what comes before the next one is
+        // copied at once.
+        size_t p = i;
+        while (p < text.size() && text[p] != 'p' && text[p] != 'P') ++p;
+        out.append(text.substr(i, p - i));
+        if (p >= text.size()) break;
+        const std::string_view here = text.substr(p, kColonMarker.size());
         if (EqualsNoCase(here, kColonMarker)) {
             out += ':';
-            i += kColonMarker.size();
+            i = p + kColonMarker.size();
         } else if (EqualsNoCase(here, kAtMarker)) {
             out += '@';
-            i += kAtMarker.size();
+            i = p + kAtMarker.size();
         } else {
-            out += text[i++];
+            out += text[p];
+            i = p + 1;
         }
     }
     return out;
@@ -186,6 +194,12 @@ std::string DecodeURL(std::string_view address) {
     size_t i = 0;
     bool in_query = false;
     while (i < n) {
+        // Bytes other than "%", "+" and "?" are copied as they are.
+        size_t plain = i;
+        while (plain < n && address[plain] != '%' && address[plain] != '+' && address[plain] != '?') ++plain;
+        out.append(address.substr(i, plain - i));
+        i = plain;
+        if (i == n) break;
         const char c = address[i];
         if (c == '?') in_query = true;
         if (KeptEscape(address, i, in_query)) {

@@ -11,6 +11,20 @@ namespace {
 
 constexpr const char* kPage = "http://site.example/dir/page.html";
 
+// Every test of what analysis finds runs on both readers of a page: gumbo's
+// full tree and the scanner that captures use.
+using Reader = HtmlDocument (*)(std::string_view, std::string_view, bool, int);
+
+class Readers : public ::testing::TestWithParam<Reader> {
+protected:
+    static HtmlDocument Read(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false) {
+        return GetParam()(bytes, content_type, whole_text, kMaxNestingDepth);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(HtmlDocument, Readers, ::testing::Values(&HtmlDocument::Parse, &HtmlDocument::Scan),
+                         [](const auto& info) { return info.index == 0 ? std::string("Tree") : std::string("Scan"); });
+
 std::string Join(const std::vector<std::string>& items) {
     std::string out;
     for (std::string item : items) {
@@ -20,7 +34,7 @@ std::string Join(const std::vector<std::string>& items) {
     return out;
 }
 
-TEST(HtmlDocument, TextIsReadInTheCharacterSetThePageNames) {
+TEST_P(Readers, TextIsReadInTheCharacterSetThePageNames) {
     const struct {
         std::string bytes, content_type, charset, title;
     } cases[] = {
@@ -34,11 +48,11 @@ TEST(HtmlDocument, TextIsReadInTheCharacterSetThePageNames) {
          "\xc3\xa9"},
     };
     for (const auto& c : cases) {
-        const HtmlDocument doc = HtmlDocument::Parse(c.bytes, c.content_type);
+        const HtmlDocument doc = Read(c.bytes, c.content_type);
         EXPECT_EQ(doc.charset(), c.charset) << c.bytes;
         EXPECT_EQ(doc.title(), c.title) << c.bytes;
     }
-    const HtmlDocument doc = HtmlDocument::Parse("<a href='x?a=1&amp;b=2' title=T>Some\n  <b>text</b></a>");
+    const HtmlDocument doc = Read("<a href='x?a=1&amp;b=2' title=T>Some\n  <b>text</b></a>");
     const auto& all = doc.elements();
     auto a = std::find_if(all.begin(), all.end(), [](const HtmlElement& e) { return e.tag == "A"; });
     ASSERT_NE(a, all.end());
@@ -47,7 +61,7 @@ TEST(HtmlDocument, TextIsReadInTheCharacterSetThePageNames) {
     EXPECT_EQ(all[static_cast<size_t>(a[1].parent)].tag, "A");  // B inside A
 }
 
-TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
+TEST_P(Readers, CuttingLongTextChangesNoElement) {
     const std::string words(3000, 'w');
     const std::string spaces(400, ' ');
     const std::string html =
@@ -61,8 +75,8 @@ TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
         "text with = sign " + words + "<a href='y.html'>short</a>" + words +
         "<a href=/p>\n" + spaces + "Products</a><select name=s><option>\n" + spaces + "Choice</option></select>"
         "<script>var t = '</scripts>" + words + " location = \"far.html\"';</script>";
-    const HtmlDocument cut = HtmlDocument::Parse(html);
-    const HtmlDocument whole = HtmlDocument::Parse(html, {}, true);
+    const HtmlDocument cut = Read(html);
+    const HtmlDocument whole = Read(html, {}, true);
     ASSERT_EQ(cut.elements().size(), whole.elements().size());
     for (size_t i = 0; i < cut.elements().size(); ++i) {
         const HtmlElement& a = cut.elements()[i];
@@ -70,13 +84,15 @@ TEST(HtmlDocument, CuttingLongTextChangesNoElement) {
         EXPECT_EQ(a.tag, b.tag) << i;
         EXPECT_EQ(a.parent, b.parent) << i;
         EXPECT_EQ(a.attributes, b.attributes) << i;
-        if (a.tag != "A" || b.text.size() < 128) EXPECT_EQ(a.text, b.text) << a.tag;  // a long link text is cut
+        if (a.tag != "A" || b.text.size() < 128) {
+            EXPECT_EQ(a.text, b.text) << a.tag;  // a long link text is cut
+        }
     }
     EXPECT_EQ(cut.title(), whole.title());
     EXPECT_LT(ShortenTextRuns(html).size(), html.size() * 2 / 3);
 }
 
-TEST(HtmlDocument, DeepNestingEndsThePageInsteadOfThePlatform) {
+TEST_P(Readers, DeepNestingEndsThePageInsteadOfThePlatform) {
     auto repeat = [](const std::string& piece, int n) {
         std::string out;
         for (int i = 0; i < n; ++i) out += piece;
@@ -90,7 +106,7 @@ TEST(HtmlDocument, DeepNestingEndsThePageInsteadOfThePlatform) {
          {repeat("<div>", 200000), repeat("<b><i><u><s>", 50000), repeat("<table><tr><td>", 50000),
           repeat("<div></x>", 20000), "<!-->" + repeat("<div>", 20000) + "-->",
           "<!x a='>" + repeat("<div>", 20000) + "'>"}) {
-        const HtmlDocument doc = HtmlDocument::Parse(before + nesting + "<a href='lost.html'>x</a>");
+        const HtmlDocument doc = Read(before + nesting + "<a href='lost.html'>x</a>");
         EXPECT_LT(doc.elements().size(), 10u * kMaxNestingDepth) << nesting.substr(0, 20);
         bool kept = false;
         for (const HtmlElement& e : doc.elements()) kept = kept || e.Attribute("href") == "kept.html";
@@ -100,13 +116,13 @@ TEST(HtmlDocument, DeepNestingEndsThePageInsteadOfThePlatform) {
     // one of many inline icons, is read to its end.
     for (const std::string& flat : {repeat("<p>para<li>item<br>", 3000),
                                     repeat("<svg><path d='M0 0'/></svg>", 3000)}) {
-        const HtmlDocument doc = HtmlDocument::Parse(flat + "<a href='end.html'>e</a>");
+        const HtmlDocument doc = Read(flat + "<a href='end.html'>e</a>");
         EXPECT_EQ(doc.elements().back().Attribute("href"), "end.html") << flat.substr(0, 20);
     }
 }
 
-TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {
-    const HtmlDocument doc = HtmlDocument::Parse(
+TEST_P(Readers, AnalyzeDocFramesRefreshTargetsAndLinks) {
+    const HtmlDocument doc = Read(
         "<html><head><meta http-equiv=refresh content=\"5; URL='next.htm'\">"
         "<meta http-equiv=Refresh content='30; URL=late.htm'><meta http-equiv=refresh content='URL=nodelay.htm'>"
         "</head><body>"
@@ -129,17 +145,17 @@ TEST(AnalyzeDoc, FramesRefreshTargetsAndLinks) {
               "ftp://host/f|ftp|\n");
 }
 
-TEST(AnalyzeDoc, LinksToThePageItselfAreLeftOut) {
+TEST_P(Readers, AnalyzeDocLinksToThePageItselfAreLeftOut) {
     const HtmlDocument doc =
-        HtmlDocument::Parse("<a href='page.html'>self</a><a href='x.html'>x</a><a href='X.html'>again</a>");
+        Read("<a href='page.html'>self</a><a href='x.html'>x</a><a href='X.html'>again</a>");
     std::vector<std::string> frames, links;
     AnalyzeDoc(doc, kPage, frames, links);
     EXPECT_TRUE(frames.empty());
     EXPECT_EQ(Join(links), "http://site.example/dir/x.html|x|\n");
 }
 
-TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
-    const HtmlDocument doc = HtmlDocument::Parse(
+TEST_P(Readers, AttachedFilesEveryKindOfReferenceThePageUses) {
+    const HtmlDocument doc = Read(
         "<html><head><link rel=stylesheet href=s.css><link rel='shortcut icon' href=/favicon.ico>"
         "<link rel=preload as=image href=pre.png><link rel=preload as=script href=pre.js>"
         "<style>@import url(\"imp.css\"); body { background: url('bg.png') } @import 'imp2.css';</style>"
@@ -169,7 +185,7 @@ TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
     EXPECT_EQ(Join(sorted_found), Join(sorted_expected));
 
     // A page from the network never has local files fetched for it.
-    const HtmlDocument local = HtmlDocument::Parse(
+    const HtmlDocument local = Read(
         "<img src='file:///etc/passwd'><link rel=stylesheet href='file:///home/me/s.css'>"
         "<script>location = 'file:///etc/shadow'</script>");
     EXPECT_TRUE(FindAttachedFiles(local, kPage, all).empty());
@@ -182,8 +198,8 @@ TEST(AttachedFiles, EveryKindOfReferenceThePageUses) {
     EXPECT_EQ(Join(FindAttachedFiles(doc, kPage, none)), d + "s.css\n" + d + "imp.css\n" + d + "imp2.css\n");
 }
 
-TEST(ScriptNavigations, WhereAPageGoesByItself) {
-    const HtmlDocument doc = HtmlDocument::Parse(
+TEST_P(Readers, ScriptNavigationsWhereAPageGoesByItself) {
+    const HtmlDocument doc = Read(
         "<body onload=\"window.open('pop.html', 'w')\"><script>"
         "if (location == 'x') {} var xlocation = 'no.html';"
         "window.location.href = \"moved.html\"; location.replace('/replaced.html');"
@@ -195,6 +211,83 @@ TEST(ScriptNavigations, WhereAPageGoesByItself) {
     EXPECT_EQ(n.redirections, (std::vector<std::string>{"http://site.example/dir/moved.html",
                                                         "http://site.example/replaced.html",
                                                         "http://other.example/"}));
+}
+
+TEST_P(Readers, CharacterReferencesAndTagsAsTheTokenizerReadsThem) {
+    const struct {
+        std::string html, href, text;
+    } cases[] = {
+        {"<a href='?a=1&amp;b=2&lt;'>x &amp; y</a>", "?a=1&b=2<", "x & y"},
+        // A name without ";" is read in text; in a value only before
+        // something other than "=" or a letter or digit.
+        {"<a href='?x=1&copy=2&copy;&copy.&notit'>&copy 2026 &notin; &notit;</a>", "?x=1&copy=2\xc2\xa9\xc2\xa9.&notit",
+         "\xc2\xa9 2026 \xe2\x88\x89 \xc2\xacit;"},
+        {"<a href='&#x2F;p&#47;q&#0;&#x110000;&#128;&#'>&#65;&#x42;&bogus;&</a>",
+         "/p/q\xef\xbf\xbd\xef\xbf\xbd\xe2\x82\xac&#", "AB&bogus;&"},
+        // Unquoted, empty and repeated attributes; "/" between them.
+        {"<a title=x href=a.html?b=c href=second.html>t</a>", "a.html?b=c", "t"},
+        {"<a/href=slash.html/>s</a>", "slash.html/", "s"},
+        {"<A HREF=\"up.html\"\r\n>Up\r\nper</A>", "up.html", "Up per"},
+        {"<a href='line\r\nend'>v</a>", "line\nend", "v"},
+        // Comments, bogus comments and raw text hide what looks like tags.
+        {"<!-- <a href=no.html> --><? <a href=no2.html> ?><a href=yes.html>y</a>", "yes.html", "y"},
+        {"<script>'</scripts><a href=no.html>'</script ><a href=after.html>a</a>", "after.html", "a"},
+        {"<a href=one.html>one <a href=two.html>two</a>", "two.html", "two"},
+        {"<a href=outer.html>out<svg><title>svg</title></svg>er</a>", "outer.html", "outsvger"},
+    };
+    for (const auto& c : cases) {
+        const HtmlDocument doc = Read(c.html);
+        const HtmlElement* last = nullptr;
+        for (const HtmlElement& e : doc.elements()) {
+            if (e.tag == "A") last = &e;
+        }
+        ASSERT_NE(last, nullptr) << c.html;
+        EXPECT_EQ(last->Attribute("href"), c.href) << c.html;
+        EXPECT_EQ(last->text, c.text) << c.html;
+    }
+    // A page that ends inside a tag loses that tag.
+    const HtmlDocument cut = Read("<a href=kept.html>k</a><img src='lost.png");
+    EXPECT_EQ(cut.elements().back().tag, "A");
+}
+
+// The scanner against the full tree on pages that the two read differently
+// inside (implied elements, misnested tags, tables, foreign content):
+// analysis finds the same on both.
+TEST(HtmlScanner, FindsWhatTheTreeFinds) {
+    const std::string pages[] = {
+        "<title>T &mdash; one</title><base href='http://b.example/x/'><a href=rel.html>r</a>",
+        "<table><a href=fostered.html>f</a><tr><td><img src=cell.png><p><a href=p.html>p</a></table>",
+        "<ul><li><a href=l1.html>1</a><li><a href=l2.html>2</ul><dl><dt>t<dd><img src=dd.png></dl>",
+        "<picture><source srcset=p.webp><img src=p.jpg></picture><video><source src=v.webm></video>"
+        "<audio src=a.ogg><source src=s.ogg></audio>",
+        "<noscript><img src=noscript.png></noscript><template><img src=template.png></template>",
+        "<svg><a xlink:href=svg.html><image href=svgimage.png/></a><style>b{background:url(in.png)}</style></svg>"
+        "<image src=html-image.png><math><mi>x</mi></math><a href=after-math.html>m</a>",
+        "<frameset><frame src=f1.html name=one><frame src=f2.html></frameset>",
+        "<textarea><a href=no.html></textarea><xmp><img src=no.png></xmp><iframe src=i.html><img src=no2.png></iframe>",
+        "<head><meta http-equiv=REFRESH content='0;url=next.html'></head><body background=bg.png>"
+        "<div style='background:url(div.png)'><a href='next.html#part'>n</a></div>",
+        "<script>location.href = 'moved.html'; window.open('pop.html')</script>",
+        "<select><option>a<option>b</select><button>press <b>me</b></button><a href=x.html>x</a>",
+        "<p><a href=\"a b.html\">spaced</a><a href='%41.html'>escaped</a><a href='javascript:void(0)'>js</a>",
+        "<link rel='preload stylesheet' href=both.css><link rel=icon href=i.ico><applet code=A.class></applet>",
+    };
+    AttachedKinds all;
+    all.images = all.videos = all.sounds = all.scripts = all.plugins = true;
+    for (const std::string& page : pages) {
+        const HtmlDocument tree = HtmlDocument::Parse(page);
+        const HtmlDocument scan = HtmlDocument::Scan(page);
+        std::vector<std::string> tree_frames, tree_links, scan_frames, scan_links;
+        AnalyzeDoc(tree, kPage, tree_frames, tree_links);
+        AnalyzeDoc(scan, kPage, scan_frames, scan_links);
+        EXPECT_EQ(Join(scan_frames), Join(tree_frames)) << page;
+        EXPECT_EQ(Join(scan_links), Join(tree_links)) << page;
+        EXPECT_EQ(Join(FindAttachedFiles(scan, kPage, all)), Join(FindAttachedFiles(tree, kPage, all))) << page;
+        const ScriptNavigations a = FindScriptNavigations(scan, kPage), b = FindScriptNavigations(tree, kPage);
+        EXPECT_EQ(Join(a.popups), Join(b.popups)) << page;
+        EXPECT_EQ(Join(a.redirections), Join(b.redirections)) << page;
+        EXPECT_EQ(scan.title(), tree.title()) << page;
+    }
 }
 
 TEST(ComposeFormURL, FieldsAsABrowserSubmitsThem) {
