@@ -21,15 +21,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string page = "http://site.example/dir/page.html";
     switch (data[0] % 3) {
         case 0: {
-            // A page: parsed with a small nesting bound so deep inputs are
-            // reached quickly, then every analysis of it.
-            const capture::HtmlDocument doc = capture::HtmlDocument::Parse(input, "text/html", false, 64);
-            std::vector<std::string> frames, links;
-            capture::AnalyzeDoc(doc, page, frames, links);
-            capture::AttachedKinds kinds;
-            kinds.images = kinds.videos = kinds.sounds = kinds.scripts = kinds.plugins = true;
-            (void)capture::FindAttachedFiles(doc, page, kinds);
-            (void)capture::FindScriptNavigations(doc, page);
+            // A page: read by the scanner and parsed into a tree, with a
+            // small nesting bound so deep inputs are reached quickly, then
+            // every analysis of each.
+            for (const capture::HtmlDocument& doc : {capture::HtmlDocument::Scan(input, "text/html", false, 64),
+                                                     capture::HtmlDocument::Parse(input, "text/html", false, 64)}) {
+                std::vector<std::string> frames, links;
+                capture::AnalyzeDoc(doc, page, frames, links);
+                capture::AttachedKinds kinds;
+                kinds.images = kinds.videos = kinds.sounds = kinds.scripts = kinds.plugins = true;
+                (void)capture::FindAttachedFiles(doc, page, kinds);
+                (void)capture::FindScriptNavigations(doc, page);
+            }
             break;
         }
         case 1:

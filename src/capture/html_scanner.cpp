@@ -182,12 +182,15 @@ struct TagInfo {
 
 // NOSCRIPT is markup, as a parser without scripts reads it.
 unsigned FlagsOf(std::string_view name) {
-    static const std::vector<TagInfo> table = [] {
-        std::vector<TagInfo> t;
+    constexpr size_t kLongest = 10;
+    // The names by length: a look-up compares a few names of the same size.
+    static const std::vector<std::vector<TagInfo>> table = [] {
+        std::vector<std::vector<TagInfo>> t(kLongest + 1);
         auto add = [&](std::string_view name, unsigned flags) {
-            const auto at = std::find_if(t.begin(), t.end(), [&](const TagInfo& i) { return i.name == name; });
-            if (at == t.end()) {
-                t.push_back({name, flags});
+            std::vector<TagInfo>& same = t[name.size()];
+            const auto at = std::find_if(same.begin(), same.end(), [&](const TagInfo& i) { return i.name == name; });
+            if (at == same.end()) {
+                same.push_back({name, flags});
             } else {
                 at->flags |= flags;
             }
@@ -207,12 +210,13 @@ unsigned FlagsOf(std::string_view name) {
         add("datalist", kEndsOptions);
         add("svg", kForeignRoot);
         add("math", kForeignRoot);
-        std::sort(t.begin(), t.end(), [](const TagInfo& a, const TagInfo& b) { return a.name < b.name; });
         return t;
     }();
-    const auto at = std::lower_bound(table.begin(), table.end(), name,
-                                     [](const TagInfo& i, std::string_view n) { return i.name < n; });
-    return at != table.end() && at->name == name ? at->flags : 0;
+    if (name.size() > kLongest) return 0;
+    for (const TagInfo& i : table[name.size()]) {
+        if (std::memcmp(i.name.data(), name.data(), name.size()) == 0) return i.flags;
+    }
+    return 0;
 }
 
 void DropForeignPrefix(std::string& name) {
@@ -380,6 +384,7 @@ private:
             const bool known = std::any_of(tag.attributes.begin(), tag.attributes.end(),
                                            [&](const auto& a) { return a.first == lower; });
             if (known) continue;
+            if (tag.attributes.empty()) tag.attributes.reserve(4);
             std::string decoded;
             if (has_value) {
                 if (value.find('&') == std::string_view::npos && value.find('\r') == std::string_view::npos) {

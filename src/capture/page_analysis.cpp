@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cctype>
 #include <cstdlib>
-#include <set>
+#include <unordered_set>
 
 #include "store/address_codec.h"
 #include "store/store_paths.h"
@@ -26,7 +26,7 @@ public:
     bool Has(const std::string& address) const { return set_.count(Lower(address)) != 0; }
 
 private:
-    std::set<std::string> set_;
+    std::unordered_set<std::string> set_;
 };
 
 // The refresh target of a META element's content, or empty.

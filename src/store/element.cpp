@@ -1,6 +1,7 @@
 #include "store/element.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "store/address_codec.h"
 #include "store/agents.h"
@@ -760,6 +761,9 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
     const std::string parent_address = GetEffectiveAddress();
     bool gave_childs_path = false;
     TElement probe(store_, TableId::kMain);
+    // Links to parts of one page ("index.html#a", "index.html#b") are one
+    // address: it is looked at once.
+    std::unordered_set<std::string> seen;
     for (const std::string& entry : found) {
         std::vector<std::string> parts;
         for (size_t start = 0;;) {
@@ -771,7 +775,7 @@ void TElement::MakeChildrenFrom(const std::vector<std::string>& found, double da
         // "page.html#part" is the page itself: the fragment goes before
         // the look-up, as it would go when the address is stored.
         const std::string address = StripFragment(parts[0]);
-        if (address.empty()) continue;
+        if (address.empty() || !seen.insert(address).second) continue;
         const std::string text = parts.size() > 1 ? parts[1] : "";
         const std::string title = parts.size() > 2 ? parts[2] : "";
         if (!MayFetchFor(address, parent_address)) continue;
