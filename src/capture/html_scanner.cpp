@@ -27,6 +27,9 @@ constexpr NamedReference kNamedReferences[] = {
 #include "capture/html_entities.inc"
 };
 
+// Text kept for the elements of a page at most, beyond twice its size.
+constexpr size_t kTextBudgetFloor = size_t{1} << 20;
+
 // The longest name of a reference; and of one read without ";".
 constexpr size_t kLongestName = 32;
 constexpr size_t kLongestBareName = 6;
@@ -237,7 +240,8 @@ struct Tag {
 class Scanner {
 public:
     Scanner(std::string_view html, int max_depth, bool cut_text, std::vector<HtmlElement>& elements)
-        : html_(html), max_depth_(max_depth), cut_text_(cut_text), elements_(elements) {}
+        : html_(html), max_depth_(max_depth), cut_text_(cut_text), elements_(elements),
+          text_budget_(2 * html.size() + kTextBudgetFloor) {}
 
     void Run() {
         size_t i = 0;
@@ -292,7 +296,13 @@ private:
             AppendDecoded(text, false, decoded);
             text = decoded;
         }
-        for (const Collector& c : collectors_) elements_[static_cast<size_t>(c.element)].text.append(text);
+        for (const Collector& c : collectors_) {
+            // Text-keeping elements nested deep would each keep the same
+            // text again: a page keeps at most its budget.
+            if (text.size() > text_budget_) return;
+            elements_[static_cast<size_t>(c.element)].text.append(text);
+            text_budget_ -= text.size();
+        }
     }
 
     // The markup at `at` (a "<"); where reading goes on, or the end of the
@@ -522,6 +532,7 @@ private:
     std::vector<Collector> collectors_;
     int foreign_ = 0;  // SVG and MathML elements open
     size_t start_tags_ = 0;
+    size_t text_budget_;  // bytes of text the elements may still keep
 };
 
 bool Ascii(std::string_view bytes) {

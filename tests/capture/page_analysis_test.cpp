@@ -290,6 +290,19 @@ TEST(HtmlScanner, FindsWhatTheTreeFinds) {
     }
 }
 
+// Elements that keep their text, nested deep, would each keep the whole
+// page again.
+TEST(HtmlScanner, KeptTextIsBoundedByThePage) {
+    std::string html = "<svg>";
+    for (int i = 0; i < 400; ++i) html += "<title>";
+    for (int i = 0; i < 20000; ++i) html += "<b>some words of text</b> ";
+    const HtmlDocument doc = HtmlDocument::Scan(html);
+    size_t kept = 0;
+    for (const HtmlElement& e : doc.elements()) kept += e.text.size();
+    EXPECT_GT(kept, html.size());
+    EXPECT_LE(kept, 2 * html.size() + (size_t{1} << 20));
+}
+
 TEST(ComposeFormURL, FieldsAsABrowserSubmitsThem) {
     const HtmlDocument doc = HtmlDocument::Parse(
         "<form action=find><input name=q value='two words'><input type=hidden name=lang value=en>"
