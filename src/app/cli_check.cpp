@@ -127,10 +127,17 @@ int Check(Context& c, const CheckArgs& args) {
             line_shown = true;
         });
         if (live) status_line.start(250);
+        // A line per result: at once on a terminal; into a file or a pipe a
+        // few times a second, not one write per line.
+        const bool out_live = OutIsTerminal();
+        QTimer flush_out;
+        QObject::connect(&flush_out, &QTimer::timeout, [&] { c.out.flush(); });
+        if (!out_live) flush_out.start(250);
         downloads.on_finished = [&](const capture::FetchOutcome& f, const std::string& address) {
             clear_line();
             (f.table == store::TableId::kMain ? docs : files).Count(f);
-            c.out << ResultWord(f) << StatusText(f.status, true) << "  " << Shown(address) << std::endl;
+            c.out << ResultWord(f) << StatusText(f.status, true) << "  " << Shown(address) << '\n';
+            if (out_live) c.out.flush();
         };
         QEventLoop wait;
         bool ended = false;

@@ -114,6 +114,7 @@ int Say(Context& c, const std::string& text, int status) {
 std::string Shown(std::string_view text) { return Printable(MaskPassword(text)); }
 
 bool ErrIsTerminal() { return ::isatty(2) != 0; }
+bool OutIsTerminal() { return ::isatty(1) != 0; }
 
 bool Interrupted() { return g_signal != 0; }
 

@@ -64,7 +64,9 @@ int WriteOut(Context& c, const std::string& text, const std::string& path);
 // control characters escaped.
 std::string Shown(std::string_view text);
 
-// Whether standard error is a terminal (progress is shown there only).
+// Whether standard error is a terminal (progress is shown there only), and
+// whether standard output is one (results are flushed line by line there).
 bool ErrIsTerminal();
+bool OutIsTerminal();
 
 }  // namespace quillop::cli
