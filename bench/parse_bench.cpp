@@ -1,4 +1,5 @@
-// Page analysis speed: every HTML file given is read, scanned and searched
+// Page analysis speed: every HTML file given is read, scanned (keeping the
+// attributes analysis reads, as captures do) and searched
 // for its links, frames and attached files as a capture does, several
 // times over; the same is done with gumbo's full tree, and the files are
 // parsed by xmllint (libxml2's HTML parser, without output) in the same
@@ -85,7 +86,10 @@ int main(int argc, char** argv) {
     std::vector<Findings> scanned, parsed;
     size_t found = 0, found_tree = 0;
     const double ours = time_reader(
-        [](const std::string& p) { return capture::HtmlDocument::Scan(p, "text/html"); }, scanned, found);
+        [](const std::string& p) {
+            return capture::HtmlDocument::Scan(p, "text/html", false, capture::kMaxNestingDepth,
+                                               &capture::AnalysisReadsAttribute);
+        }, scanned, found);
     const double tree = time_reader(
         [](const std::string& p) { return capture::HtmlDocument::Parse(p, "text/html"); }, parsed, found_tree);
     size_t differ = 0;

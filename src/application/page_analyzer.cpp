@@ -40,7 +40,8 @@ PageFindings ExaminePage(const PageJob& job) {
     std::string bytes;
     if (job.fs == nullptr || !store::ReadWholeFile(*job.fs, job.file, &bytes, job.max_bytes)) return found;
     found.read = true;
-    const capture::HtmlDocument doc = capture::HtmlDocument::Scan(bytes, job.content_type, false, job.max_depth);
+    const capture::HtmlDocument doc = capture::HtmlDocument::Scan(bytes, job.content_type, false, job.max_depth,
+                                                                  &capture::AnalysisReadsAttribute);
     found.title = doc.title();
     capture::AnalyzeDoc(doc, job.page, found.frames, found.links);
     found.attached = capture::FindAttachedFiles(doc, job.page, job.kinds);

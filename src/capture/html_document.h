@@ -46,9 +46,13 @@ public:
     // is not repaired, and an element's parent is the nearest enclosing one
     // that nests (a P, LI, TD and the other elements whose end tag may be
     // left out are no one's parent). Analysis of links, frames and attached
-    // files finds what Parse's elements give it.
+    // files finds what Parse's elements give it. With `keep_attribute`,
+    // only the attributes whose (lower-case) name it accepts are kept: most
+    // of a page's attributes (class, id) are never read, and copying them is
+    // much of the work.
+    using AttributeFilter = bool (*)(std::string_view name);
     static HtmlDocument Scan(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false,
-                             int max_depth = kMaxNestingDepth);
+                             int max_depth = kMaxNestingDepth, AttributeFilter keep_attribute = nullptr);
 
     const std::vector<HtmlElement>& elements() const { return elements_; }
     // The text of the first TITLE element.

@@ -239,8 +239,9 @@ struct Tag {
 
 class Scanner {
 public:
-    Scanner(std::string_view html, int max_depth, bool cut_text, std::vector<HtmlElement>& elements)
-        : html_(html), max_depth_(max_depth), cut_text_(cut_text), elements_(elements),
+    Scanner(std::string_view html, int max_depth, bool cut_text, HtmlDocument::AttributeFilter keep,
+            std::vector<HtmlElement>& elements)
+        : html_(html), max_depth_(max_depth), cut_text_(cut_text), keep_(keep), elements_(elements),
           text_budget_(2 * html.size() + kTextBudgetFloor) {}
 
     void Run() {
@@ -390,6 +391,7 @@ private:
             // In SVG and MathML "xlink:href" and the like are read as
             // "href" in their own namespace.
             if (foreign_ > 0) DropForeignPrefix(lower);
+            if (keep_ != nullptr && !keep_(lower)) continue;
             // The first of two attributes of one name holds.
             const bool known = std::any_of(tag.attributes.begin(), tag.attributes.end(),
                                            [&](const auto& a) { return a.first == lower; });
@@ -527,6 +529,7 @@ private:
     const std::string_view html_;
     const int max_depth_;
     const bool cut_text_;
+    const HtmlDocument::AttributeFilter keep_;
     std::vector<HtmlElement>& elements_;
     std::vector<Open> open_;
     std::vector<Collector> collectors_;
@@ -544,7 +547,7 @@ bool Ascii(std::string_view bytes) {
 }  // namespace
 
 HtmlDocument HtmlDocument::Scan(std::string_view bytes, std::string_view content_type, bool whole_text,
-                                int max_depth) {
+                                int max_depth, AttributeFilter keep_attribute) {
     HtmlDocument doc;
     doc.charset_ = DetectCharset(bytes, content_type);
     const std::string& cs = doc.charset_;
@@ -562,7 +565,7 @@ HtmlDocument HtmlDocument::Scan(std::string_view bytes, std::string_view content
     }
     if (doc.charset_.empty()) doc.charset_ = "windows-1252";
     doc.elements_.reserve(text.size() / 48);
-    Scanner(text, max_depth, !whole_text, doc.elements_).Run();
+    Scanner(text, max_depth, !whole_text, keep_attribute, doc.elements_).Run();
     for (const HtmlElement& e : doc.elements_) {
         if (e.tag == "TITLE") {
             doc.title_ = e.text;

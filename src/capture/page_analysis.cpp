@@ -101,6 +101,18 @@ bool HasWord(const std::string& list, std::string_view word) {
 
 }  // namespace
 
+bool AnalysisReadsAttribute(std::string_view name) {
+    // Every attribute the functions of this file read, and those of forms.
+    static constexpr std::string_view kRead[] = {
+        "archive", "as",      "background", "checked", "code",  "codebase", "content", "data",
+        "data-src", "data-srcset", "href", "http-equiv", "multiple", "name", "onload", "poster",
+        "rel",     "selected", "src",       "srcset",  "style", "title",    "type",    "value"};
+    for (std::string_view read : kRead) {
+        if (name == read) return true;
+    }
+    return false;
+}
+
 void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector<std::string>& frames,
                 std::vector<std::string>& links, int budget_ms) {
     frames.clear();

@@ -11,6 +11,10 @@
 
 namespace quillop::capture {
 
+// Whether the analysis below reads attributes of this (lower-case) name:
+// pages read for analysis alone keep only these (HtmlDocument::Scan).
+bool AnalysisReadsAttribute(std::string_view name);
+
 // Fills `frames` (address 0x01 name, or address 0x01 file name [0x01 title])
 // and `links` (address 0x01 text 0x01 title) from a page's elements; `page`
 // is the element's effective address. Stops after `budget_ms` of work.

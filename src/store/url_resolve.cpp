@@ -53,15 +53,18 @@ UrlParts SplitUrl(std::string_view url) {
 
 std::string JoinUrl(const UrlParts& p) {
     std::string out;
-    if (!p.scheme.empty()) out += p.scheme + ":";
-    if (p.has_authority) out += "//" + p.authority;
+    out.reserve(p.scheme.size() + p.authority.size() + p.path.size() + p.query.size() + p.fragment.size() + 6);
+    if (!p.scheme.empty()) out.append(p.scheme).push_back(':');
+    if (p.has_authority) out.append("//").append(p.authority);
     out += p.path;
-    if (p.has_query) out += "?" + p.query;
-    if (p.has_fragment) out += "#" + p.fragment;
+    if (p.has_query) out.append("?").append(p.query);
+    if (p.has_fragment) out.append("#").append(p.fragment);
     return out;
 }
 
 std::string RemoveDotSegments(std::string_view in) {
+    // Most paths hold no "." or ".." segment: nothing to take away.
+    if (in.find("/.") == std::string_view::npos && (in.empty() || in[0] != '.')) return std::string(in);
     std::string input(in), output;
     while (!input.empty()) {
         if (input.rfind("../", 0) == 0) {

@@ -12,8 +12,14 @@ namespace {
 constexpr const char* kPage = "http://site.example/dir/page.html";
 
 // Every test of what analysis finds runs on both readers of a page: gumbo's
-// full tree and the scanner that captures use.
+// full tree and the scanner as captures use it (keeping only the attributes
+// analysis reads).
 using Reader = HtmlDocument (*)(std::string_view, std::string_view, bool, int);
+
+HtmlDocument ScanForAnalysis(std::string_view bytes, std::string_view content_type = {}, bool whole_text = false,
+                             int max_depth = kMaxNestingDepth) {
+    return HtmlDocument::Scan(bytes, content_type, whole_text, max_depth, &AnalysisReadsAttribute);
+}
 
 class Readers : public ::testing::TestWithParam<Reader> {
 protected:
@@ -22,7 +28,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(HtmlDocument, Readers, ::testing::Values(&HtmlDocument::Parse, &HtmlDocument::Scan),
+INSTANTIATE_TEST_SUITE_P(HtmlDocument, Readers, ::testing::Values(&HtmlDocument::Parse, &ScanForAnalysis),
                          [](const auto& info) { return info.index == 0 ? std::string("Tree") : std::string("Scan"); });
 
 std::string Join(const std::vector<std::string>& items) {
@@ -276,7 +282,7 @@ TEST(HtmlScanner, FindsWhatTheTreeFinds) {
     all.images = all.videos = all.sounds = all.scripts = all.plugins = true;
     for (const std::string& page : pages) {
         const HtmlDocument tree = HtmlDocument::Parse(page);
-        const HtmlDocument scan = HtmlDocument::Scan(page);
+        const HtmlDocument scan = ScanForAnalysis(page);
         std::vector<std::string> tree_frames, tree_links, scan_frames, scan_links;
         AnalyzeDoc(tree, kPage, tree_frames, tree_links);
         AnalyzeDoc(scan, kPage, scan_frames, scan_links);
