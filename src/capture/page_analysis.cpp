@@ -57,7 +57,7 @@ std::string RefreshTarget(const std::string& content) {
 // BASE element with an address, else the page itself.
 std::string DocumentBase(const HtmlDocument& doc, std::string_view page) {
     for (const HtmlElement& e : doc.elements()) {
-        if (e.tag == "BASE" && !e.Attribute("href").empty()) return CombineURL(page, DecodeURL(e.Attribute("href")));
+        if (std::string_view(e.tag) == "BASE" && !e.Attribute("href").empty()) return CombineURL(page, DecodeURL(e.Attribute("href")));
     }
     return std::string(page);
 }
@@ -102,15 +102,20 @@ bool HasWord(const std::string& list, std::string_view word) {
 }  // namespace
 
 bool AnalysisReadsAttribute(std::string_view name) {
-    // Every attribute the functions of this file read, and those of forms.
-    static constexpr std::string_view kRead[] = {
-        "archive", "as",      "background", "checked", "code",  "codebase", "content", "data",
-        "data-src", "data-srcset", "href", "http-equiv", "multiple", "name", "onload", "poster",
-        "rel",     "selected", "src",       "srcset",  "style", "title",    "type",    "value"};
-    for (std::string_view read : kRead) {
-        if (name == read) return true;
+    // Every attribute the functions of this file read, and those of forms,
+    // by length.
+    switch (name.size()) {
+        case 2: return name == "as";
+        case 3: return name == "rel" || name == "src";
+        case 4: return name == "code" || name == "data" || name == "href" || name == "name" || name == "type";
+        case 5: return name == "style" || name == "title" || name == "value";
+        case 6: return name == "onload" || name == "poster" || name == "srcset";
+        case 7: return name == "archive" || name == "checked" || name == "content";
+        case 8: return name == "codebase" || name == "data-src" || name == "multiple" || name == "selected";
+        case 10: return name == "background" || name == "http-equiv";
+        case 11: return name == "data-srcset";
+        default: return false;
     }
-    return false;
 }
 
 void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector<std::string>& frames,
@@ -130,9 +135,10 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
         if ((++walked & 255) == 0 && std::chrono::steady_clock::now() > deadline) break;
         // Every element looked at here is found by an attribute.
         if (e.attributes.empty()) continue;
-        if (e.tag == "BASE") {
+        const std::string_view tag = e.tag;  // compared by size first
+        if (tag == "BASE") {
             if (!e.Attribute("href").empty()) base = CombineURL(page, DecodeURL(e.Attribute("href")));
-        } else if (e.tag == "META") {
+        } else if (tag == "META") {
             if (Lower(e.Attribute("http-equiv")) != "refresh") continue;
             const std::string target_text = RefreshTarget(e.Attribute("content"));
             if (target_text.empty()) continue;
@@ -140,7 +146,7 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
             if (taken_frames.Has(target) || target == base || target == page || target == page + "?") continue;
             taken_frames.Take(target);
             frames.push_back(target + kSep + FileNameFromAddress(target));
-        } else if (e.tag == "A") {
+        } else if (tag == "A") {
             const std::string& href = e.Attribute("href");
             if (href.empty() && !e.Has("href")) continue;
             std::string address = DecodeURL(CombineURL(link_base, href));
@@ -148,7 +154,7 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
             if (StartsWith(Lower(address), "eftp://")) address.erase(0, 1);
             taken_links.Take(address);
             links.push_back(address + kSep + e.text + kSep + e.Attribute("title"));
-        } else if (e.tag == "FRAME" || e.tag == "IFRAME") {
+        } else if (tag == "FRAME" || tag == "IFRAME") {
             const std::string& src = e.Attribute("src");
             if (src.empty() || Lower(src) == "about:blank") continue;
             const std::string target = CombineURL(base, DecodeURL(src));
@@ -214,7 +220,7 @@ ScriptNavigations FindScriptNavigations(const HtmlDocument& doc, std::string_vie
     std::vector<std::string> popups, redirections;
     const std::string base = DocumentBase(doc, page);
     for (const HtmlElement& e : doc.elements()) {
-        if (e.tag == "SCRIPT" && e.Attribute("src").empty()) ScanScript(e.text, popups, redirections);
+        if (std::string_view(e.tag) == "SCRIPT" && e.Attribute("src").empty()) ScanScript(e.text, popups, redirections);
         if (e.Has("onload")) ScanScript(e.Attribute("onload"), popups, redirections);
     }
     ScriptNavigations out;
@@ -355,7 +361,7 @@ std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_
     };
     const std::vector<HtmlElement>& all = doc.elements();
     for (const HtmlElement& e : all) {
-        const std::string& t = e.tag;
+        const std::string_view t = e.tag;  // compared by size first
         if (e.attributes.empty() && t != "STYLE") continue;
         if (kinds.images && e.Has("background")) list.Add(e.Attribute("background"));
         if (kinds.images && !e.Attribute("style").empty()) list.AddCss(e.Attribute("style"), true);
