@@ -15,7 +15,8 @@
 # bench/make_site.py writes the site; its probe page (/probe/probe.html) uses
 # every kind of reference a browser follows, and the misses of each tool are
 # listed by kind under the tables. httrack is by far the slowest of the four:
-# at 2000 pages its two passes take several minutes.
+# at 2000 pages its two passes take several minutes (NO_HTTRACK=1 leaves it
+# out).
 #
 # Needs a built quillop-cli (build/src/quillop-cli, or $QUILLOP_CLI), nginx,
 # wget, wget2, GNU time and python3; httrack and python3-dbfread are used when
@@ -34,7 +35,9 @@ done
 [ -x "$cli" ] || { echo "site_bench: no quillop-cli at $cli" >&2; exit 2; }
 tools=(quillop wget wget2)
 notes=()
-if command -v httrack >/dev/null; then
+if [ -n "${NO_HTTRACK:-}" ]; then
+    notes+=("httrack left out (NO_HTTRACK)")
+elif command -v httrack >/dev/null; then
     tools+=(httrack)
 else
     notes+=("httrack is not installed (scripts/install-deps.sh installs it): left out")
