@@ -156,6 +156,13 @@ void AppendDecoded(std::string_view raw, bool attribute, std::string& out) {
     NormaliseLineEnds(out, from);
 }
 
+// Tag and attribute names: ASCII letters only change case.
+void LowerAscii(std::string& name) {
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+
 std::string Upper(std::string_view name) {
     std::string out(name);
     for (char& c : out) {
@@ -349,7 +356,7 @@ private:
         const size_t name_start = i;
         while (i < h.size() && !Blank(h[i]) && h[i] != '/' && h[i] != '>') ++i;
         tag.name.assign(h.substr(name_start, i - name_start));
-        LowerInPlace(tag.name.data(), tag.name.size());
+        LowerAscii(tag.name);
         for (;;) {
             while (i < h.size() && Blank(h[i])) ++i;
             if (i >= h.size()) return std::string_view::npos;
@@ -387,7 +394,7 @@ private:
             }
             if (!keep_attributes) continue;
             std::string lower(name);
-            LowerInPlace(lower.data(), lower.size());
+            LowerAscii(lower);
             // In SVG and MathML "xlink:href" and the like are read as
             // "href" in their own namespace.
             if (foreign_ > 0) DropForeignPrefix(lower);
@@ -564,7 +571,10 @@ HtmlDocument HtmlDocument::Scan(std::string_view bytes, std::string_view content
         text = converted;
     }
     if (doc.charset_.empty()) doc.charset_ = "windows-1252";
-    doc.elements_.reserve(text.size() / 48);
+    // About one element for each "<" (no more than a page may hold): the
+    // list is not moved as it grows.
+    const auto opening = static_cast<size_t>(std::count(text.begin(), text.end(), '<'));
+    doc.elements_.reserve(std::min(opening, kMaxStartTags));
     Scanner(text, max_depth, !whole_text, keep_attribute, doc.elements_).Run();
     for (const HtmlElement& e : doc.elements_) {
         if (e.tag == "TITLE") {
