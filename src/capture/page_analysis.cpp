@@ -14,6 +14,7 @@ namespace quillop::capture {
 
 namespace {
 
+using store::AddressCombiner;
 using store::CombineURL;
 using store::FileNameFromAddress;
 
@@ -24,6 +25,9 @@ class Taken {
 public:
     bool Take(const std::string& address) { return set_.insert(Lower(address)).second; }
     bool Has(const std::string& address) const { return set_.count(Lower(address)) != 0; }
+    // The same with the address already in lower case.
+    bool TakeKey(std::string lowered) { return set_.insert(std::move(lowered)).second; }
+    bool HasKey(const std::string& lowered) const { return set_.count(lowered) != 0; }
 
 private:
     std::unordered_set<std::string> set_;
@@ -68,7 +72,7 @@ public:
     void Add(std::string_view reference) {
         const std::string trimmed(Trim(reference));
         if (trimmed.empty() || trimmed[0] == '#') return;
-        const std::string address = StripFragment(DecodeURL(CombineURL(base_, trimmed)));
+        const std::string address = StripFragment(DecodeURL(base_.Combine(trimmed)));
         if (!MayFetchFor(address, page_) || !taken_.Take(address)) return;
         out_.push_back(address);
     }
@@ -82,7 +86,8 @@ public:
     std::vector<std::string> Take() { return std::move(out_); }
 
 private:
-    std::string page_, base_;
+    std::string page_;
+    AddressCombiner base_;
     Taken taken_;
     std::vector<std::string> out_;
 };
@@ -126,7 +131,7 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
     Taken taken_frames, taken_links;
     std::string base = page;
     // A browser makes link addresses absolute against the document's base.
-    const std::string link_base = DocumentBase(doc, page);
+    const AddressCombiner link_base(DocumentBase(doc, page));
     // The budget measures work, so it runs on the monotonic clock (this runs
     // on worker threads, and a change of the date must not end it).
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(budget_ms);
@@ -149,10 +154,15 @@ void AnalyzeDoc(const HtmlDocument& doc, std::string_view page_view, std::vector
         } else if (tag == "A") {
             const std::string& href = e.Attribute("href");
             if (href.empty() && !e.Has("href")) continue;
-            std::string address = DecodeURL(CombineURL(link_base, href));
-            if (address.empty() || taken_links.Has(address) || address == base || address == page) continue;
-            if (StartsWith(Lower(address), "eftp://")) address.erase(0, 1);
-            taken_links.Take(address);
+            std::string address = DecodeURL(link_base.Combine(href));
+            if (address.empty() || address == base || address == page) continue;
+            std::string key = Lower(address);
+            if (taken_links.HasKey(key)) continue;
+            if (StartsWith(key, "eftp://")) {
+                address.erase(0, 1);
+                key.erase(0, 1);
+            }
+            taken_links.TakeKey(std::move(key));
             links.push_back(address + kSep + e.text + kSep + e.Attribute("title"));
         } else if (tag == "FRAME" || tag == "IFRAME") {
             const std::string& src = e.Attribute("src");

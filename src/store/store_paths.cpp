@@ -1,5 +1,7 @@
 #include "store/store_paths.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -339,18 +341,22 @@ std::string RelativePath(std::string_view base, std::string_view target) {
 }
 
 std::string CombineURL(std::string_view base, std::string_view relative) {
+    return AddressCombiner(base).Combine(relative);
+}
+
+std::string AddressCombiner::Combine(std::string_view relative) const {
     if (StartsWith(relative, "file://")) return std::string(relative);
     if (StartsWith(relative, "mailto:") || StartsWith(relative, "news:")) {
         return std::string(relative);
     }
     std::string rel = ToSlashes(Trim(relative));
     auto finish = [](std::string s) {
-        s = ToSlashes(s);
+        std::replace(s.begin(), s.end(), '\\', '/');
         if (StartsWith(s, "file:////")) s.erase(5, 2);
         return s;
     };
-    if (auto combined = ResolveUrl(base, rel)) return finish(*combined);
-    if (auto combined = ResolveUrl(std::string(base) + "/", rel)) return finish(*combined);
+    if (auto combined = resolver_.Resolve(rel)) return finish(*combined);
+    if (auto combined = ResolveUrl(base_ + "/", rel)) return finish(*combined);
     return std::string();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/url_resolve.h"
 #include "xbase/file_system.h"
 #include "base/status.h"
 
@@ -81,6 +82,18 @@ std::string RelativePath(std::string_view base, std::string_view target);
 
 // Combines an address with a relative one; empty when they do not combine.
 std::string CombineURL(std::string_view base, std::string_view relative);
+
+// CombineURL against one base, split once: for the many references of a
+// page.
+class AddressCombiner {
+public:
+    explicit AddressCombiner(std::string_view base) : base_(base), resolver_(base) {}
+    std::string Combine(std::string_view relative) const;
+
+private:
+    std::string base_;
+    UrlResolver resolver_;
+};
 std::string CombineURL3(std::string_view base, std::string_view middle,
                         std::string_view relative);
 

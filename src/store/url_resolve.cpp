@@ -93,6 +93,10 @@ std::string RemoveDotSegments(std::string_view in) {
 }
 
 std::optional<std::string> ResolveUrl(std::string_view base_text, std::string_view reference) {
+    return UrlResolver(base_text).Resolve(reference);
+}
+
+std::optional<std::string> UrlResolver::Resolve(std::string_view reference) const {
     UrlParts r = SplitUrl(reference);
     UrlParts t;
     if (!r.scheme.empty()) {
@@ -100,7 +104,7 @@ std::optional<std::string> ResolveUrl(std::string_view base_text, std::string_vi
         t.path = RemoveDotSegments(r.path);
         return JoinUrl(t);
     }
-    UrlParts b = SplitUrl(base_text);
+    const UrlParts& b = base_;
     if (b.scheme.empty()) return std::nullopt;
     if (r.has_authority) {
         t = r;

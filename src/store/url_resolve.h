@@ -28,6 +28,16 @@ std::string RemoveDotSegments(std::string_view path);
 // an absolute address and `reference` has no scheme of its own.
 std::optional<std::string> ResolveUrl(std::string_view base, std::string_view reference);
 
+// ResolveUrl against one base, split once: for the many references of a page.
+class UrlResolver {
+public:
+    explicit UrlResolver(std::string_view base) : base_(SplitUrl(base)) {}
+    std::optional<std::string> Resolve(std::string_view reference) const;
+
+private:
+    UrlParts base_;
+};
+
 }  // namespace quillop
 
 namespace quillop {
