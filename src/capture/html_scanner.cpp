@@ -187,8 +187,18 @@ enum TagFlag : unsigned {
 
 struct TagInfo {
     std::string_view name;
+    uint64_t head;  // its first 8 bytes as a number (see Head)
     unsigned flags;
 };
+
+// The first 8 bytes of a name as a number, zeros after its end: names of one
+// length compare as numbers.
+uint64_t Head(std::string_view name) {
+    uint64_t v = 0;
+    const size_t n = std::min<size_t>(name.size(), 8);
+    for (size_t k = 0; k < n; ++k) v |= uint64_t{static_cast<unsigned char>(name[k])} << (8 * k);
+    return v;
+}
 
 // NOSCRIPT is markup, as a parser without scripts reads it.
 unsigned FlagsOf(std::string_view name) {
@@ -200,7 +210,7 @@ unsigned FlagsOf(std::string_view name) {
             std::vector<TagInfo>& same = t[name.size()];
             const auto at = std::find_if(same.begin(), same.end(), [&](const TagInfo& i) { return i.name == name; });
             if (at == same.end()) {
-                same.push_back({name, flags});
+                same.push_back({name, Head(name), flags});
             } else {
                 at->flags |= flags;
             }
@@ -223,8 +233,9 @@ unsigned FlagsOf(std::string_view name) {
         return t;
     }();
     if (name.size() > kLongest) return 0;
+    const uint64_t head = Head(name);
     for (const TagInfo& i : table[name.size()]) {
-        if (std::memcmp(i.name.data(), name.data(), name.size()) == 0) return i.flags;
+        if (i.head == head && (name.size() <= 8 || i.name == name)) return i.flags;
     }
     return 0;
 }
