@@ -161,6 +161,18 @@ std::string EncodeURL(std::string_view address) {
 
 std::string RequestAddress(std::string_view address) { return UnmaskCredentials(EncodeURL(address)); }
 
+namespace {
+
+// Whether a marker of UnmaskCredentials may be in `text`: both begin "po".
+bool MayHoldMarker(std::string_view text) {
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if ((text[i] | 0x20) == 'p' && (text[i + 1] | 0x20) == 'o') return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string UnmaskCredentials(std::string_view text) {
     std::string out;
     out.reserve(text.size());
@@ -233,7 +245,7 @@ std::string DecodeURL(std::string_view address) {
         out += static_cast<char>(value);
     }
 
-    std::string s = UnmaskCredentials(out);
+    std::string s = MayHoldMarker(out) ? UnmaskCredentials(out) : std::move(out);
 
     if (StartsWith(s, "\\\\")) {
         s = "file:" + Turned(s);
