@@ -138,9 +138,16 @@ void NormaliseLineEnds(std::string& s, size_t from) {
     s.resize(w);
 }
 
-// Appends `raw` with its character references read.
+// Appends `raw` with its character references read. Line ends are made
+// LF first, as the parser's input stream makes them: a reference to CR
+// ("&#13;") stays CR.
 void AppendDecoded(std::string_view raw, bool attribute, std::string& out) {
-    const size_t from = out.size();
+    std::string normalised;
+    if (raw.find('\r') != std::string_view::npos) {
+        normalised.assign(raw);
+        NormaliseLineEnds(normalised, 0);
+        raw = normalised;
+    }
     size_t i = 0;
     while (i < raw.size()) {
         const size_t amp = raw.find('&', i);
@@ -153,7 +160,6 @@ void AppendDecoded(std::string_view raw, bool attribute, std::string& out) {
         if (taken == 0) out.push_back('&');
         i = amp + 1 + taken;
     }
-    NormaliseLineEnds(out, from);
 }
 
 // Tag and attribute names: ASCII letters only change case.
@@ -314,6 +320,10 @@ private:
         if (decode && text.find('&') != std::string_view::npos) {
             AppendDecoded(text, false, decoded);
             text = decoded;
+        } else if (text.find('\r') != std::string_view::npos) {
+            decoded.assign(text);
+            NormaliseLineEnds(decoded, 0);
+            text = decoded;
         }
         for (const Collector& c : collectors_) {
             // Text-keeping elements nested deep would each keep the same
@@ -435,9 +445,12 @@ private:
         const unsigned flags = tag.name.empty() ? kFlat : FlagsOf(tag.name);
         // An A or BUTTON ends one that is open; an OPTION or OPTGROUP ends
         // an open OPTION.
-        if (flags & kEndsItsLike) PopTo(tag.name);
-        if ((flags & kEndsOptions) && tag.name != "select" && tag.name != "datalist") EndOptions();
-        const bool nests = !(flags & kFlat) && !(foreign && tag.self_closing);
+        // (HTML rules: inside SVG or MathML an A is the foreign one.)
+        if (!foreign && (flags & kEndsItsLike)) PopTo(tag.name);
+        if (!foreign && (flags & kEndsOptions) && tag.name != "select" && tag.name != "datalist") EndOptions();
+        // "/>" closes an element of SVG or MathML, and an SVG or MathML
+        // root in HTML.
+        const bool nests = !(flags & kFlat) && !((foreign || (flags & kForeignRoot)) && tag.self_closing);
         // The rest of the page is left out when it nests too deep, or holds
         // more elements than any page needs.
         if ((nests && static_cast<int>(open_.size()) + 1 > max_depth_) || ++start_tags_ > kMaxStartTags) {

@@ -235,6 +235,8 @@ TEST_P(Readers, CharacterReferencesAndTagsAsTheTokenizerReadsThem) {
         {"<a/href=slash.html/>s</a>", "slash.html/", "s"},
         {"<A HREF=\"up.html\"\r\n>Up\r\nper</A>", "up.html", "Up per"},
         {"<a href='line\r\nend'>v</a>", "line\nend", "v"},
+        // Line ends are made LF before references are read.
+        {"<a href='a&#13;b\r\nc&#13;&#10;d'>w</a>", "a\rb\nc\r\nd", "w"},
         // Comments, bogus comments and raw text hide what looks like tags.
         {"<!-- <a href=no.html> --><? <a href=no2.html> ?><a href=yes.html>y</a>", "yes.html", "y"},
         {"<script>'</scripts><a href=no.html>'</script ><a href=after.html>a</a>", "after.html", "a"},
@@ -277,6 +279,11 @@ TEST(HtmlScanner, FindsWhatTheTreeFinds) {
         "<select><option>a<option>b</select><button>press <b>me</b></button><a href=x.html>x</a>",
         "<p><a href=\"a b.html\">spaced</a><a href='%41.html'>escaped</a><a href='javascript:void(0)'>js</a>",
         "<link rel='preload stylesheet' href=both.css><link rel=icon href=i.ico><applet code=A.class></applet>",
+        // A self-closed SVG or MathML root in HTML holds nothing; an A
+        // inside SVG does not end the HTML one around it.
+        "<svg/><script>document.write('<a href=ghost.html>')</script><a href=ok.html>ok</a>",
+        "<math/><textarea><img src=t.png></textarea><img src=after.png>",
+        "<a href=one.html><svg><a href=two.html>x</a></svg><script>'<a href=three.html>'</script></a>",
     };
     AttachedKinds all;
     all.images = all.videos = all.sounds = all.scripts = all.plugins = true;
