@@ -58,7 +58,7 @@ double EstimatedTime::Estimate(double now) {
     return result;
 }
 
-QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const ChoiceRules& rules,
+QueueNode* NextCandidate(DownloadQueue& list, size_t& cursor, const ChoiceRules& rules,
                          const std::vector<RunningTransfer>& running, bool attached) {
     if (list.empty()) return nullptr;
     if (cursor + 1 >= list.size()) cursor = 0;
@@ -127,7 +127,7 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
 
 DownloadManager::~DownloadManager() { AbortAll(); }
 
-void DownloadManager::Insert(std::vector<QueueNode>& list, QueueNode node) {
+void DownloadManager::Insert(DownloadQueue& list, QueueNode node) {
     if (list.empty() || list.back().next_verify <= node.next_verify) {
         list.push_back(std::move(node));  // the usual case: scans come in order
         return;
@@ -267,7 +267,7 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
         e.SetRecNo(recno);
     }
     const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
-    std::vector<QueueNode>& list = table == TableId::kMain ? docs_ : imgs_;
+    DownloadQueue& list = table == TableId::kMain ? docs_ : imgs_;
     auto it = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
     if (it == list.end()) {
         if (due) {
@@ -294,7 +294,7 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
 void DownloadManager::AgentsClosed() {
     DrainPending();
     for (TableId id : {TableId::kMain, TableId::kImg}) {
-        std::vector<QueueNode>& list = id == TableId::kMain ? docs_ : imgs_;
+        DownloadQueue& list = id == TableId::kMain ? docs_ : imgs_;
         TElement e(store_, id);
         std::erase_if(list, [&](const QueueNode& n) {
             return !n.in_progress() && e.SetRecNo(static_cast<uint32_t>(std::llabs(n.recno))) &&
@@ -532,7 +532,7 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
     const std::string address = it->second.node.address;
     const int64_t recno = it->second.node.recno;
     active_.erase(it);
-    std::vector<QueueNode>& list = doc ? docs_ : imgs_;
+    DownloadQueue& list = doc ? docs_ : imgs_;
     auto node = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; });
     if (node != list.end()) {
         TElement e(store_, o.table);

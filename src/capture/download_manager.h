@@ -38,6 +38,11 @@ struct QueueNode {
     bool in_progress() const { return progress >= 0; }
 };
 
+// Elements waiting or being transferred, by NextVerify. A deque: the
+// elements done leave from near its front, which a vector would pay for by
+// moving every element behind them.
+using DownloadQueue = std::deque<QueueNode>;
+
 // The time left, from the pace of the elements done so far.
 class EstimatedTime {
 public:
@@ -77,7 +82,7 @@ std::string ScanExpression(bool attached, double now, const std::string& conditi
 // The node of `list` to start next, walking from `cursor` (moved on);
 // nullptr when none may start. `attached` selects the rules of the
 // attached-file list.
-QueueNode* NextCandidate(std::vector<QueueNode>& list, size_t& cursor, const ChoiceRules& rules,
+QueueNode* NextCandidate(DownloadQueue& list, size_t& cursor, const ChoiceRules& rules,
                          const std::vector<RunningTransfer>& running, bool attached);
 
 struct SessionCounters {
@@ -166,8 +171,8 @@ public:
     std::function<bool()> more_coming;
 
     bool running_session() const { return tick_.isActive() || in_session_; }
-    const std::vector<QueueNode>& documents() const { return docs_; }
-    const std::vector<QueueNode>& attached() const { return imgs_; }
+    const DownloadQueue& documents() const { return docs_; }
+    const DownloadQueue& attached() const { return imgs_; }
     int running() const { return static_cast<int>(active_.size()); }
     const SessionCounters& counters() const { return counters_; }
     int64_t bytes() const;
@@ -197,7 +202,7 @@ private:
     // may come).
     bool HasWaitingWork() const;
     void Scan(bool incremental);
-    void Insert(std::vector<QueueNode>& list, QueueNode node);
+    void Insert(DownloadQueue& list, QueueNode node);
     bool IsDueNow(store::TElement& e);
     QueueNode NodeFor(store::TElement& e, int64_t recno);
     // Whether an element belongs to the scope (always, without one). The
@@ -218,7 +223,7 @@ private:
     bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false, check_all_ = false;
     bool stopping_ = false, in_session_ = false, starting_ = false;
     bool tick_soon_ = false;
-    std::vector<QueueNode> docs_, imgs_;
+    DownloadQueue docs_, imgs_;
     std::deque<int64_t> pending_;
     std::vector<std::string> recent_page_types_;  // page address + type, at most 50
     std::unordered_map<uint32_t, bool> scope_;     // documents: in the scope or not

@@ -25,8 +25,8 @@ using quillop::testing::HttpServer;
 using store::TElement;
 using store::TableId;
 
-std::vector<QueueNode> Nodes(int n, const std::string& address, double next_verify = 1) {
-    std::vector<QueueNode> list;
+DownloadQueue Nodes(int n, const std::string& address, double next_verify = 1) {
+    DownloadQueue list;
     for (int i = 1; i <= n; ++i) {
         QueueNode node;
         node.recno = i;
