@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "store/address_codec.h"
 #include "base/clock.h"
@@ -188,39 +189,61 @@ std::string HttpFetch::PartialFile() {
     return file.empty() ? std::string() : store::VersionFileName(file, 0);
 }
 
+bool HttpFetch::BodyFile::Open(const std::string& path, bool append) {
+    Close();
+    // Made for the user alone (a stream would take the process's umask). A
+    // fresh start empties a file left over here rather than opening it with
+    // O_TRUNC: ext4 writes a file out when it is closed after such an
+    // opening, which cost every transfer a flush to the disk.
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : 0), 0600);
+    if (fd_ < 0) return false;
+    struct stat st {};
+    if (!append && ::fstat(fd_, &st) == 0 && st.st_size > 0 && ::ftruncate(fd_, 0) != 0) {
+        const int error = errno;
+        Close();
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+bool HttpFetch::BodyFile::Write(const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd_, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool HttpFetch::BodyFile::Close() {
+    if (fd_ < 0) return true;
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+}
+
 bool HttpFetch::OpenPartial(bool append) {
-    partial_.close();
+    partial_.Close();
     const std::string path = PartialFile();
     if (path.empty()) {
         partial_error_ = "no local file";
         return false;
     }
-    // Made for the user alone before the stream opens it (the stream would
-    // take the process's umask). A fresh start empties a file left over
-    // here rather than opening it with O_TRUNC: ext4 writes a file out when
-    // it is closed after such an opening, which cost every transfer a
-    // flush to the disk.
-    auto create = [&path, append] {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        if (fd < 0) return false;
-        struct stat st {};
-        if (!append && ::fstat(fd, &st) == 0 && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
-            ::close(fd);
-            return false;
-        }
-        ::close(fd);
-        return true;
-    };
-    if (!create() && errno == ENOENT) {
+    bool opened = partial_.Open(path, append);
+    if (!opened && errno == ENOENT) {
         // The first file of its folder.
         store::CreateFolderIfMissing(store_.fs(), store::FolderPart(path));
-        create();
+        opened = partial_.Open(path, append);
     }
-    partial_.open(path, std::ios::binary | std::ios::app);
     first_bytes_.clear();
     first_bytes_known_ = !append;
-    if (!partial_) NoteWriteError();
-    return static_cast<bool>(partial_);
+    if (!opened) NoteWriteError();
+    return opened;
 }
 
 Response HttpFetch::AbortedResponse() {
@@ -366,13 +389,12 @@ void HttpFetch::Issue(Request request, Phase phase) {
             too_large_ = true;
             return false;  // ends the transfer
         }
-        partial_.write(data, static_cast<std::streamsize>(size));
-        if (first_bytes_known_ && first_bytes_.size() < 256) {
-            first_bytes_.append(data, std::min(size, 256 - first_bytes_.size()));
-        }
-        if (!partial_) {
+        if (!partial_.Write(data, size)) {
             NoteWriteError();
             return false;  // ends the transfer as a failure
+        }
+        if (first_bytes_known_ && first_bytes_.size() < 256) {
+            first_bytes_.append(data, std::min(size, 256 - first_bytes_.size()));
         }
         received_ += static_cast<int64_t>(size);
         last_activity_ = Now();
@@ -524,13 +546,9 @@ void HttpFetch::Abort() {
 }
 
 void HttpFetch::Finished(const Response& response) {
-    // The last bytes leave the stream's buffer here: a write that fails now
-    // (a full disk) must count like any other.
-    if (partial_.is_open()) {
-        partial_.flush();
-        if (!partial_ && partial_error_.empty()) NoteWriteError();
-        partial_.close();
-    }
+    // A write error the system reports only at closing (a full disk on some
+    // file systems) counts like any other.
+    if (partial_.is_open() && !partial_.Close() && partial_error_.empty()) NoteWriteError();
     FetchOutcome outcome;
     outcome.table = table_;
     outcome.recno = recno_;

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -133,7 +132,26 @@ private:
     bool first_bytes_known_ = false;
     double last_activity_ = 0;
     int64_t expected_ = 0;
-    std::ofstream partial_;
+    // The partial file a body goes to, written as the pieces come.
+    class BodyFile {
+    public:
+        BodyFile() = default;
+        BodyFile(const BodyFile&) = delete;
+        BodyFile& operator=(const BodyFile&) = delete;
+        ~BodyFile() { Close(); }
+        // Made for the user alone; `append` continues it, else it is
+        // emptied. False with errno set.
+        bool Open(const std::string& path, bool append);
+        bool is_open() const { return fd_ >= 0; }
+        // False with errno set.
+        bool Write(const char* data, size_t size);
+        // False when the system reports a late write error.
+        bool Close();
+
+    private:
+        int fd_ = -1;
+    };
+    BodyFile partial_;
     std::string partial_error_;
     bool write_reported_ = false;
     bool too_large_ = false;        // the body passed the largest size

@@ -230,6 +230,21 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     EXPECT_EQ(o.status, status::kFileInUse);
     EXPECT_EQ(ReadFile(file), "kept");
     EXPECT_NE(Element(blocked).GetMessages().find("cannot be written"), std::string::npos);
+
+    // A disk that fills up while the body comes (the partial file leads to
+    // /dev/full, where every write fails for want of room): the transfer
+    // ends as a full disk, and the stored version is untouched.
+    uint32_t full = Add(server.base() + "/form??a=2");
+    TElement f = Element(full);
+    f.SetContentType("text/html");
+    f.table().Commit();
+    const std::string full_file = Element(full).LocalFileName();
+    std::filesystem::create_directories(store::FolderPart(full_file));
+    quillop::testing::WriteFile(full_file, "kept");
+    std::filesystem::create_symlink("/dev/full", store::VersionFileName(full_file, 0));
+    o = Fetch(full);
+    EXPECT_EQ(o.status, status::kDiskFull);
+    EXPECT_EQ(ReadFile(full_file), "kept");
 }
 
 TEST_F(FetchTest, CookiesGoFromOneElementToTheNext) {
