@@ -185,35 +185,27 @@ public:
         sorted_.resize(sig.size());
         std::vector<size_t> fill(start_.begin(), start_.end() - 1);
         for (uint32_t p : sig) sorted_[fill[Key(p)]++] = p;
-        // The run of K significant bytes that starts at each place, as a
-        // hash, counted by value.
-        run_of_.assign(ref.size() + 1, kNoRun);
+        // The runs of K significant bytes the reference holds, as hashes in
+        // a bit filter: a run it does not hold is told at once (a filter
+        // never answers "no" for a run it holds, and a run that only looks
+        // held is settled by the exact search).
         dirty_.assign(ref.size() + 1, 0);
         if (sig.size() >= k_) {
-            // A rolling hash over each window of K significant bytes; the
-            // distinct values sorted, with how many live places hold each.
             uint64_t top = 1;
             for (size_t j = 1; j < k_; ++j) top *= kBase;
             uint64_t h = 0;
             for (size_t j = 0; j < k_; ++j) h = h * kBase + At(ref, sig[j]);
-            // Distinct values get numbers through an open-addressing table
-            // of 32-bit fingerprints (a shared fingerprint only makes a run
-            // look possible, which the exact search then settles).
             const size_t runs = sig.size() - k_ + 1;
-            size_t capacity = 16;
-            while (capacity < runs + runs / 4) capacity *= 2;
-            slot_hash_.assign(capacity, 0);
-            slot_run_.assign(capacity, kNoRun);
-            live_runs_.reserve(runs);
+            size_t bits = 1024;
+            int shift = 64 - 10;
+            while (bits < runs * kBitsPerRun) {
+                bits *= 2;
+                --shift;
+            }
+            run_shift_ = shift;
+            run_bits_.assign(bits / 64, 0);
             for (size_t k = 0;; ++k) {
-                const size_t at = Slot(h);
-                if (slot_run_[at] == kNoRun) {
-                    slot_hash_[at] = Fingerprint(h);
-                    slot_run_[at] = static_cast<uint32_t>(live_runs_.size());
-                    live_runs_.push_back(0);
-                }
-                run_of_[sig[k]] = slot_run_[at];
-                ++live_runs_[slot_run_[at]];
+                for (uint64_t bit : {BitOf(h, kProbe1), BitOf(h, kProbe2), BitOf(h, kProbe3)}) run_bits_[bit / 64] |= uint64_t{1} << (bit % 64);
                 if (k + k_ >= sig.size()) break;
                 h = (h - At(ref, sig[k]) * top) * kBase + At(ref, sig[k + k_]);
             }
@@ -227,9 +219,10 @@ public:
         if (run.size() < k_) return false;
         uint64_t h = 0;
         for (unsigned char c : run) h = h * kBase + c;
-        if (!slot_run_.empty()) {
-            const uint32_t id = slot_run_[Slot(h)];
-            if (id != kNoRun && live_runs_[id] > 0) return true;
+        if (!run_bits_.empty()) {
+            bool held = true;
+            for (uint64_t bit : {BitOf(h, kProbe1), BitOf(h, kProbe2), BitOf(h, kProbe3)}) held = held && (run_bits_[bit / 64] >> (bit % 64) & 1);
+            if (held) return true;
         }
         // Places whose run changed as bytes after them were consumed.
         for (size_t q : dirty_by_byte_[static_cast<unsigned char>(run[0])]) {
@@ -279,7 +272,6 @@ public:
         if (Blank(At(ref_, p)) || dead_[p]) return;
         const uint32_t before = prev_[p], after = next_[p];
         dead_[p] = 1;
-        if (!dirty_[p] && run_of_[p] != kNoRun) --live_runs_[run_of_[p]];
         // The runs of the places just before now reach past `p`.
         uint32_t q = before;
         for (size_t j = 1; j < k_ && q != kNone; ++j, q = prev_[q]) {
@@ -311,20 +303,13 @@ private:
     std::set<uint32_t> changed_by_byte_[256];
     HugeVector<char> dead_;
     const size_t k_;
-    static constexpr uint32_t kNoRun = static_cast<uint32_t>(-1);
-    // The slot of hash `h`: where it is, or the empty slot it would take.
-    static uint32_t Fingerprint(uint64_t h) { return static_cast<uint32_t>(h >> 32) ^ static_cast<uint32_t>(h); }
-    size_t Slot(uint64_t h) const {
-        const size_t mask = slot_hash_.size() - 1;
-        const uint32_t f = Fingerprint(h);
-        size_t at = static_cast<size_t>((h ^ (h >> 29)) * 0x9E3779B97F4A7C15ull >> 20) & mask;
-        while (slot_run_[at] != kNoRun && slot_hash_[at] != f) at = (at + 1) & mask;
-        return at;
-    }
-    HugeVector<uint32_t> slot_hash_;   // fingerprints of the runs when made
-    HugeVector<uint32_t> slot_run_;    // their numbers
-    HugeVector<uint32_t> live_runs_;   // live places holding each
-    HugeVector<uint32_t> run_of_;      // by place: its run, or kNoRun
+    // The filter's bits for a run's hash: three probes, 32 bits a run.
+    static constexpr size_t kBitsPerRun = 32;
+    static constexpr uint64_t kProbe1 = 0x9E3779B97F4A7C15ull, kProbe2 = 0xC2B2AE3D27D4EB4Full,
+                              kProbe3 = 0x165667B19E3779F9ull;
+    uint64_t BitOf(uint64_t h, uint64_t probe) const { return ((h ^ (h >> 29)) * probe) >> run_shift_; }
+    HugeVector<uint64_t> run_bits_;  // the runs present when the index was made
+    int run_shift_ = 54;
     HugeVector<char> dirty_;         // its run changed since
     std::vector<size_t> dirty_by_byte_[256];
     bool usable_ = false;
