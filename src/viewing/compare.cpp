@@ -272,13 +272,19 @@ public:
         if (Blank(At(ref_, p)) || dead_[p]) return;
         const uint32_t before = prev_[p], after = next_[p];
         dead_[p] = 1;
-        // The runs of the places just before now reach past `p`.
-        uint32_t q = before;
-        for (size_t j = 1; j < k_ && q != kNone; ++j, q = prev_[q]) {
-            if (dirty_[q]) continue;
-            dirty_[q] = 1;
-            dirty_by_byte_[At(ref_, q)].push_back(q);
+        // The runs of the places just before now reach past `p`. When the
+        // byte consumed before this one had the same live place before it
+        // (bytes consumed in a row), those places were marked then: only
+        // consumption changes the chain, and marks stay.
+        if (before != last_before_) {
+            uint32_t q = before;
+            for (size_t j = 1; j < k_ && q != kNone; ++j, q = prev_[q]) {
+                if (dirty_[q]) continue;
+                dirty_[q] = 1;
+                dirty_by_byte_[At(ref_, q)].push_back(q);
+            }
         }
+        last_before_ = before;
         if (before != kNone) {
             next_[before] = after;
             changed_by_byte_[At(ref_, before)].insert(before);
@@ -309,6 +315,7 @@ private:
                               kProbe3 = 0x165667B19E3779F9ull;
     uint64_t BitOf(uint64_t h, uint64_t probe) const { return ((h ^ (h >> 29)) * probe) >> run_shift_; }
     HugeVector<uint64_t> run_bits_;  // the runs present when the index was made
+    uint32_t last_before_ = kNone;   // the live place before the last byte consumed
     int run_shift_ = 54;
     HugeVector<char> dirty_;         // its run changed since
     std::vector<size_t> dirty_by_byte_[256];
