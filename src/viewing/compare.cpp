@@ -564,7 +564,7 @@ private:
     }
 
     std::string ref_;
-    const std::string doc_;
+    const std::string_view doc_;  // the caller's document, which outlives the comparison
     std::unique_ptr<PairIndex> index_;
     size_t scanned_ = 0;  // reference bytes scanned by searches so far
     const CompareOptions& options_;
