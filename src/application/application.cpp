@@ -400,8 +400,8 @@ void Application::LoadAnalysisQueue() {
     for (const std::string& line : ini.SectionLines(kAnalysisSection)) {
         auto sep = line.find(store::kPairSeparator);
         std::string address = line.substr(0, sep);
-        std::string text = sep == std::string::npos ? "0" : line.substr(sep + 1);
-        if (text.empty()) text = "0";
+        std::string text = sep == std::string::npos ? std::string() : line.substr(sep + 1);
+        if (text.empty()) text.push_back('0');
         if (e.FindURL(address)) queue_.push_back({text, e.RecNo()});
     }
     fs.Remove(path);
