@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QTranslator>
+#include <QtGlobal>
 #include <memory>
 
 namespace quillop {
@@ -14,7 +15,9 @@ constexpr const char* kContext = "Quillop";
 QTranslator& English() {
     static QTranslator* table = [] {
         auto* t = new QTranslator();
-        t->load(QStringLiteral(":/i18n/quillop_en.qm"));
+        // Built into the program: missing only from a broken build, which
+        // would show every text as its key.
+        if (!t->load(QStringLiteral(":/i18n/quillop_en.qm"))) qWarning("quillop: the built-in English texts are missing");
         return t;
     }();
     return *table;

@@ -196,7 +196,7 @@ TEST_F(LookupTest, ContentFollowsTheTypeRules) {
         const char* name;
         std::string type, content, older;
         std::string served_type;
-        std::vector<std::string> contains, lacks;
+        std::vector<std::string> contains{}, lacks{};
         bool from_file = false;
         bool nothing = false;
     };
