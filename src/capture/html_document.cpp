@@ -69,16 +69,10 @@ void CollectText(const GumboNode* node, std::string& out) {
 }
 
 std::string TagName(const GumboElement& element) {
-    if (element.tag != GUMBO_TAG_UNKNOWN) {
-        std::string name = gumbo_normalized_tagname(element.tag);
-        for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        return name;
-    }
+    if (element.tag != GUMBO_TAG_UNKNOWN) return UpperTagName(gumbo_normalized_tagname(element.tag));
     GumboStringPiece piece = element.original_tag;
     gumbo_tag_from_original_text(&piece);
-    std::string name(piece.data ? piece.data : "", piece.length);
-    for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return name;
+    return UpperTagName(std::string_view(piece.data ? piece.data : "", piece.length));
 }
 
 HtmlElement Describe(const GumboNode* node, const GumboElement& element, int parent, std::string& title) {
@@ -212,18 +206,8 @@ std::string ShortenTextRuns(std::string_view html, int max_depth, bool cut_text)
         size_t next = html.find('<', i);
         if (next == std::string_view::npos) next = html.size();
         const std::string_view run = html.substr(i, next - i);
-        if (!cut_text || run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
-            out.append(run);
-        } else {
-            // Leading blanks become one (a text after deep indentation is
-            // kept), then the text is cut; a run of blanks stays blank.
-            const size_t first = run.find_first_not_of(" \t\n\r\f");
-            if (first != 0) out.push_back(run[0]);
-            if (first != std::string_view::npos) {
-                const std::string_view text = run.substr(first);
-                out.append(text.substr(0, Utf8CutLength(text, kKeptText)));
-            }
-        }
+        // Leading blanks become one (a text after deep indentation is kept).
+        AppendTextRun(run, cut_text, out);
         i = next;
     }
     return out;

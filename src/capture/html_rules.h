@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/text.h"
+
 namespace quillop::capture::html_rules {
 
 // Start tags read of a page at most: beyond them a page only serves to keep
@@ -34,6 +36,31 @@ inline bool Nests(std::string_view name) {
         if (name == flat) return false;
     }
     return true;
+}
+
+// A tag name as a browser reports it: ASCII letters in upper case.
+inline std::string UpperTagName(std::string_view name) {
+    std::string out(name);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+// Appends a run of plain text, cut (when `cut`) as readers keep it: a long
+// run without "=" or ">" keeps one leading blank and its first kKeptText
+// bytes; a run of blanks stays one blank.
+inline void AppendTextRun(std::string_view run, bool cut, std::string& out) {
+    if (!cut || run.size() <= kKeptText || run.find_first_of("=>") != std::string_view::npos) {
+        out.append(run);
+        return;
+    }
+    const size_t first = run.find_first_not_of(" \t\n\r\f");
+    if (first != 0) out.push_back(run[0]);
+    if (first != std::string_view::npos) {
+        const std::string_view text = run.substr(first);
+        out.append(text.substr(0, Utf8CutLength(text, kKeptText)));
+    }
 }
 
 // The text of A, TITLE, OPTION and BUTTON as analysis keeps it: blanks

@@ -169,14 +169,6 @@ void LowerAscii(std::string& name) {
     }
 }
 
-std::string Upper(std::string_view name) {
-    std::string out(name);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 // What the scanner needs to know of an element by its (lower-case) name.
 enum TagFlag : unsigned {
     kFlat = 1,             // does not nest
@@ -300,14 +292,9 @@ private:
     void Text(std::string_view run) {
         if (collectors_.empty()) return;
         const bool whole = std::any_of(collectors_.begin(), collectors_.end(), [](const Collector& c) { return c.whole; });
-        if (cut_text_ && !whole && run.size() > kKeptText && run.find_first_of("=>") == std::string_view::npos) {
+        if (cut_text_ && !whole && run.size() > kKeptText) {
             std::string cut;
-            const size_t first = run.find_first_not_of(" \t\n\r\f");
-            if (first != 0) cut.push_back(run[0]);
-            if (first != std::string_view::npos) {
-                const std::string_view text = run.substr(first);
-                cut.append(text.substr(0, Utf8CutLength(text, kKeptText)));
-            }
+            AppendTextRun(run, true, cut);
             Give(cut, true);
         } else {
             Give(run, true);
@@ -458,7 +445,7 @@ private:
         }
         const int index = static_cast<int>(elements_.size());
         HtmlElement& e = elements_.emplace_back();
-        e.tag = !foreign && tag.name == "image" ? "IMG" : Upper(tag.name);
+        e.tag = !foreign && tag.name == "image" ? "IMG" : UpperTagName(tag.name);
         e.attributes = std::move(tag.attributes);
         e.parent = open_.empty() ? -1 : open_.back().element;
 
