@@ -297,7 +297,11 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
             char size[8];
             if (!in.Read(size, 8)) return Bad("truncated tag header");
             encoded = Get64(size);
-            if (encoded + 8 > in.remaining()) return Bad("truncated keys");
+            if (encoded > in.remaining() || in.remaining() - encoded < 8) return Bad("truncated keys");
+            // Four varints and a record number: no coded entry is shorter
+            // than 8 bytes, so a damaged count cannot ask for more room
+            // than the file could fill.
+            if (tag.count > encoded / 8) return Bad("bad key count");
         } else if (uint64_t{tag.count} * es + 8 > in.remaining()) {
             return Bad("truncated keys");
         }

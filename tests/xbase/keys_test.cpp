@@ -168,5 +168,30 @@ TEST(IndexFile, KeysComeBackWhateverTheirBlanks) {
     ExpectSame(again, {{"ab  ", 1}, {"b  c", 3}});
 }
 
+// A damaged key count is told as a damaged file, not obeyed: it would ask
+// for room for billions of keys before the coded bytes ran out.
+TEST(IndexFile, ADamagedKeyCountIsABadFile) {
+    quillop::testing::TempDir dir;
+    KeyList two(200);
+    two.Insert("ab", 1);
+    two.Insert("b  c", 2);
+    TagToWrite tag;
+    tag.header = {"T", "KEY", "", 200, 2};
+    tag.keys = &two;
+    const std::string path = dir / "t.nsx";
+    ASSERT_TRUE(WriteIndexFile(*DefaultFileSystem(), path, 3, {tag}).ok());
+    std::string bytes = quillop::testing::ReadFile(path);
+    // Header (32 bytes), the texts "T", "KEY" and "" with their lengths,
+    // the key width, then the count.
+    const size_t count_at = 32 + (4 + 1) + (4 + 3) + 4 + 4;
+    ASSERT_EQ(bytes.substr(count_at, 4), std::string("\x02\0\0\0", 4));
+    bytes.replace(count_at, 4, "\xff\xff\xff\xff");
+    quillop::testing::WriteFile(path, bytes);
+    KeyList back(200);
+    auto opened = DefaultFileSystem()->Open(path, OpenMode::kRead);
+    ASSERT_TRUE(opened.ok());
+    EXPECT_FALSE(ReadIndexFile(**opened, [&](const TagHeader&) { return &back; }).ok());
+}
+
 }  // namespace
 }  // namespace quillop::xbase
