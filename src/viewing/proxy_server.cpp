@@ -602,14 +602,33 @@ void ProxyConnection::FailAndClose(int status) {
 
 // --- Forwarding ------------------------------------------------------------
 
+namespace {
+
+// Whether one of the entries of a Via header ("1.1 quillop:8080, 1.0 x")
+// ends with `mark` as its whole last word.
+bool ViaNames(std::string_view header, std::string_view mark) {
+    size_t start = 0;
+    while (start <= header.size()) {
+        size_t end = header.find(',', start);
+        if (end == std::string_view::npos) end = header.size();
+        const std::string_view entry = Trim(header.substr(start, end - start));
+        const size_t space = entry.find_last_of(" \t");
+        if ((space == std::string_view::npos ? entry : entry.substr(space + 1)) == mark) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 void ProxyConnection::StartForward() {
     const ProxyRequest& r = current_.request;
     const ProxyServer::Options& o = server_.options_;
-    // A request for this proxy itself would come back here for ever.
     // A request for this proxy itself would come back here for ever: by
     // its address, or by the mark it leaves on what it forwards.
     const std::string via = "quillop:" + std::to_string(server_.port());
-    if ((r.port == server_.port() && NamesThisMachine(r.host)) || r.Header("Via").find(via) != std::string::npos) {
+    const std::string earlier_via = r.Header("Via");
+    if ((r.port == server_.port() && NamesThisMachine(r.host)) || ViaNames(earlier_via, via)) {
         SendPage(508, "This address is the proxy itself.");
         return;
     }
@@ -639,7 +658,6 @@ void ProxyConnection::StartForward() {
         q.headers.push_back(name + ": " + value);
     }
     q.headers.push_back("Expect:");
-    const std::string earlier_via = r.Header("Via");
     q.headers.push_back("Via: " + (earlier_via.empty() ? "" : earlier_via + ", ") + "1.1 " + via);
     q.max_redirects = -1;
     q.decode_content = false;

@@ -202,8 +202,7 @@ TEST_F(ProxiesTest, ForwardedAnswersComeWholeAndLoopsStop) {
 
     // A form sent to a stored address goes to the server.
     store_.options().CompareForExternal = false;
-    const uint32_t stored = Doc(base_ + "form", "text/html", {"<p>stored form</p>"});
-    (void)stored;
+    Doc(base_ + "form", "text/html", {"<p>stored form</p>"});
     const RawResult posted = Raw("POST " + base_ + "form HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n"
                                  "Connection: close\r\n\r\na=1", port);
     EXPECT_NE(posted.reply.find("posted: a=1"), std::string::npos) << posted.reply;
@@ -212,6 +211,10 @@ TEST_F(ProxiesTest, ForwardedAnswersComeWholeAndLoopsStop) {
     const RawResult loop = Raw("GET " + base_ + "x HTTP/1.1\r\nHost: x\r\nVia: 1.1 quillop:" + std::to_string(port) +
                                "\r\nConnection: close\r\n\r\n", port);
     EXPECT_EQ(loop.reply.substr(0, 12), "HTTP/1.1 508");
+    // Another proxy whose port begins with this one's digits is not this one.
+    const RawResult other = Raw("GET " + base_ + "both HTTP/1.1\r\nHost: x\r\nVia: 1.1 quillop:" +
+                                std::to_string(port) + "1, 1.0 cache\r\nConnection: close\r\n\r\n", port);
+    EXPECT_NE(other.reply.find("abc"), std::string::npos) << other.reply;
 }
 
 TEST_F(ProxiesTest, LargeFilesComeWholeAndPathsStayInTheStore) {
