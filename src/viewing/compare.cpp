@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -205,7 +206,7 @@ public:
             run_shift_ = shift;
             run_bits_.assign(bits / 64, 0);
             for (size_t k = 0;; ++k) {
-                for (uint64_t bit : {BitOf(h, kProbe1), BitOf(h, kProbe2), BitOf(h, kProbe3)}) run_bits_[bit / 64] |= uint64_t{1} << (bit % 64);
+                for (uint64_t bit : BitsOf(h)) run_bits_[bit / 64] |= uint64_t{1} << (bit % 64);
                 if (k + k_ >= sig.size()) break;
                 h = (h - At(ref, sig[k]) * top) * kBase + At(ref, sig[k + k_]);
             }
@@ -221,7 +222,7 @@ public:
         for (unsigned char c : run) h = h * kBase + c;
         if (!run_bits_.empty()) {
             bool held = true;
-            for (uint64_t bit : {BitOf(h, kProbe1), BitOf(h, kProbe2), BitOf(h, kProbe3)}) held = held && (run_bits_[bit / 64] >> (bit % 64) & 1);
+            for (uint64_t bit : BitsOf(h)) held = held && (run_bits_[bit / 64] >> (bit % 64) & 1);
             if (held) return true;
         }
         // Places whose run changed as bytes after them were consumed.
@@ -313,7 +314,10 @@ private:
     static constexpr size_t kBitsPerRun = 32;
     static constexpr uint64_t kProbe1 = 0x9E3779B97F4A7C15ull, kProbe2 = 0xC2B2AE3D27D4EB4Full,
                               kProbe3 = 0x165667B19E3779F9ull;
-    uint64_t BitOf(uint64_t h, uint64_t probe) const { return ((h ^ (h >> 29)) * probe) >> run_shift_; }
+    std::array<uint64_t, 3> BitsOf(uint64_t h) const {
+        const uint64_t mixed = h ^ (h >> 29);
+        return {(mixed * kProbe1) >> run_shift_, (mixed * kProbe2) >> run_shift_, (mixed * kProbe3) >> run_shift_};
+    }
     HugeVector<uint64_t> run_bits_;  // the runs present when the index was made
     uint32_t last_before_ = kNone;   // the live place before the last byte consumed
     int run_shift_ = 54;

@@ -348,8 +348,8 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
     uint64_t offset = 0;
     std::string buffer;
     Status s;
-    auto flush = [&](size_t at_least) {
-        if (s.ok() && buffer.size() >= at_least && !buffer.empty()) {
+    auto flush = [&] {
+        if (s.ok() && !buffer.empty()) {
             s = file.WriteAt(offset, buffer.data(), buffer.size());
             offset += buffer.size();
             buffer.clear();
@@ -368,11 +368,11 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
         }
         Put32(buffer, static_cast<uint32_t>(tag.keys->key_width()));
         Put32(buffer, static_cast<uint32_t>(tag.keys->size()));
-        // The coded size goes here once known.
-        flush(0);
-        const uint64_t size_at = offset;
+        // The coded size goes here once known; the keys start in a buffer
+        // of their own, for their checksum.
+        const uint64_t size_at = offset + buffer.size();
         Put64(buffer, 0);
-        flush(0);
+        flush();
         const uint64_t keys_at = offset;
         Checksum sum;
         const size_t width = tag.keys->key_width();
@@ -382,17 +382,17 @@ Status WriteIndexFile(FileSystem& fs, const std::string& path, uint32_t record_c
             previous = entry;
             if (buffer.size() >= kChunk) {
                 sum.Add(buffer.data(), buffer.size());
-                flush(0);
+                flush();
             }
         });
         sum.Add(buffer.data(), buffer.size());
-        flush(0);
+        flush();
         std::string size;
         Put64(size, offset - keys_at);
         if (s.ok()) s = file.WriteAt(size_at, size.data(), size.size());
         Put64(buffer, sum.value());
     }
-    flush(0);
+    flush();
     opened->reset();
     // The file is not flushed to the disk: the index is made again from the
     // table whenever what a crash left of it fails its checks. The old file
