@@ -818,5 +818,159 @@ Error message: %s</translation>
 Message : %s
 Quillop can't reply to other applications there</translation>
     </message>
+    <message>
+        <source>@ColName</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>@ColType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>@ColModified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>@ColToVerify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>@ColVerified</source>
+        <translation>Verified</translation>
+    </message>
+    <message>
+        <source>@ColSize</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>@ColURL</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>@ColState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>@Occurrences</source>
+        <translation>Occurrences</translation>
+    </message>
+    <message>
+        <source>@Welcome</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>@Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>@Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>@Once</source>
+        <translation>Once</translation>
+    </message>
+    <message>
+        <source>@LastUsedBy</source>
+        <translation>Last used by</translation>
+    </message>
+    <message>
+        <source>@NDaysAgo</source>
+        <translation>%s ago</translation>
+    </message>
+    <message>
+        <source>@NDaysPrevious</source>
+        <translation>Previous %s before</translation>
+    </message>
+    <message>
+        <source>@DateIn</source>
+        <translation>In %s</translation>
+    </message>
+    <message>
+        <source>@ManualHintRefresh</source>
+        <translation>The document is checked when you ask for "Refresh"</translation>
+    </message>
+    <message>
+        <source>@Inactivated</source>
+        <translation>Deactivated</translation>
+    </message>
+    <message>
+        <source>@NotReadNoRefresh</source>
+        <translation>No refreshment as long as not read</translation>
+    </message>
+    <message>
+        <source>@More</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>@Less</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>@AgentNameCantChange</source>
+        <translation>An agent name can't change while downloading,
+stop them first.</translation>
+    </message>
+    <message>
+        <source>@NouvelleAdresse</source>
+        <translation>New address</translation>
+    </message>
+    <message>
+        <source>@SaveAs</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>@SaveAsFilter</source>
+        <translation>Html files|*.htm,*.html,*.shtml|Text files|*.txt,*.doc|Image files|*.gif,*.jpg,*.jpeg,*.png|All types|*.*</translation>
+    </message>
+    <message>
+        <source>@AskOpenIncomplete</source>
+        <translation>The element you intend to open is incomplete.
+Do you wish to show the partially downloaded file ?</translation>
+    </message>
+    <message>
+        <source>@CantOpenPostRequest</source>
+        <translation>This page is a post request, the external browser can't open it</translation>
+    </message>
+    <message>
+        <source>@Proprietes</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>@ProprietesGroupees</source>
+        <translation>Grouped properties: %d elements selected</translation>
+    </message>
+    <message>
+        <source>@AskSlideShow</source>
+        <translation>This process makes it possible, for example, to make an automatic presentation of sites.
+The pages will process until you press the escape key.</translation>
+    </message>
+    <message>
+        <source>@OnlyIfActive</source>
+        <translation>only if active</translation>
+    </message>
+    <message>
+        <source>@AlarmIf</source>
+        <translation>Alarm if</translation>
+    </message>
+    <message>
+        <source>@AskCopyExecute</source>
+        <translation>The file is copied into %s
+in order to run it there.
+Remember to erase the file afterwards.</translation>
+    </message>
+    <message>
+        <source>@ComparedTo</source>
+        <translation>Compared to</translation>
+    </message>
+    <message>
+        <source>@PopupDeleteSelectedVersion</source>
+        <translation>Delete selected version</translation>
+    </message>
+    <message>
+        <source>@ElemDownloadBegin</source>
+        <translation>Downloading started %s ago
+ %d%% done</translation>
+    </message>
 </context>
 </TS>

@@ -141,6 +141,7 @@ Status Application::Start(const std::string& data_dir) {
         const size_t half = store::RemoveHalfMadeElements(*store_);
         if (half > 0) ui_.ShowInfo(Format(Msg("@HalfMadeRemoved"), {std::to_string(half)}));
     }
+    hub_.KeepPlaceOf({&store_->main(), &store_->img()});
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
     analyzer_ = std::make_unique<PageAnalyzer>(*this);
     // [General] Starting stays 1 until the first idle pass has run; from
@@ -449,6 +450,7 @@ Status Application::Close() {
     analyzer_.reset();
     alarms_.reset();
     const bool rebuild = store_->options().RebuildIndexes || repair_indexes_;
+    hub_.KeepPlaceOf({});
     Status s = store_->Close();
     if (!s.ok()) result = s;
     store_.reset();

@@ -19,10 +19,14 @@ void ChangeHub::Notify(const Change& change) {
     if (change.table == store::TableId::kMain && change.recno <= 1) return;
     // A copy: an observer may subscribe or leave while it is told.
     const std::vector<Entry> observers = observers_;
+    std::vector<xbase::Table::Place> places;
+    places.reserve(kept_.size());
+    for (xbase::Table* t : kept_) places.push_back(t->Tell());
     for (const Entry& e : observers) {
         if (change.table == store::TableId::kImg && !e.takes_attached) continue;
         e.observer(change);
     }
+    for (size_t i = 0; i < kept_.size(); ++i) kept_[i]->Restore(places[i]);
 }
 
 }  // namespace quillop

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/store.h"
+#include "xbase/table.h"
 
 namespace quillop {
 
@@ -27,6 +28,10 @@ public:
     // `takes_attached` says whether the observer wants changes of attached
     // files (IMG); most lists show only elements of MAIN. Answers an id.
     int Subscribe(Observer observer, bool takes_attached = false);
+    // The tables whose place (record, tag, scope) observers may move while
+    // they are told: the hub puts each back before Notify returns, so the
+    // code that announced a change goes on where it stood.
+    void KeepPlaceOf(std::vector<xbase::Table*> tables) { kept_ = std::move(tables); }
     void Unsubscribe(int id);
 
     // Tells every observer. Record 1 of MAIN (the root) is never announced.
@@ -45,6 +50,7 @@ private:
         bool takes_attached;
     };
     std::vector<Entry> observers_;
+    std::vector<xbase::Table*> kept_;
     int next_id_ = 1;
 };
 

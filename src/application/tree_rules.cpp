@@ -3,25 +3,64 @@
 #include <QCollator>
 #include <QString>
 
+#include "store/agents.h"
 #include "store/element.h"
+#include "store/schedule.h"
 #include "store/status_texts.h"
 #include "base/text.h"
 #include "store/texts.h"
 
 namespace quillop {
 
-NodeData MakeNode(store::Store& st, int32_t recno) {
+namespace {
+
+std::string YesNo(bool b) { return Msg(b ? "@Oui" : "@Non"); }
+
+// The overlay of an element, in the order of precedence.
+int OverlayOf(store::TElement& e, store::ElementKind kind, int status) {
+    const bool main = e.IsInMain();
+    if (main && kind != store::ElementKind::kRoot && !e.GetUserNotes().empty()) {
+        return NodeData::kNotesOverlay;
+    }
+    if (!e.GetActive()) return NodeData::kInactiveOverlay;
+    const bool document =
+        kind == store::ElementKind::kAddress || kind == store::ElementKind::kAttached;
+    if (document && status != 0 && (status < 200 || status >= 400)) {
+        return NodeData::kFailedOverlay;
+    }
+    if (main && (e.GetStatus(store::flag::kAlarmAlways) || e.GetStatus(store::flag::kAlarmOnce)) &&
+        !e.GetAlarmSearch().empty()) {
+        return NodeData::kConditionOverlay;
+    }
+    return NodeData::kNoOverlay;
+}
+
+bool IsExecutableType(const std::string& type) {
+    static const char* const kTypes[] = {"application/x-msdownload", "application/exe",
+                                         "application/x-executable", "application/x-msdos-program",
+                                         "application/octetstream", "application/octet-stream"};
+    for (const char* t : kTypes) {
+        if (type == t) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+NodeData MakeNode(store::Store& st, int32_t recno, ExtraColumn extra) {
     NodeData n;
     n.recno = recno;
     const bool attached = recno < 0;
     store::TElement e(st, attached ? store::TableId::kImg : store::TableId::kMain);
     if (!e.SetRecNo(static_cast<uint32_t>(attached ? -recno : recno))) return n;
     n.name = e.GetName();
-    const store::ElementKind kind = e.GetKind();
+    const store::ElementKind kind = attached ? store::ElementKind::kAttached : e.GetKind();
+    n.kind = kind;
+    n.active = e.GetActive();
     switch (kind) {
-        case store::ElementKind::kRoot: n.icon = 17; break;
-        case store::ElementKind::kAgent: n.icon = 0; break;
-        case store::ElementKind::kFolder: n.icon = 1; break;
+        case store::ElementKind::kRoot: n.icon = NodeData::kRootIcon; break;
+        case store::ElementKind::kAgent: n.icon = NodeData::kAgentIcon; break;
+        case store::ElementKind::kFolder: n.icon = NodeData::kFolderIcon; break;
         default: {
             n.modified = e.GetLastModified();
             n.next_check = e.GetNextVerify();
@@ -29,17 +68,155 @@ NodeData MakeNode(store::Store& st, int32_t recno) {
             n.size = e.GetSize();
             n.address = e.GetURL();
             n.status = e.GetStatusNumber();
-            if (!e.IsComplete()) {
-                n.icon = (n.status == 0 || n.status == 200) ? 3 : 5;
+            n.read = e.IsRead();
+            n.complete = e.IsComplete();
+            const std::string type = e.GetContentType();
+            if (!type.empty() && type == Lower(Msg("@DossierFtp"))) {
+                n.icon = NodeData::kFtpFolderIcon;
+            } else if (!n.complete) {
+                n.icon = (n.status == 0 || n.status == 200) ? NodeData::kWaitingIcon
+                                                            : NodeData::kErrorIcon;
+            } else if (e.GetStatus(store::flag::kIsFrame) && e.IsHtml()) {
+                n.icon = NodeData::kFrameIcon;
+            } else if (IsExecutableType(type)) {
+                n.icon = NodeData::kExecutableIcon;
             } else {
-                n.icon = e.GetStatus(store::flag::kIsFrame) ? 15 : 19;
+                n.icon = NodeData::kTypeIcon;
             }
         }
     }
-    n.extra = (kind == store::ElementKind::kAgent || kind == store::ElementKind::kFolder)
-                  ? Msg("@Folder")
-                  : e.GetContentType();
+    n.overlay = OverlayOf(e, kind, n.status);
+    n.extra = extra == ExtraColumn::kType
+                  ? ((kind == store::ElementKind::kAgent || kind == store::ElementKind::kFolder)
+                         ? Msg("@Folder")
+                         : e.GetContentType())
+                  : ExtraText(st, recno, extra);
     return n;
+}
+
+const char* ExtraColumnCaption(ExtraColumn choice) {
+    switch (choice) {
+        case ExtraColumn::kActive: return "Active";
+        case ExtraColumn::kAgent: return "Agent";
+        case ExtraColumn::kAlarm: return "Alarm";
+        case ExtraColumn::kOldVersions: return "Old versions";
+        case ExtraColumn::kComplete: return "Complete";
+        case ExtraColumn::kCookies: return "Cookies (accept)";
+        case ExtraColumn::kReceivedCookies: return "Received cookies";
+        case ExtraColumn::kPath: return "Path";
+        case ExtraColumn::kChildren: return "Children";
+        case ExtraColumn::kForms: return "Forms";
+        case ExtraColumn::kFrequency: return "Frequency";
+        case ExtraColumn::kImages: return "Images";
+        case ExtraColumn::kRead: return "Read";
+        case ExtraColumn::kNotes: return "Notes";
+        case ExtraColumn::kNew: return "New";
+        case ExtraColumn::kDepth: return "Depth";
+        case ExtraColumn::kServer: return "Server";
+        case ExtraColumn::kType: return "Type";
+        case ExtraColumn::kUsedBy: return "Used by";
+    }
+    return "";
+}
+
+bool ExtraColumnOffered(ExtraColumn choice, bool attached_list, bool expert, bool kept_headers) {
+    switch (choice) {
+        case ExtraColumn::kAlarm:
+        case ExtraColumn::kOldVersions:
+        case ExtraColumn::kPath:
+        case ExtraColumn::kChildren:
+        case ExtraColumn::kForms:
+        case ExtraColumn::kImages:
+        case ExtraColumn::kRead:
+        case ExtraColumn::kNotes:
+        case ExtraColumn::kDepth: return !attached_list;
+        case ExtraColumn::kUsedBy: return attached_list;
+        case ExtraColumn::kActive:
+        case ExtraColumn::kAgent: return expert;
+        case ExtraColumn::kServer: return expert && kept_headers;
+        default: return true;
+    }
+}
+
+std::string ExtraText(store::Store& st, int32_t recno, ExtraColumn choice,
+                      const std::function<std::string(const std::string&)>& cookies_for) {
+    const bool attached = recno < 0;
+    store::TElement e(st, attached ? store::TableId::kImg : store::TableId::kMain);
+    if (!e.SetRecNo(static_cast<uint32_t>(attached ? -recno : recno))) return {};
+    const store::ElementKind kind = attached ? store::ElementKind::kAttached : e.GetKind();
+    const bool document =
+        kind == store::ElementKind::kAddress || kind == store::ElementKind::kAttached;
+    const bool downloaded = document && e.IsComplete();
+    switch (choice) {
+        case ExtraColumn::kActive: return YesNo(e.GetActive());
+        case ExtraColumn::kAgent: return st.agents().NameOfAgent(e.GetAgentPath());
+        case ExtraColumn::kAlarm: {
+            std::string text = e.GetStatus(store::flag::kAlarmAlways) ? Msg("@Oui")
+                               : e.GetStatus(store::flag::kAlarmOnce) ? Msg("@Once")
+                                                                      : Msg("@Non");
+            if (!attached) {
+                const std::string condition = e.GetAlarmSearch();
+                if (!condition.empty()) text += ", if " + condition;
+            }
+            return text;
+        }
+        case ExtraColumn::kOldVersions: return std::to_string(e.GetVersions());
+        case ExtraColumn::kComplete: return document ? YesNo(e.IsComplete()) : std::string();
+        case ExtraColumn::kCookies: return YesNo(e.GetStatus(store::flag::kCookies));
+        case ExtraColumn::kReceivedCookies:
+            return document && cookies_for ? cookies_for(e.GetURL()) : std::string();
+        case ExtraColumn::kPath: {
+            if (attached) return {};
+            std::string path = e.GetFolderPath();
+            if (!path.empty() && path.back() == '/') path.pop_back();
+            return path;
+        }
+        case ExtraColumn::kChildren: return attached ? std::string() : YesNo(!e.GetChildsPath().empty());
+        case ExtraColumn::kForms: {
+            if (kind != store::ElementKind::kAddress) return {};
+            const std::string url = e.GetURL();
+            if (url.find('?') == std::string::npos) return Msg("@Non");
+            return Msg("@Oui") + (url.find("??") != std::string::npos ? " (Post)" : " (Get)");
+        }
+        case ExtraColumn::kFrequency:
+            return FrequencyText(e.GetFrequency(), attached,
+                                 attached ? e.GetOnlyIfPar() : e.GetStatus(store::flag::kOnlyIfRead));
+        case ExtraColumn::kImages: return YesNo(e.GetDownLoadImages());
+        case ExtraColumn::kRead: return downloaded ? YesNo(e.IsRead()) : std::string();
+        case ExtraColumn::kNotes: {
+            if (attached) return {};
+            std::string notes = e.GetUserNotes();
+            std::string out;
+            for (size_t i = 0; i < notes.size(); ++i) {
+                if (notes[i] == '\r') continue;
+                if (notes[i] == '\n') {
+                    out += " \xC2\xB6 ";
+                } else {
+                    out += notes[i];
+                }
+            }
+            return out;
+        }
+        case ExtraColumn::kNew:
+            return downloaded ? YesNo(e.GetBeforeLastModified() == 0 && !e.IsRead()) : std::string();
+        case ExtraColumn::kDepth:
+            return kind == store::ElementKind::kAddress ? std::to_string(e.GetLinkDepth())
+                                                         : std::string();
+        case ExtraColumn::kServer: {
+            if (!document) return {};
+            const std::string messages = e.GetMessages();
+            const size_t at = messages.find("Server");
+            if (at == std::string::npos || at + 8 > messages.size()) return {};
+            const size_t end = messages.find("<br>", at + 8);
+            return messages.substr(at + 8, end == std::string::npos ? std::string::npos : end - at - 8);
+        }
+        case ExtraColumn::kType:
+            return (kind == store::ElementKind::kAgent || kind == store::ElementKind::kFolder)
+                       ? Msg("@Folder")
+                       : e.GetContentType();
+        case ExtraColumn::kUsedBy: return attached ? e.GetLocation() : std::string();
+    }
+    return {};
 }
 
 namespace {

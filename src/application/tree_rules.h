@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
+#include "store/element.h"
 #include "store/status_texts.h"
 #include "store/store.h"
 
@@ -22,13 +25,50 @@ struct NodeData {
     double verified = 0;
     int64_t size = 0;
     std::string address;
+    std::string content_type;
     int status = 0;
     int icon = 0;  // 0 agent, 1 folder, 17 root, 3 not downloaded, 5 error...
+    int overlay = kNoOverlay;
+    bool read = false;
+    bool complete = true;  // true for elements that are not documents
+    bool active = true;
+    store::ElementKind kind = store::ElementKind::kAddress;
     int count = -1;
+
+    static constexpr int kNoOverlay = 255;
+    // Icons of the element kinds; a downloaded document of another kind of
+    // content shows its content type's icon (kTypeIcon).
+    static constexpr int kAgentIcon = 0, kFolderIcon = 1, kWaitingIcon = 3, kErrorIcon = 5,
+                         kExecutableIcon = 12, kFtpFolderIcon = 13, kFrameIcon = 15, kRootIcon = 17,
+                         kTypeIcon = 19;
+    // Overlays: user notes, a failed check, inactive, an alarm with a
+    // condition.
+    static constexpr int kNotesOverlay = 0, kFailedOverlay = 1, kInactiveOverlay = 2,
+                         kConditionOverlay = 3;
+
+    bool is_document() const {
+        return kind == store::ElementKind::kAddress || kind == store::ElementKind::kAttached;
+    }
 };
 
+// What column 1 of the lists shows: one choice for every list.
+enum class ExtraColumn {
+    kActive, kAgent, kAlarm, kOldVersions, kComplete, kCookies, kReceivedCookies, kPath,
+    kChildren, kForms, kFrequency, kImages, kRead, kNotes, kNew, kDepth, kServer, kType, kUsedBy
+};
+// The menu caption of a choice (also column 1's caption).
+const char* ExtraColumnCaption(ExtraColumn choice);
+// The text of column 1 for the element at `recno` (negative: IMG).
+// `cookies_for` gives the cookies held for an address ("Received cookies").
+std::string ExtraText(store::Store& store, int32_t recno, ExtraColumn choice,
+                      const std::function<std::string(const std::string&)>& cookies_for = {});
+// Whether a choice is offered: in the attached-files list or the others,
+// in expert mode or not, with communications kept or not.
+bool ExtraColumnOffered(ExtraColumn choice, bool attached_list, bool expert, bool kept_headers);
+
 // Fills a node from the element at record `recno` (negative: IMG).
-NodeData MakeNode(store::Store& store, int32_t recno);
+// Column 1 takes ExtraText(`extra`).
+NodeData MakeNode(store::Store& store, int32_t recno, ExtraColumn extra = ExtraColumn::kType);
 
 // Negative when `a` comes before `b` in the ascending order of `column`;
 // folders come before other elements whatever the direction.

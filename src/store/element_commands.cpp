@@ -24,27 +24,6 @@ std::string BareName(std::string name) {
     return Lower(TrimRight(name));
 }
 
-// Children of MAIN record `parent` in display order.
-std::vector<uint32_t> ChildrenOf(Store& store, uint32_t parent) {
-    std::vector<uint32_t> out;
-    FerrixTable& main = store.main();
-    std::string prefix;
-    if (parent != 0) {
-        if (!main.GoToRecord(parent)) return out;
-        std::string childs = main.GetTrimString(fld::kChildsPath);
-        if (childs.empty()) return out;
-        prefix = main.GetTrimString(fld::kPath) + childs;
-    }
-    main.SetOrder(tag::kPath);
-    const std::string key = prefix + std::string(90 - prefix.size(), ' ');
-    for (bool found = main.SeekFound(key); found && !main.Eof() && main.GetString(fld::kPath) == key;
-         main.Skip(1)) {
-        if (parent == 0 && (main.RecNo() == 1 || main.GetString(fld::kIsFile) != "F")) continue;
-        out.push_back(main.RecNo());
-    }
-    return out;
-}
-
 bool ParseBool(std::string_view v, bool* out) {
     std::string l = Lower(Trim(v));
     if (l == "1" || l == "yes" || l == "true" || l == "on") {
@@ -339,6 +318,32 @@ Status SetElementOptions(Store& store, uint32_t recno,
     e.SetRecNo(recno);
     if (rules_changed) e.SetDownLoadLinks(TElement::BuildLinkRules(rules));
     return store.main().Commit();
+}
+
+std::vector<ChildRecord> ListChildren(Store& store, uint32_t parent) {
+    std::vector<ChildRecord> out;
+    FerrixTable& main = store.main();
+    std::string prefix;
+    if (parent != 0) {
+        if (!main.GoToRecord(parent)) return out;
+        std::string childs = main.GetTrimString(fld::kChildsPath);
+        if (childs.empty()) return out;
+        prefix = main.GetTrimString(fld::kPath) + childs;
+    }
+    main.SetOrder(tag::kPath);
+    const std::string key = prefix + std::string(90 - prefix.size(), ' ');
+    for (bool found = main.SeekFound(key); found && !main.Eof() && main.GetString(fld::kPath) == key;
+         main.Skip(1)) {
+        if (parent == 0 && (main.RecNo() == 1 || main.GetString(fld::kIsFile) != "F")) continue;
+        out.push_back({main.RecNo(), !main.GetTrimString(fld::kChildsPath).empty()});
+    }
+    return out;
+}
+
+std::vector<uint32_t> ChildrenOf(Store& store, uint32_t parent) {
+    std::vector<uint32_t> out;
+    for (const ChildRecord& c : ListChildren(store, parent)) out.push_back(c.recno);
+    return out;
 }
 
 std::vector<TreeLine> ListTree(Store& store, uint32_t root) {

@@ -43,6 +43,15 @@ Status SetElementOptions(Store& store, uint32_t recno,
                          const std::vector<std::pair<std::string, std::string>>& options);
 std::vector<std::string> OptionKeys();
 
+// The children of MAIN record `parent` in display order (folders first, then
+// documents, each by lower-case name); parent 0 gives the agents' records.
+struct ChildRecord {
+    uint32_t recno = 0;
+    bool has_children = false;  // it has a ChildsPath
+};
+std::vector<ChildRecord> ListChildren(Store& store, uint32_t parent);
+std::vector<uint32_t> ChildrenOf(Store& store, uint32_t parent);
+
 struct TreeLine {
     uint32_t recno = 0;
     int depth = 0;

@@ -815,6 +815,13 @@ Status Table::SetOrder(int tag) {
     return Status::Ok();
 }
 
+void Table::Restore(const Place& place) {
+    if (order_ != place.order) SetOrder(place.order);
+    scope_top_ = place.scope_top;
+    scope_bottom_ = place.scope_bottom;
+    if (place.recno != 0 && recno_ != place.recno) Go(place.recno);
+}
+
 void Table::SetScope(std::string top, std::string bottom) {
     scope_top_ = std::move(top);
     scope_bottom_ = std::move(bottom);

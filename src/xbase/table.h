@@ -114,6 +114,16 @@ public:
     // without reading their records.
     void SetScope(std::string top, std::string bottom);
     int IndexOrd() const { return order_; }
+    // Where the table stands: its record, its tag and the tag's scope.
+    // Code that moves a table while another part walks it (an observer of
+    // changes) takes the place first and puts it back after.
+    struct Place {
+        uint32_t recno = 0;
+        int order = 0;
+        std::string scope_top, scope_bottom;
+    };
+    Place Tell() const { return {recno_, order_, scope_top_, scope_bottom_}; }
+    void Restore(const Place& place);
     // Positions on the first key of the active tag that begins with `key`
     // (and passes the query); at the end when there is none.
     Result<bool> Seek(std::string_view key);

@@ -132,6 +132,21 @@ TEST_F(ActionsTest, ADeletedSubPageIsExcludedFromItsParentsCapture) {
     }
 }
 
+TEST_F(ActionsTest, AnObserverThatReadsTheTreeLeavesTheAnnouncerWhereItStood) {
+    // A list that reads children while it is told moves MAIN's record and
+    // tag; the code that announced goes on with its own record.
+    const int reader = app_.hub().Subscribe([this](const Change&) { store::ListChildren(st(), agent_); });
+    const uint32_t first = Address(agent_, "http://a.example/");
+    const uint32_t second = Address(agent_, "http://b.example/");
+    app_.hub().Unsubscribe(reader);
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(e.SetRecNo(first));
+    EXPECT_EQ(e.GetURL(), "http://a.example/");
+    ASSERT_TRUE(e.SetRecNo(second));
+    EXPECT_EQ(e.GetURL(), "http://b.example/");
+    EXPECT_NE(first, second);
+}
+
 TEST_F(ActionsTest, EveryChangeOfTheStoreReachesTheHub) {
     const uint32_t folder = Folder(agent_, "F");
     const uint32_t page = Address(agent_, "http://a/");
