@@ -1,9 +1,29 @@
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include "app/keyring.h"
 #include "application/ui/main_window.h"
 #include "application/ui/single_instance.h"
+
+namespace {
+
+// SIGTERM and SIGINT reach the event loop through a socket pair: the
+// handler only writes a byte, and the window closes in order from there.
+int signal_pipe[2] = {-1, -1};
+
+void OnSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] ssize_t n = ::write(signal_pipe[0], &byte, 1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Without TZ, the C library looks at /etc/localtime again at every
@@ -14,6 +34,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Quillop");
     QApplication::setOrganizationName("Quillop");
     QApplication::setApplicationVersion(QStringLiteral(QUILLOP_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("quillop"));
+    // Outside a desktop that names an icon theme, the one every Debian
+    // desktop installs.
+    if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quillop"),
+                                                 QIcon::fromTheme(QStringLiteral("emblem-web"))));
 
     // One program per executable and data folder: a second start hands over
     // its arguments and ends.
@@ -24,12 +52,41 @@ int main(int argc, char** argv) {
     quillop::KeyringSecretStore keyring;
     quillop::ui::MainWindow window;
     QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,
-                     [&window](const QStringList&) { window.Activate(); });
+                     [&window](const QStringList& arguments) {
+                         window.Activate();
+                         window.TakeArguments(arguments);
+                     });
     QString error = window.OpenStore(data, &keyring);
     if (!error.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Quillop"), error);
         return 1;
     }
+
+    // A signal or the end of the desktop session closes the window as the
+    // Exit command does, so the store is left closed and unmarked.
+    auto close_in_order = [&window] {
+        if (window.application() == nullptr) return;
+        if (!window.close()) QTimer::singleShot(200, &window, [&window] { window.close(); });
+    };
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) == 0) {
+        auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, &app);
+        QObject::connect(notifier, &QSocketNotifier::activated, &app, [close_in_order] {
+            char byte;
+            [[maybe_unused]] ssize_t n = ::read(signal_pipe[1], &byte, 1);
+            close_in_order();
+        });
+        struct sigaction action = {};
+        action.sa_handler = OnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+    }
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [close_in_order](QSessionManager&) { close_in_order(); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [close_in_order] { close_in_order(); });
+
     window.show();
+    window.TakeArguments(app.arguments());
     return app.exec();
 }

@@ -169,12 +169,14 @@ Status Application::OpenStore() {
         hub_.Notify(table, recno, mode);
     };
     events.agents_changed = [this](bool opened) {
-        if (!downloads_) return;
-        if (opened) {
-            downloads_->manager().AgentsOpened();
-        } else {
-            downloads_->manager().AgentsClosed();
+        if (downloads_) {
+            if (opened) {
+                downloads_->manager().AgentsOpened();
+            } else {
+                downloads_->manager().AgentsClosed();
+            }
         }
+        if (on_agents_changed) on_agents_changed(opened);
     };
     Status s = store_->Open(data_dir_, secrets_, progress_);
     if (!s.ok()) store_.reset();

@@ -100,6 +100,8 @@ public:
     // every 300 ms one idle pass and the page-analysis queue; every 5 s the
     // connection watch. What they drive is set by the parts that own it.
     std::function<void()> on_analysis_tick;
+    // Told after agents were opened or closed (the lists add or drop them).
+    std::function<void(bool opened)> on_agents_changed;
     std::function<void()> on_connection_tick;
 
     // The page-analysis queue: record numbers with their priority, oldest

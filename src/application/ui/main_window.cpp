@@ -1,16 +1,65 @@
 #include "application/ui/main_window.h"
 
+#include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
 
+#include "application/alarms.h"
+#include "application/downloads.h"
+#include "application/ui/address_box.h"
+#include "application/ui/downloads_window.h"
+#include "application/ui/element_icons.h"
+#include "application/ui/element_tree_model.h"
+#include "application/ui/element_tree_view.h"
+#include "base/text.h"
 #include "store/agents.h"
-#include "viewing/capture_proxies.h"
+#include "store/element.h"
+#include "store/element_commands.h"
 #include "store/store_paths.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+#include "viewing/capture_proxies.h"
 
 namespace quillop::ui {
+
+using store::ElementKind;
+using store::TableId;
+using store::TElement;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+bool IsCaptureAddress(const QString& a) {
+    for (const char* scheme : {"http://", "https://", "ftp://", "file://"}) {
+        if (a.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 QString DataFolderFromArguments(const QStringList& arguments) {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -20,6 +69,18 @@ QString DataFolderFromArguments(const QStringList& arguments) {
         if (arguments[i].startsWith(QLatin1String("--data="))) return arguments[i].mid(7);
     }
     return QString();
+}
+
+QStringList AddressesFromArguments(const QStringList& arguments) {
+    QStringList out;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--data")) {
+            ++i;
+            continue;
+        }
+        if (IsCaptureAddress(arguments[i])) out << arguments[i];
+    }
+    return out;
 }
 
 void MessageBoxUserInterface::ShowInfo(const std::string& text) {
@@ -36,24 +97,37 @@ Answer MessageBoxUserInterface::AskUser(const std::string& text, Buttons buttons
     return answer == QMessageBox::No ? Answer::kNo : Answer::kCancel;
 }
 
-MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), label_(new QLabel(this)), ui_(this) {
+MainWindow::MainWindow(QWidget* parent, UserInterface* ui)
+    : QMainWindow(parent), message_boxes_(this), ui_(ui != nullptr ? ui : &message_boxes_) {
     setWindowTitle(QStringLiteral("Quillop"));
-    label_->setAlignment(Qt::AlignCenter);
-    label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    setCentralWidget(label_);
-    resize(900, 600);
+    setObjectName(QStringLiteral("MainWindow"));
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName(QStringLiteral("Views"));
+    setCentralWidget(mdi_);
+    resize(1000, 700);
 }
 
 MainWindow::~MainWindow() {
+    // The lists observe the application: they go first.
+    delete downloads_sub_;
+    delete tree_;
+    delete model_;
+    delete address_box_;
     if (app_) app_->Close();
 }
 
 void MainWindow::Activate() {
+    ShowTray(false);
     show();
     setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     raise();
     activateWindow();
+}
+
+void MainWindow::TakeArguments(const QStringList& arguments) {
+    const QStringList addresses = AddressesFromArguments(arguments);
+    if (!addresses.isEmpty() && app_) AddAddresses(addresses, 0);
 }
 
 QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
@@ -61,33 +135,1088 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     if (!data_dir.isEmpty()) where.override_dir = data_dir.toStdString();
     auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
     if (!dir.ok()) return QString::fromStdString(dir.status().message());
-    auto app = std::make_unique<Application>(ui_, secrets);
+    auto app = std::make_unique<Application>(*ui_, secrets);
     app->set_download_on_opening(true);
     Status s = app->Start(*dir);
     if (!s.ok()) return QString::fromStdString(s.message());
     data_dir_ = *dir;
     app_ = std::move(app);
+    actions_ = std::make_unique<ElementActions>(*app_);
+    BuildPanels();
+    BuildMenus();
+    BuildToolBars();
+    BuildStatusBar();
+    RestorePlacement();
     // The rest of the start-up runs once the event loop is idle.
-    QTimer::singleShot(0, this, [this] {
-        if (!app_) return;
-        app_->FirstIdlePass();
-        app_->StartProxies();
-        // The embedded browser's plain "http" requests go to the internal
-        // proxy, which answers them from the store.
-        if (viewing::ProxyServer* internal = app_->proxies().internal()) {
-            QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                                             static_cast<quint16>(internal->port())));
+    QTimer::singleShot(0, this, [this] { StartWindows(); });
+    return QString();
+}
+
+void MainWindow::StartWindows() {
+    if (!app_) return;
+    app_->FirstIdlePass();
+    // A new store gets the agent every store starts with.
+    if (app_->store().agents().entries().empty()) {
+        app_->store().agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
+    }
+    app_->StartProxies();
+    // The embedded browser's plain "http" requests go to the internal
+    // proxy, which answers them from the store.
+    if (viewing::ProxyServer* internal = app_->proxies().internal()) {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
+                                                         static_cast<quint16>(internal->port())));
+    }
+    app_->on_agents_changed = [this](bool) {
+        if (model_) model_->SyncAgents();
+    };
+    model_->SyncAgents();
+    const QModelIndex root = model_->index(0, 0);
+    if (model_->canFetchMore(root)) model_->fetchMore(root);
+    tree_->expand(root);
+    // The first agent is the current element to begin with.
+    const QModelIndex first = model_->index(0, 0, model_->index(0, 0));
+    Select(first.isValid() ? model_->RecnoOf(first) : 1);
+    app_->alarms().on_alarm = [this](const std::string& title, const std::string& text) { OnAlarm(title, text); };
+    RefreshAlarms();
+    capture::ConnectionControl& control = app_->downloads().control();
+    control.on_session_end = [this] { UpdateConnectionPanels(); };
+    app_->downloads().on_finished = [this](const capture::FetchOutcome&, const std::string&) {
+        UpdateConnectionPanels();
+    };
+    app_->on_connection_tick = [this] { UpdateConnectionPanels(); };
+    if (app_->downloads().manager().running_session()) ShowDownloads();
+    RefreshCommandStates();
+    UpdateConnectionPanels();
+}
+
+// --- building ------------------------------------------------------------
+
+QAction* MainWindow::Add(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
+                         void (MainWindow::*slot)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!keys.isEmpty()) action->setShortcut(keys);
+    if (slot != nullptr) connect(action, &QAction::triggered, this, slot);
+    if (menu != nullptr) menu->addAction(action);
+    addAction(action);  // the keys work wherever the focus is in the window
+    commands_.insert(action->objectName(), action);
+    return action;
+}
+
+QMenu* MainWindow::menu_of(const QString& name) const { return menus_.value(name); }
+
+void MainWindow::BuildMenus() {
+    auto menu = [this](const char* name, const QString& caption) {
+        QMenu* m = menuBar()->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        menus_.insert(m->objectName(), m);
+        connect(m, &QMenu::aboutToShow, this, &MainWindow::RefreshCommandStates);
+        return m;
+    };
+    // Commands whose windows come with later work are shown, disabled.
+    auto later = [this](QMenu* m, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+        QAction* a = Add(m, name, caption, keys, nullptr);
+        a->setEnabled(false);
+        a->setProperty("later", true);
+        return a;
+    };
+    using K = QKeySequence;
+
+    QMenu* file = menu("MenuFile", tr("&File"));
+    later(file, "MenuNouveauSite", tr("Capture new site..."));
+    Add(file, "MenuNouvelleAdresse", tr("New address..."), K(Qt::Key_Insert), &MainWindow::NewAddress);
+    Add(file, "PopupNouveauRepertoire", tr("New folder"), &MainWindow::NewFolder);
+    later(file, "MenuNouvelAgent", tr("New agent..."));
+    Add(file, "MenuOuvrirAgent", tr("Open agent..."), K(Qt::CTRL | Qt::Key_O), &MainWindow::OpenAgent);
+    Add(file, "MenuOuvrirTousAgents", tr("Open all agents"), &MainWindow::OpenAllAgents);
+    Add(file, "MenuFermerAgent", tr("Close agent"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::CloseAgent);
+    Add(file, "MenuFermerTousAgents", tr("Close all agents"), &MainWindow::CloseAllAgents);
+    later(file, "MenuReconstruire", tr("Rebuild server structure..."));
+    file->addSeparator();
+    Add(file, "PopupSauverSous", tr("Save as..."), K(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
+    later(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E));
+    later(file, "MenuDefilement", tr("Slideshow..."));
+    file->addSeparator();
+    later(file, "MenuMiseEnPage", tr("Print page layout..."));
+    later(file, "MenuApercu", tr("Print preview"));
+    later(file, "MenuImprimer", tr("Print..."), K(Qt::CTRL | Qt::Key_P));
+    file->addSeparator();
+    later(file, "MenuImportFavoris", tr("Import IE's favorites..."));
+    later(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."));
+    file->addSeparator();
+    later(file, "MenuPreferences", tr("Preferences..."));
+    later(file, "MenuConnexion", tr("Choose connection..."));
+    later(file, "MenuCompactage", tr("Packing..."));
+    later(file, "MenuSauvegarde", tr("Backup and restore..."));
+    QAction* expert = Add(file, "MenuExpertMode", tr("Expert mode"), &MainWindow::ToggleExpertMode);
+    expert->setCheckable(true);
+    QMenu* language = file->addMenu(tr("Language"));
+    language->setObjectName(QStringLiteral("MenuLanguage"));
+    QAction* english = language->addAction(QStringLiteral("English"));
+    english->setCheckable(true);
+    english->setChecked(true);
+    file->addSeparator();
+    Add(file, "MenuQuitter", tr("Exit"), K(Qt::CTRL | Qt::Key_Q), &MainWindow::Exit);
+
+    QMenu* edit = menu("MenuEdit", tr("&Edit"));
+    Add(edit, "MenuSelectAll", tr("Select all"), K(Qt::CTRL | Qt::Key_A), &MainWindow::SelectAll);
+    Add(edit, "PopupCopierURL", tr("Copy URL to clipboard"), K(Qt::CTRL | Qt::Key_B), &MainWindow::CopyUrl);
+    later(edit, "MenuCopier", tr("Copy"), K(Qt::CTRL | Qt::Key_C));
+    Add(edit, "MenuAddToBlackList", tr("Add to black list..."), &MainWindow::AddToBlackList);
+    Add(edit, "PopupMenuRenommer", tr("Rename"), K(Qt::Key_F2), &MainWindow::Rename);
+    Add(edit, "PopupSupprimer", tr("Delete"), K(Qt::Key_Delete), &MainWindow::Delete);
+    Add(edit, "PopupActivate", tr("Activate"), K(Qt::CTRL | Qt::Key_Space), &MainWindow::Activate_);
+    QAction* refresh = Add(edit, "PopupRafraichir", tr("Refresh"), K(Qt::Key_F5), &MainWindow::Refresh);
+    refresh->setShortcuts({K(Qt::Key_F5), K(Qt::SHIFT | Qt::Key_F5)});
+    QMenu* mark = edit->addMenu(tr("Mark as"));
+    mark->setObjectName(QStringLiteral("MenuMarkAs"));
+    Add(mark, "PopupLu", tr("Read"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &MainWindow::MarkRead);
+    Add(mark, "PopupNonLu", tr("Not read"), K(Qt::CTRL | Qt::Key_R), &MainWindow::MarkNotRead);
+    Add(edit, "MenuEditerNotes", tr("Edit notes..."), K(Qt::CTRL | Qt::Key_N), &MainWindow::EditNotes);
+    later(edit, "PopupProprietes", tr("Properties..."), K(Qt::ALT | Qt::Key_Return));
+    later(edit, "PopupProprietesGroupees", tr("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return));
+    later(edit, "MenuRecherche", tr("Search..."), K(Qt::Key_F3));
+
+    QMenu* connection = menu("MenuConnection", tr("&Connection"));
+    Add(connection, "MenuDemarrer", tr("Start downloading"), K(Qt::Key_F9), &MainWindow::StartDownloading);
+    Add(connection, "MenuStop", tr("Don't start new downloads"), &MainWindow::ToggleStop)->setCheckable(true);
+    Add(connection, "MenuRaccrocher", tr("Hang up now"), &MainWindow::HangUpNow);
+    connection->addSeparator();
+    Add(connection, "MenuDownloadOnOpening", tr("Download on opening"), &MainWindow::ToggleDownloadOnOpening)
+        ->setCheckable(true);
+    Add(connection, "MenuStayReady", tr("Stay ready to download"), &MainWindow::ToggleStayReady)->setCheckable(true);
+    Add(connection, "MenuHangUpWhenFinished", tr("Hang up once finished"), &MainWindow::ToggleHangUpWhenFinished)
+        ->setCheckable(true);
+
+    QMenu* view = menu("MenuView", tr("&View"));
+    Add(view, "MenuDownloads", tr("Downloads"), &MainWindow::ShowDownloads);
+    Add(view, "MenuAlarms", tr("Alarms"), &MainWindow::ShowAlarms);
+    later(view, "MenuBlackList", tr("Black list"));
+    later(view, "MenuCorbeille", tr("Recycle bin"));
+    view->addSeparator();
+    later(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6));
+    later(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7));
+    later(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7));
+    later(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8));
+    later(view, "MenuVersions", tr("Versions"));
+    later(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10));
+    QMenu* look = view->addMenu(tr("Change Quillop's look"));
+    look->setObjectName(QStringLiteral("MenuLook"));
+    auto* looks = new QActionGroup(this);
+    for (const char* theme : {"Modern", "Emphasized", "Minded", "Stripes", "Bright", "Colored"}) {
+        QAction* a = look->addAction(tr(theme));
+        a->setCheckable(true);
+        looks->addAction(a);
+    }
+    looks->actions().first()->setChecked(true);
+    QMenu* bars = view->addMenu(tr("Tool bars"));
+    bars->setObjectName(QStringLiteral("MenuToolBars"));
+    auto* styles = new QActionGroup(this);
+    const char* const kStyleNames[] = {"MenuToolBarRight", "MenuToolBarUnder", "MenuToolBarNoText"};
+    const char* const kStyleCaptions[] = {"Text on right", "Text under", "Without text"};
+    for (int i = 0; i < 3; ++i) {
+        QAction* a = Add(bars, kStyleNames[i], tr(kStyleCaptions[i]), nullptr);
+        a->setCheckable(true);
+        styles->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { ToolBarText(i); });
+    }
+    Add(bars, "MenuToolBarGestion", tr("Management"), nullptr)->setCheckable(true);
+    Add(bars, "MenuToolBarResize", tr("Enlarge/reduce"), nullptr)->setCheckable(true);
+    QAction* full = Add(view, "MenuCacherArborescence", tr("Full screen"), K(Qt::CTRL | Qt::Key_H),
+                        &MainWindow::ToggleFullScreen);
+    full->setCheckable(true);
+    Add(view, "PopupVoirDansBrowserExterne", tr("Open in associated program"), K(Qt::Key_F12),
+        &MainWindow::OpenExternal);
+    Add(view, "PopupVoirSource", tr("Source"), K(Qt::CTRL | Qt::Key_U), &MainWindow::ViewSource);
+    Add(view, "MenuDevelopper", tr("Expand tree structure"), &MainWindow::ExpandTree);
+    Add(view, "MenuEnvelopper", tr("Collapse tree structure"), &MainWindow::CollapseTree);
+    QAction* next = Add(view, "MenuProchaineAdresseNonLue", tr("Next unread address"), K(Qt::CTRL | Qt::Key_W),
+                        &MainWindow::NextUnread);
+    next->setShortcuts({K(Qt::CTRL | Qt::Key_W), K(Qt::CTRL | Qt::Key_Return)});
+    Add(view, "MenuProchaineAdresseJamaisLue", tr("Next address never read"), K(Qt::CTRL | Qt::Key_X),
+        &MainWindow::NextNeverRead);
+
+    QMenu* window = menu("MenuWindow", tr("&Window"));
+    Add(window, "MenuFenetreCascade", tr("Cascade"), &MainWindow::Cascade);
+    QAction* tile = Add(window, "MenuFenetreMosaiqueHor", tr("Tile horizontally"), K(Qt::CTRL | Qt::Key_G),
+                        &MainWindow::TileHorizontally);
+    tile->setShortcuts({K(Qt::CTRL | Qt::Key_G), K(Qt::SHIFT | Qt::Key_F4)});
+    Add(window, "MenuFenetreMosaiqueVer", tr("Tile vertically"), &MainWindow::TileVertically);
+    connect(window, &QMenu::aboutToShow, this, [this, window] {
+        // One entry per open view, after the three commands.
+        const QList<QAction*> all = window->actions();
+        for (qsizetype i = 3; i < all.size(); ++i) window->removeAction(all[i]);
+        if (!mdi_->subWindowList().isEmpty()) window->addSeparator();
+        for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+            window->addAction(sub->windowTitle(), this, [this, sub] { mdi_->setActiveSubWindow(sub); });
         }
     });
-    store::Store& st = app_->store();
-    const QString folder = QString::fromStdString(data_dir_);
-    label_->setText(tr("Store open in %1\n%2 elements, %3 attached files, %4 agents")
-                        .arg(folder)
-                        .arg(st.main().RecCount() > 0 ? st.main().RecCount() - 1 : 0)
-                        .arg(st.img().RecCount())
-                        .arg(st.agents().entries().size()));
-    statusBar()->showMessage(tr("Store open: %1").arg(folder));
-    return QString();
+
+    QMenu* help = menu("MenuHelp", tr("&Help"));
+    Add(help, "MenuAideSommaire", tr("Help summary"), K(Qt::Key_F1), &MainWindow::HelpSummary);
+    Add(help, "MenuAideIndex", tr("Help index"), &MainWindow::HelpSummary);
+    Add(help, "MenuAideRecherche", tr("Search in help"), &MainWindow::HelpSummary);
+    Add(help, "MenuAbout", tr("About..."), &MainWindow::About);
+
+    // Keys without a menu entry.
+    Add(nullptr, "KeySelectNext", tr("Next element"), K(Qt::CTRL | Qt::Key_D), &MainWindow::SelectNext);
+    Add(nullptr, "KeySelectPrevious", tr("Previous element"), K(Qt::CTRL | Qt::Key_Z), &MainWindow::SelectPrevious);
+    Add(nullptr, "KeyBack", tr("Back"), K(Qt::ALT | Qt::Key_Left), &MainWindow::HistoryBack);
+    Add(nullptr, "KeyNext", tr("Next"), K(Qt::ALT | Qt::Key_Right), &MainWindow::HistoryNext);
+    Add(nullptr, "KeyCloseView", tr("Close the view"), K(Qt::CTRL | Qt::Key_F4), &MainWindow::CloseFirstView);
+    Add(nullptr, "KeyMaximiseView", tr("Maximise the view"), K(Qt::CTRL | Qt::Key_M), &MainWindow::MaximiseFirstView);
+
+    // The pop-up menu of the tree: the element commands.
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tree_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex i = tree_->indexAt(at);
+        if (!i.isValid() || model_->RecnoOf(i) <= 1) return;
+        if (!tree_->selectionModel()->isSelected(i)) tree_->setCurrentIndex(i);
+        RefreshCommandStates();
+        QMenu popup(this);
+        for (const char* name : {"PopupActivate", "PopupVoirDansBrowserExterne", "MenuNouvelleAdresse",
+                                 "PopupNouveauRepertoire", "PopupCopierURL", "MenuAddToBlackList",
+                                 "PopupMenuRenommer", "PopupSupprimer", "PopupRafraichir", "PopupVoirSource",
+                                 "PopupSauverSous", "PopupLu", "PopupNonLu", "MenuEditerNotes"}) {
+            QAction* a = command(QString::fromLatin1(name));
+            if (a != nullptr && a->isVisible()) popup.addAction(a);
+        }
+        popup.exec(tree_->viewport()->mapToGlobal(at));
+    });
+}
+
+void MainWindow::BuildToolBars() {
+    auto bar = [this](const char* name, const QString& caption) {
+        QToolBar* b = addToolBar(caption);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    data_bar_ = bar("ToolbarData", tr("Management"));
+    auto button = [this](QToolBar* b, const char* command_name, const char* icon) {
+        QAction* a = command(QString::fromLatin1(command_name));
+        if (a == nullptr) return;
+        if (a->icon().isNull()) a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->addAction(a);
+    };
+    button(data_bar_, "MenuNouvelleAdresse", "document-new");
+    button(data_bar_, "PopupNouveauRepertoire", "folder-new");
+    button(data_bar_, "MenuDemarrer", "media-playback-start");
+    button(data_bar_, "MenuStop", "media-playback-stop");
+    button(data_bar_, "PopupRafraichir", "view-refresh");
+    button(data_bar_, "PopupSupprimer", "edit-delete");
+    text_bars_ << data_bar_;
+
+    QToolBar* navigation = bar("ToolbarNavigation", tr("Navigation"));
+    QAction* home = navigation->addAction(QIcon::fromTheme("go-home"), tr("   Home   "), this, [this] { Select(1); });
+    home->setObjectName(QStringLiteral("TBItemHome"));
+    QAction* up = navigation->addAction(QIcon::fromTheme("go-up"), tr("  Parent  "), this, [this] {
+        const QModelIndex p = tree_->currentIndex().parent();
+        if (p.isValid()) Select(model_->RecnoOf(p));
+    });
+    up->setObjectName(QStringLiteral("TBItemParent"));
+    button(navigation, "KeyBack", "go-previous");
+    button(navigation, "KeyNext", "go-next");
+    QAction* unread = navigation->addAction(QIcon::fromTheme("mail-unread"), tr("Not read"), this,
+                                            &MainWindow::NextUnread);
+    unread->setObjectName(QStringLiteral("TBItemNotRead"));
+    text_bars_ << navigation;
+
+    addToolBarBreak();
+    QToolBar* url = bar("ToolWindowCombo", tr("URL"));
+    url->addWidget(new QLabel(tr("URL") + ' ', url));
+    address_box_ = new AddressBox(*actions_, app_->store(), url);
+    url->addWidget(address_box_);
+    connect(address_box_, &AddressBox::GoTo, this, [this](uint32_t recno) {
+        TElement e(app_->store(), TableId::kMain);
+        if (!e.SetRecNo(recno)) return;
+        const std::string agent = e.GetAgentPath();
+        if (!agent.empty() && !app_->store().agents().IsAgentOpen(agent)) {
+            const std::string name = app_->store().agents().NameOfAgent(agent);
+            if (ui_->AskUser(Format(Msg("@QuestionOuvrirAgent"), {name}), Buttons::kYesNo, Answer::kNo) !=
+                Answer::kYes) {
+                return;
+            }
+            app_->store().agents().OuvreAgent(name);
+        }
+        Select(recno);
+        tree_->setFocus();
+    });
+    connect(address_box_, &AddressBox::Capture, this, [this](const QString& text) {
+        QString address = text;
+        if (!IsCaptureAddress(address)) address = QStringLiteral("http://") + address;
+        AddAddresses({address}, FirstTarget());
+    });
+    connect(address_box_, &AddressBox::Escaped, this, [this] {
+        const QModelIndex at = tree_->currentIndex();
+        address_box_->ShowElement(at.isValid() ? at.data().toString() : QString());
+    });
+
+    resize_bar_ = bar("ToolbarResize", tr("Enlarge/Reduce"));
+    QAction* min_tree = resize_bar_->addAction(QIcon::fromTheme("go-first"), tr("Enlarge right part"), this,
+                                               &MainWindow::EnlargeRight);
+    min_tree->setObjectName(QStringLiteral("TBItemMinTree"));
+    commands_.insert(min_tree->objectName(), min_tree);
+    QAction* max_tree = resize_bar_->addAction(QIcon::fromTheme("go-last"), tr("Enlarge left part"), this,
+                                               &MainWindow::EnlargeLeft);
+    max_tree->setObjectName(QStringLiteral("TBItemMaxTree"));
+    commands_.insert(max_tree->objectName(), max_tree);
+
+    command("MenuToolBarGestion")->setChecked(true);
+    command("MenuToolBarResize")->setChecked(true);
+    connect(command("MenuToolBarGestion"), &QAction::toggled, data_bar_, &QWidget::setVisible);
+    connect(command("MenuToolBarResize"), &QAction::toggled, resize_bar_, &QWidget::setVisible);
+}
+
+void MainWindow::BuildPanels() {
+    model_ = new ElementTreeModel(*app_, this);
+    model_->downloads_running = [this] { return app_ && app_->downloads().manager().running_session(); };
+    tree_ = new ElementTreeView(this);
+    tree_->setObjectName(QStringLiteral("QlpTreeView"));
+    tree_->setModel(model_);
+    tree_dock_ = new QDockWidget(QStringLiteral("Quillop"), this);
+    tree_dock_->setObjectName(QStringLiteral("PanelTreeView"));
+    tree_dock_->setFeatures(QDockWidget::DockWidgetMovable);
+    tree_dock_->setWidget(tree_);
+    addDockWidget(Qt::LeftDockWidgetArea, tree_dock_);
+
+    alarms_ = new QListWidget(this);
+    alarms_->setObjectName(QStringLiteral("QlpListViewAlarms"));
+    alarms_dock_ = new QDockWidget(tr("Alarms"), this);
+    alarms_dock_->setObjectName(QStringLiteral("PanelAlarms"));
+    alarms_dock_->setWidget(alarms_);
+    addDockWidget(Qt::LeftDockWidgetArea, alarms_dock_);
+    alarms_dock_->hide();
+
+    results_dock_ = new QDockWidget(tr("Results"), this);
+    results_dock_->setObjectName(QStringLiteral("PanelSearches"));
+    results_dock_->setWidget(new QListWidget(this));
+    addDockWidget(Qt::LeftDockWidgetArea, results_dock_);
+    results_dock_->hide();
+    resizeDocks({tree_dock_}, {width() / 3}, Qt::Horizontal);
+
+    connect(tree_, &ElementTreeView::CurrentChanged, this, [this](uint32_t now, uint32_t left) {
+        if (left > 1) actions_->history().Record(left);
+        address_box_->ShowElement(tree_->currentIndex().data().toString());
+        RefreshCommandStates();
+    });
+    connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
+        TElement e(app_->store(), TableId::kMain);
+        if (recno > 1 && e.SetRecNo(recno) && e.GetKind() == ElementKind::kAddress && !e.IsHtml()) OpenExternal();
+    });
+    connect(tree_, &ElementTreeView::ExtraColumnMenuRequested, this, [this](const QPoint& at) {
+        QMenu popup(this);
+        const bool expert = app_->store().options().ExpertMode;
+        const bool kept = app_->store().options().KeepCommForMain;
+        for (int c = 0; c <= static_cast<int>(ExtraColumn::kUsedBy); ++c) {
+            const auto choice = static_cast<ExtraColumn>(c);
+            if (!ExtraColumnOffered(choice, false, expert, kept)) continue;
+            QAction* a = popup.addAction(tr(ExtraColumnCaption(choice)));
+            a->setCheckable(true);
+            a->setChecked(model_->extra_column() == choice);
+            connect(a, &QAction::triggered, this, [this, choice] {
+                model_->SetExtraColumn(choice);
+                tree_->sortByColumn(ElementTreeModel::kExtra, Qt::AscendingOrder);
+            });
+        }
+        popup.exec(at);
+    });
+    connect(model_, &ElementTreeModel::RenameRefused, this,
+            [this](const QString& why) { statusBar()->showMessage(why, 5000); });
+    connect(model_, &ElementTreeModel::AddressesDropped, this, [this](const std::vector<uint32_t>&) {
+        if (app_) app_->downloads().control().StartSession();
+    });
+    connect(alarms_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        const uint32_t recno = item->data(Qt::UserRole).toUInt();
+        Select(recno);
+        TElement e(app_->store(), TableId::kMain);
+        if (e.SetRecNo(recno) && e.IsRead()) {
+            delete item;
+            app_->alarms().Save();
+            RefreshAlarms();
+        }
+    });
+    connect(alarms_, &QListWidget::itemClicked, alarms_, &QListWidget::itemActivated);
+    // The alarms list is read again once a burst of changes is over.
+    alarms_timer_.setSingleShot(true);
+    alarms_timer_.setInterval(200);
+    connect(&alarms_timer_, &QTimer::timeout, this, &MainWindow::RefreshAlarms);
+    app_->hub().Subscribe([this](const Change& c) {
+        if (c.table == TableId::kMain && !alarms_timer_.isActive()) alarms_timer_.start();
+    });
+}
+
+void MainWindow::BuildStatusBar() {
+    status_left_ = new QLabel(this);
+    status_left_->setMinimumWidth(200);
+    status_middle_ = new QLabel(this);
+    status_right_ = new QLabel(this);
+    status_right_->setMinimumWidth(250);
+    status_right_->setAlignment(Qt::AlignCenter);
+    statusBar()->addPermanentWidget(status_left_);
+    statusBar()->addPermanentWidget(status_middle_, 1);
+    statusBar()->addPermanentWidget(status_right_);
+    status_middle_->setText(QString::fromStdString(data_dir_));
+}
+
+// --- placement -------------------------------------------------------------
+
+void MainWindow::RestorePlacement() {
+    TOptGene& o = app_->store().options();
+    const QRect screens = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                           : QRect(0, 0, 1024, 768);
+    QRect r;
+    if (o.Width > 0) {
+        r = QRect(static_cast<int>(o.Left), static_cast<int>(o.Top), static_cast<int>(o.Width),
+                  static_cast<int>(o.Height > 0 ? o.Height : screens.height() - 60));
+    } else {
+        r = QRect(screens.left(), screens.top(), (3 * screens.width() + screens.width()) / 4, screens.height());
+    }
+    ToolBarText(screens.width() < 795 ? 2 : static_cast<int>(o.ToolBarType));
+    const char* const kStyleNames[] = {"MenuToolBarRight", "MenuToolBarUnder", "MenuToolBarNoText"};
+    command(kStyleNames[std::clamp<int64_t>(o.ToolBarType, 0, 2)])->setChecked(true);
+    // Kept on the screens present: a window left on a screen that went is
+    // brought back.
+    bool visible = false;
+    for (QScreen* s : QGuiApplication::screens()) visible = visible || s->availableGeometry().intersects(r);
+    if (!visible) r.moveTopLeft(screens.topLeft());
+    r.setSize(r.size().boundedTo(screens.size()));
+    setGeometry(r);
+    if (o.Maximized) setWindowState(Qt::WindowMaximized);
+    QSettings bars(QString::fromStdString(data_dir_ + "ToolBars.ini"), QSettings::IniFormat);
+    restoreState(bars.value("MainWindow/State").toByteArray());
+    results_dock_->hide();
+    command("MenuExpertMode")->setChecked(o.ExpertMode);
+}
+
+void MainWindow::SavePlacement() {
+    if (!app_) return;
+    TOptGene& o = app_->store().options();
+    o.Maximized = isMaximized();
+    const QRect r = normalGeometry();
+    o.Left = r.left();
+    o.Top = r.top();
+    o.Width = r.width();
+    o.Height = r.height();
+    QSettings bars(QString::fromStdString(data_dir_ + "ToolBars.ini"), QSettings::IniFormat);
+    bars.setValue("MainWindow/State", saveState());
+}
+
+// --- command states ----------------------------------------------------------
+
+Target MainWindow::CommandTarget(int depth) const {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    return actions_->MakeTarget(Target(selected.begin(), selected.end()), depth);
+}
+
+uint32_t MainWindow::FirstTarget() const {
+    const Target t = CommandTarget();
+    if (!t.empty() && t.front() > 0) return static_cast<uint32_t>(t.front());
+    return 0;
+}
+
+void MainWindow::RefreshCommandStates() {
+    if (!app_ || !actions_) return;
+    const Target target = CommandTarget();
+    const MenuState m = actions_->MenuFor(target);
+    auto set = [this](const char* name, bool on) {
+        if (QAction* a = command(QString::fromLatin1(name))) a->setEnabled(on);
+    };
+    const bool any = !target.empty();
+    const bool root_focused = tree_->CurrentRecord() == 1;
+    set("PopupActivate", m.activate);
+    command("PopupActivate")->setText(Q(Msg(m.target_active ? "@Inactivate" : "@Activate")));
+    set("PopupVoirDansBrowserExterne", m.open_external);
+    set("MenuNouvelleAdresse", m.new_address || root_focused);
+    set("PopupNouveauRepertoire", m.new_folder || root_focused);
+    set("PopupCopierURL", m.copy_url);
+    set("MenuAddToBlackList", m.add_to_black_list);
+    set("PopupMenuRenommer", m.rename);
+    set("PopupSupprimer", m.remove);
+    set("PopupRafraichir", m.refresh);
+    set("PopupVoirSource", m.source);
+    set("PopupSauverSous", m.save_as);
+    set("PopupLu", m.mark_as);
+    set("PopupNonLu", m.mark_as);
+    set("MenuEditerNotes", m.edit_notes);
+    set("MenuFermerAgent", any);
+    set("MenuFermerTousAgents", model_->rowCount(model_->index(0, 0)) > 1);
+    set("MenuDevelopper", any || root_focused);
+    set("MenuEnvelopper", any || root_focused);
+    set("MenuAlarms", !alarms_dock_->isVisible());
+    command("MenuCacherArborescence")->setChecked(!tree_dock_->isVisible());
+    command("KeyBack")->setEnabled(!actions_->history().back().empty());
+    command("KeyNext")->setEnabled(!actions_->history().next().empty());
+    if (app_->started()) {
+        capture::ConnectionControl& control = app_->downloads().control();
+        command("MenuStop")->setChecked(control.stop());
+        command("MenuStayReady")->setChecked(control.keep_ready());
+        command("MenuHangUpWhenFinished")->setChecked(app_->store().options().HangUpWhenFinished);
+        command("MenuDownloadOnOpening")->setChecked(app_->store().options().DownLoadOnRun);
+    }
+}
+
+void MainWindow::Select(uint32_t recno) {
+    if (recno == 0) return;
+    tree_->SelectRecord(recno);
+}
+
+void MainWindow::AddAddresses(const QStringList& addresses, uint32_t parent) {
+    uint32_t last = 0;
+    for (const QString& address : addresses) {
+        store::NewAddress a;
+        a.url = address.toStdString();
+        a.parent = parent;
+        auto made = store::AddAddress(app_->store(), a);
+        if (!made.ok()) {
+            ui_->ShowInfo(made.status().message());
+            continue;
+        }
+        last = *made;
+    }
+    if (last == 0) return;
+    Select(last);
+    app_->downloads().control().StartSession();
+    UpdateConnectionPanels();
+}
+
+// --- File --------------------------------------------------------------------
+
+void MainWindow::NewAddress() {
+    bool ok = false;
+    const QString address = QInputDialog::getText(this, Q(Msg("@NouvelleAdresse")), tr("Address:"),
+                                                  QLineEdit::Normal, QStringLiteral("http://"), &ok)
+                                .trimmed();
+    if (!ok || address.isEmpty() || address == QLatin1String("http://")) return;
+    uint32_t parent = FirstTarget();
+    if (parent != 0) {
+        TElement e(app_->store(), TableId::kMain);
+        // An address goes under a folder or an agent, or beside a document.
+        if (e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
+    }
+    AddAddresses({address}, parent);
+}
+
+void MainWindow::NewFolder() {
+    uint32_t parent = FirstTarget();
+    if (parent == 0) {
+        // The root: the first agent takes it.
+        const QModelIndex root = model_->index(0, 0);
+        if (model_->canFetchMore(root)) model_->fetchMore(root);
+        const QModelIndex first = model_->index(0, 0, root);
+        parent = model_->RecnoOf(first);
+    }
+    if (parent == 0) return;
+    auto made = actions_->NewFolder(parent);
+    if (!made.ok()) {
+        ui_->ShowInfo(made.status().message());
+        return;
+    }
+    Select(*made);
+    static_cast<QAbstractItemView*>(tree_)->edit(tree_->currentIndex());
+}
+
+void MainWindow::OpenAgent() {
+    QStringList closed;
+    for (const store::AgentEntry& a : app_->store().agents().entries()) {
+        if (!a.open) closed << Q(a.name);
+    }
+    if (closed.isEmpty()) {
+        statusBar()->showMessage(tr("Every agent is open."), 4000);
+        return;
+    }
+    bool ok = false;
+    const QString name = QInputDialog::getItem(this, tr("Open agent"), tr("Agent:"), closed, 0, false, &ok);
+    if (!ok) return;
+    const uint32_t recno = app_->store().agents().OuvreAgent(name.toStdString());
+    if (recno != 0) Select(recno);
+}
+
+void MainWindow::OpenAllAgents() { app_->store().agents().OpenAllAgents(); }
+
+void MainWindow::CloseAgent() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r)) return;
+    app_->store().agents().FermeAgent(e.GetAgentPath());
+}
+
+void MainWindow::CloseAllAgents() { app_->store().agents().CloseAllAgents(); }
+
+void MainWindow::SaveAs() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r)) return;
+    const std::string file = e.LocalFileName();
+    if (file.empty() || !QFileInfo::exists(Q(file))) return;
+    QString name = Q(e.GetName()).trimmed();
+    name.remove('/').remove('\\');
+    name = QFileInfo(name).completeBaseName() + '.' + QFileInfo(Q(file)).suffix();
+    const QString target = QFileDialog::getSaveFileName(
+        this, Q(Msg("@SaveAs")), name,
+        tr("Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg "
+           "*.png);;All types (*)"),
+        nullptr);
+    if (target.isEmpty()) return;
+    QFile::remove(target);
+    if (!QFile::copy(Q(file), target)) {
+        ui_->ShowInfo(tr("The file could not be written: %1").arg(target).toStdString());
+        return;
+    }
+    e.SetRecNo(r);
+    e.SetRead(true);
+    app_->store().main().Commit();
+    app_->hub().Notify(TableId::kMain, r, ChangeMode::kChanged);
+}
+
+void MainWindow::ToggleExpertMode() {
+    TOptGene& o = app_->store().options();
+    o.ExpertMode = !o.ExpertMode;
+    command("MenuExpertMode")->setChecked(o.ExpertMode);
+}
+
+void MainWindow::Exit() { close(); }
+
+// --- Edit ----------------------------------------------------------------------
+
+void MainWindow::SelectAll() {
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* list = qobject_cast<QAbstractItemView*>(focus)) {
+        list->selectAll();
+    } else {
+        tree_->selectAll();
+    }
+}
+
+void MainWindow::CopyUrl() {
+    QStringList addresses;
+    TElement e(app_->store(), TableId::kMain);
+    TElement img(app_->store(), TableId::kImg);
+    for (int32_t r : CommandTarget()) {
+        TElement& x = r > 0 ? e : img;
+        if (x.SetRecNo(static_cast<uint32_t>(std::abs(r)))) {
+            const std::string url = x.GetURL();
+            if (!url.empty()) addresses << Q(MaskPassword(url));
+        }
+    }
+    if (!addresses.isEmpty()) QGuiApplication::clipboard()->setText(addresses.join('\r'));
+}
+
+void MainWindow::AddToBlackList() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r)) return;
+    bool ok = false;
+    const QString entry = QInputDialog::getText(this, tr("Add to black list"), tr("Addresses beginning with:"),
+                                                QLineEdit::Normal, Q(MaskPassword(e.GetURL())), &ok)
+                              .trimmed();
+    if (!ok || entry.isEmpty()) return;
+    auto added = actions_->AddToBlackList(entry.toStdString(), false);
+    if (!added.ok()) ui_->ShowInfo(added.status().message());
+}
+
+void MainWindow::Rename() {
+    const QModelIndex at = tree_->currentIndex();
+    if (at.isValid() && model_->RecnoOf(at) > 1) static_cast<QAbstractItemView*>(tree_)->edit(at.siblingAtColumn(ElementTreeModel::kName));
+}
+
+void MainWindow::Delete() {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    if (selected.empty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto done = actions_->Delete(Target(selected.begin(), selected.end()));
+    QApplication::restoreOverrideCursor();
+    if (!done.ok()) ui_->ShowInfo(done.status().message());
+}
+
+void MainWindow::Activate_() {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    if (!selected.empty()) actions_->Activate(Target(selected.begin(), selected.end()));
+}
+
+void MainWindow::Refresh() {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    if (selected.empty()) return;
+    auto done = actions_->Refresh(Target(selected.begin(), selected.end()));
+    if (done.ok() && *done > 0) {
+        app_->downloads().control().StartSession();
+        UpdateConnectionPanels();
+    }
+}
+
+void MainWindow::MarkRead() {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    if (!selected.empty()) actions_->MarkRead(Target(selected.begin(), selected.end()), true);
+}
+
+void MainWindow::MarkNotRead() {
+    const std::vector<int32_t> selected = tree_->SelectedRecords();
+    if (!selected.empty()) actions_->MarkRead(Target(selected.begin(), selected.end()), false);
+}
+
+void MainWindow::EditNotes() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r)) return;
+    bool ok = false;
+    const QString notes = QInputDialog::getMultiLineText(this, tr("Notes"), Q(e.GetName()).trimmed(),
+                                                         Q(e.GetUserNotes()), &ok);
+    if (!ok) return;
+    e.SetRecNo(r);
+    e.SetUserNotes(notes.toStdString());
+    app_->store().main().Commit();
+    app_->hub().Notify(TableId::kMain, r, ChangeMode::kChanged);
+}
+
+// --- Connection ------------------------------------------------------------------
+
+void MainWindow::StartDownloading() {
+    capture::ConnectionControl& control = app_->downloads().control();
+    control.SetStop(false);
+    control.StartSession();
+    UpdateConnectionPanels();
+}
+
+void MainWindow::ToggleStop() {
+    capture::ConnectionControl& control = app_->downloads().control();
+    control.SetStop(!control.stop());
+    UpdateConnectionPanels();
+}
+
+void MainWindow::HangUpNow() {
+    app_->downloads().control().HangUpNow();
+    UpdateConnectionPanels();
+}
+
+void MainWindow::ToggleDownloadOnOpening() {
+    TOptGene& o = app_->store().options();
+    o.DownLoadOnRun = !o.DownLoadOnRun;
+}
+
+void MainWindow::ToggleStayReady() {
+    capture::ConnectionControl& control = app_->downloads().control();
+    control.set_keep_ready(!control.keep_ready());
+}
+
+void MainWindow::ToggleHangUpWhenFinished() {
+    TOptGene& o = app_->store().options();
+    app_->downloads().control().set_hang_up_when_finished(!o.HangUpWhenFinished);
+}
+
+void MainWindow::UpdateConnectionPanels() {
+    if (!app_ || !app_->started() || status_left_ == nullptr) return;
+    capture::DownloadManager& m = app_->downloads().manager();
+    capture::ConnectionControl& control = app_->downloads().control();
+    if (m.running_session()) {
+        status_left_->setText(Q(Msg("@Running")) + " : " + QString::number(m.running()));
+        const int64_t speed = m.speed();
+        status_right_->setText(QString::number(static_cast<double>(speed) / 1024.0, 'f', 2) + " " + Q(Msg("@KBs")));
+        if (!downloads_) ShowDownloads();
+    } else {
+        status_left_->setText(control.stop() ? tr("Stopped") : QString());
+        status_right_->setText(Q(control.last_session_text()));
+    }
+    RefreshCommandStates();
+}
+
+// --- View ----------------------------------------------------------------------
+
+void MainWindow::ShowDownloads() {
+    if (!downloads_) {
+        downloads_ = new DownloadsWindow(*app_);
+        connect(downloads_, &DownloadsWindow::ShowElement, this, [this](uint32_t r) { Select(r); });
+        downloads_sub_ = mdi_->addSubWindow(downloads_);
+        downloads_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("folder-download")));
+        downloads_sub_->resize(mdi_->size() * 2 / 3);
+    }
+    downloads_sub_->show();
+    mdi_->setActiveSubWindow(downloads_sub_);
+}
+
+void MainWindow::ShowAlarms() {
+    alarms_dock_->show();
+    app_->alarms().Save();
+    RefreshAlarms();
+}
+
+void MainWindow::RefreshAlarms() {
+    if (!app_ || !app_->started()) return;
+    const std::vector<uint32_t>& recnos = app_->alarms().recnos();
+    alarms_->clear();
+    TElement e(app_->store(), TableId::kMain);
+    for (uint32_t r : recnos) {
+        if (!e.SetRecNo(r)) continue;
+        NodeData n = MakeNode(app_->store(), static_cast<int32_t>(r));
+        auto* item = new QListWidgetItem(ElementIcon(n), Q(n.name).trimmed(), alarms_);
+        item->setData(Qt::UserRole, r);
+        item->setToolTip(Q(MaskPassword(n.address)));
+        if (!n.read) {
+            QFont f = item->font();
+            f.setBold(true);
+            item->setFont(f);
+        }
+    }
+    // The caption counts the entries the list holds.
+    alarms_dock_->setWindowTitle(tr("Alarms") + ": " + QString::number(alarms_->count()));
+    if (alarms_->count() > 0) alarms_dock_->show();
+}
+
+void MainWindow::OnAlarm(const std::string& title, const std::string& text) {
+    RefreshAlarms();
+    alarms_dock_->show();
+    alarms_dock_->setWindowTitle("-->" + alarms_dock_->windowTitle());
+    if (!isActiveWindow()) {
+        alarm_icon_shown_ = true;
+        setWindowIcon(QIcon::fromTheme(QStringLiteral("dialog-warning")));
+    }
+    // The desktop's notification service shows the tray's messages.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        if (tray_ == nullptr) ShowTray(false);
+        tray_->show();
+        tray_->showMessage(Q(title), Q(text), QSystemTrayIcon::Information, 8000);
+    }
+}
+
+void MainWindow::EnlargeRight() {
+    if (tree_dock_->isVisible()) {
+        if (mdi_->subWindowList().isEmpty()) return;  // no view to give the room to
+        tree_width_ = tree_dock_->width();
+        alarms_were_visible_ = alarms_dock_->isVisible();
+        tree_dock_->hide();
+        alarms_dock_->hide();
+    } else {
+        tree_dock_->show();
+        if (alarms_were_visible_) alarms_dock_->show();
+        resizeDocks({tree_dock_}, {tree_width_ > 0 && tree_width_ < width() - 100 ? tree_width_ : width() / 4},
+                    Qt::Horizontal);
+    }
+    RefreshCommandStates();
+}
+
+void MainWindow::EnlargeLeft() {
+    if (tree_dock_->isVisible()) {
+        tree_width_ = tree_dock_->width();
+        resizeDocks({tree_dock_}, {width() - 6}, Qt::Horizontal);
+    } else {
+        tree_dock_->show();
+        if (alarms_were_visible_) alarms_dock_->show();
+    }
+    RefreshCommandStates();
+}
+
+void MainWindow::ToggleFullScreen() {
+    if (tree_dock_->isVisible()) {
+        EnlargeRight();
+    } else {
+        EnlargeLeft();
+    }
+}
+
+void MainWindow::OpenExternal() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r) || e.GetKind() != ElementKind::kAddress) return;
+    if (!e.IsComplete()) {
+        if (ui_->AskUser(Msg("@AskOpenIncomplete"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return;
+    }
+    if (e.IsHtml()) {
+        const std::string url = e.GetURL();
+        if (url.find("??") != std::string::npos) {
+            ui_->ShowInfo(Msg("@CantOpenPostRequest"));
+            return;
+        }
+        // Only addresses the desktop's browser may open, never a program's
+        // argument.
+        const QUrl target(Q(url));
+        const QString scheme = target.scheme().toLower();
+        if (scheme != "http" && scheme != "https" && scheme != "ftp") return;
+        QDesktopServices::openUrl(target);
+    } else {
+        const std::string file = e.LocalFileName();
+        if (file.empty() || !QFileInfo::exists(Q(file))) return;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file)));
+    }
+    e.SetRecNo(r);
+    if (!e.IsRead()) {
+        e.SetRead(true);
+        app_->store().main().Commit();
+        app_->hub().Notify(TableId::kMain, r, ChangeMode::kChanged);
+    }
+}
+
+void MainWindow::ViewSource() {
+    const uint32_t r = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (r == 0 || !e.SetRecNo(r)) return;
+    const std::string file = e.LocalFileName();
+    if (file.empty() || !QFileInfo::exists(Q(file))) return;
+    // The editor of the settings when there is one, with the file as its
+    // only argument; else the desktop's program for text.
+    const QString editor = Q(app_->store().options().ExternalEditor);
+    if (!editor.isEmpty() && QFileInfo(editor).isExecutable()) {
+        QProcess::startDetached(editor, {Q(file)});
+    } else {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file)));
+    }
+}
+
+void MainWindow::ExpandTree() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    tree_->expandRecursively(model_->index(0, 0));
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::CollapseTree() {
+    tree_->collapseAll();
+    tree_->expand(model_->index(0, 0));
+}
+
+void MainWindow::NextUnread() {
+    const uint32_t r = actions_->NextUnread(tree_->CurrentRecord(), false);
+    Select(r);
+}
+
+void MainWindow::NextNeverRead() {
+    const uint32_t r = actions_->NextUnread(tree_->CurrentRecord(), true);
+    Select(r);
+}
+
+void MainWindow::SelectNext() {
+    const QModelIndex below = tree_->indexBelow(tree_->currentIndex());
+    if (below.isValid()) Select(model_->RecnoOf(below));
+}
+
+void MainWindow::SelectPrevious() {
+    const QModelIndex above = tree_->indexAbove(tree_->currentIndex());
+    if (above.isValid()) Select(model_->RecnoOf(above));
+}
+
+void MainWindow::HistoryBack() {
+    const uint32_t r = actions_->history().Back(tree_->CurrentRecord());
+    if (r == 0) return;
+    QSignalBlocker quiet(tree_);  // stepping back is not a visit
+    Select(r);
+}
+
+void MainWindow::HistoryNext() {
+    const uint32_t r = actions_->history().Next(tree_->CurrentRecord());
+    if (r == 0) return;
+    QSignalBlocker quiet(tree_);
+    Select(r);
+}
+
+void MainWindow::ToolBarText(int style) {
+    const Qt::ToolButtonStyle styles[] = {Qt::ToolButtonTextBesideIcon, Qt::ToolButtonTextUnderIcon,
+                                          Qt::ToolButtonIconOnly};
+    for (QToolBar* b : text_bars_) b->setToolButtonStyle(styles[std::clamp(style, 0, 2)]);
+    if (app_) app_->store().options().ToolBarType = style;
+}
+
+// --- Window ----------------------------------------------------------------------
+
+void MainWindow::Cascade() {
+    if (mdi_->subWindowList().size() < 2) {
+        if (!mdi_->subWindowList().isEmpty()) mdi_->subWindowList().first()->showMaximized();
+        return;
+    }
+    mdi_->cascadeSubWindows();
+}
+
+void MainWindow::TileHorizontally() {
+    const QList<QMdiSubWindow*> views = mdi_->subWindowList();
+    if (views.size() < 2) {
+        Cascade();
+        return;
+    }
+    const int h = mdi_->viewport()->height() / static_cast<int>(views.size());
+    for (int i = 0; i < views.size(); ++i) {
+        views[i]->showNormal();
+        views[i]->setGeometry(0, i * h, mdi_->viewport()->width(), h);
+    }
+}
+
+void MainWindow::TileVertically() {
+    const QList<QMdiSubWindow*> views = mdi_->subWindowList();
+    if (views.size() < 2) {
+        Cascade();
+        return;
+    }
+    const int w = mdi_->viewport()->width() / static_cast<int>(views.size());
+    for (int i = 0; i < views.size(); ++i) {
+        views[i]->showNormal();
+        views[i]->setGeometry(i * w, 0, w, mdi_->viewport()->height());
+    }
+}
+
+void MainWindow::CloseFirstView() {
+    if (QMdiSubWindow* sub = mdi_->activeSubWindow()) sub->close();
+}
+
+void MainWindow::MaximiseFirstView() {
+    QMdiSubWindow* sub = mdi_->activeSubWindow();
+    if (sub == nullptr) return;
+    if (sub->isMaximized()) {
+        sub->showNormal();
+    } else {
+        sub->showMaximized();
+    }
+}
+
+// --- Help ------------------------------------------------------------------------
+
+void MainWindow::HelpSummary() {
+    // The pages installed beside the program, else those of the source tree
+    // it was built from.
+    QString page = QApplication::applicationDirPath() + QStringLiteral("/../share/quillop/help/index.html");
+    if (!QFileInfo::exists(page)) page = QStringLiteral(QUILLOP_HELP_DIR "/index.html");
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void MainWindow::About() {
+    QMessageBox::about(this, tr("About Quillop"),
+                       tr("<b>Quillop</b> %1<br>Captures web sites and watches them change.")
+                           .arg(QApplication::applicationVersion()));
+}
+
+// --- window events -----------------------------------------------------------------
+
+void MainWindow::ShowTray(bool on) {
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
+    if (tray_ == nullptr) {
+        tray_ = new QSystemTrayIcon(windowIcon().isNull() ? QIcon::fromTheme("quillop") : windowIcon(), this);
+        auto* menu = new QMenu(this);
+        menu->addAction(tr("Show Quillop"), this, &MainWindow::Activate);
+        menu->addAction(command("MenuDemarrer"));
+        menu->addAction(command("MenuStop"));
+        menu->addSeparator();
+        menu->addAction(command("MenuQuitter"));
+        tray_->setContextMenu(menu);
+        connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+            if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick) Activate();
+        });
+    }
+    tray_->setVisible(on);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (tree_ != nullptr) tree_->NoteActivation();
+        if (alarm_icon_shown_) {
+            alarm_icon_shown_ = false;
+            setWindowIcon(QIcon());
+        }
+    }
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && app_ && app_->started() &&
+        app_->store().options().AsTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Minimised, the program waits in the tray.
+        ShowTray(true);
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) return true;  // hints go to the tool tips
+    return QMainWindow::event(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -97,9 +1226,19 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (app_) {
+        SavePlacement();
+        if (address_box_ != nullptr) address_box_->SaveHistory();
+        delete downloads_sub_;
+        app_->on_agents_changed = nullptr;
+        app_->alarms().on_alarm = nullptr;
+        delete tree_;
+        tree_ = nullptr;
+        delete model_;
+        model_ = nullptr;
         app_->Close();
         app_.reset();
     }
+    if (tray_ != nullptr) tray_->hide();
     event->accept();
 }
 

@@ -1,21 +1,43 @@
-// The main window of the desktop program. For now it opens the store and
-// says so; the views come with later work.
+// The main window of the desktop program: the frame of menus, tool bars and
+// docked panels around the element tree, the alarms list and an MDI area
+// for the views and the Downloads window. Every command goes to the engine
+// (ElementActions, the download side, the agents); the window keeps no rule
+// of its own beyond arranging itself.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <memory>
 
 #include "application/application.h"
+#include "application/element_actions.h"
+#include "application/ui/downloads_window.h"
 #include "application/user_interface.h"
 #include "store/secrets.h"
 #include "store/store.h"
 
+class QDockWidget;
+class QListWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
 namespace quillop::ui {
+
+class AddressBox;
+class ElementTreeModel;
+class ElementTreeView;
 
 // The folder given by "--data DIR" among the program's arguments, or empty.
 QString DataFolderFromArguments(const QStringList& arguments);
+// The addresses among the program's arguments (http, https, ftp, file).
+QStringList AddressesFromArguments(const QStringList& arguments);
 
 // Message boxes titled with the product name.
 class MessageBoxUserInterface final : public UserInterface {
@@ -31,7 +53,9 @@ private:
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // `ui` (not owned, may be null) answers the engine's questions; by
+    // default message boxes do.
+    explicit MainWindow(QWidget* parent = nullptr, UserInterface* ui = nullptr);
     ~MainWindow() override;
 
     // Opens (and creates when missing) the store; answers an error text, or
@@ -42,15 +66,133 @@ public:
     Application* application() { return app_.get(); }
     // Brings the window to the front (a second start asked for it).
     void Activate();
+    // Adds the addresses handed over by a second start, as the address box
+    // would.
+    void TakeArguments(const QStringList& arguments);
+
+    // The command of the menus and keys named `name` (its object name).
+    QAction* command(const QString& name) const { return commands_.value(name); }
+    QMenu* menu_of(const QString& name) const;
+    ElementTreeView* tree() const { return tree_; }
+    ElementTreeModel* tree_model() const { return model_; }
+    QListWidget* alarms_list() const { return alarms_; }
+    DownloadsWindow* downloads_window() const { return downloads_; }
+    QMdiArea* mdi() const { return mdi_; }
+    AddressBox* address_box() const { return address_box_; }
+    ElementActions* actions() { return actions_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    QLabel* label_;
+    QAction* Add(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
+                 void (MainWindow::*slot)());
+    QAction* Add(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)()) {
+        return Add(menu, name, caption, QKeySequence(), slot);
+    }
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildPanels();
+    void BuildStatusBar();
+    void StartWindows();
+    void RestorePlacement();
+    void SavePlacement();
+    void RefreshCommandStates();
+    Target CommandTarget(int depth = 0) const;
+    uint32_t FirstTarget() const;
+    void Select(uint32_t recno);
+    void AddAddresses(const QStringList& addresses, uint32_t parent);
+
+    // File
+    void NewAddress();
+    void NewFolder();
+    void OpenAgent();
+    void OpenAllAgents();
+    void CloseAgent();
+    void CloseAllAgents();
+    void SaveAs();
+    void ToggleExpertMode();
+    void Exit();
+    // Edit
+    void SelectAll();
+    void CopyUrl();
+    void AddToBlackList();
+    void Rename();
+    void Delete();
+    void Activate_();
+    void Refresh();
+    void MarkRead();
+    void MarkNotRead();
+    void EditNotes();
+    // Connection
+    void StartDownloading();
+    void ToggleStop();
+    void HangUpNow();
+    void ToggleDownloadOnOpening();
+    void ToggleStayReady();
+    void ToggleHangUpWhenFinished();
+    // View
+    void ShowDownloads();
+    void ShowAlarms();
+    void EnlargeRight();
+    void EnlargeLeft();
+    void ToggleFullScreen();
+    void OpenExternal();
+    void ViewSource();
+    void ExpandTree();
+    void CollapseTree();
+    void NextUnread();
+    void NextNeverRead();
+    void SelectNext();
+    void SelectPrevious();
+    void HistoryBack();
+    void HistoryNext();
+    void ToolBarText(int style);
+    // Window
+    void Cascade();
+    void TileHorizontally();
+    void TileVertically();
+    void CloseFirstView();
+    void MaximiseFirstView();
+    // Help
+    void HelpSummary();
+    void About();
+
+    void RefreshAlarms();
+    void OnAlarm(const std::string& title, const std::string& text);
+    void UpdateConnectionPanels();
+    void ShowTray(bool on);
+
     std::string data_dir_;
-    MessageBoxUserInterface ui_;
+    MessageBoxUserInterface message_boxes_;
+    UserInterface* ui_;
     std::unique_ptr<Application> app_;
+    std::unique_ptr<ElementActions> actions_;
+    ElementTreeModel* model_ = nullptr;
+    ElementTreeView* tree_ = nullptr;
+    QListWidget* alarms_ = nullptr;
+    QDockWidget* tree_dock_ = nullptr;
+    QDockWidget* alarms_dock_ = nullptr;
+    QDockWidget* results_dock_ = nullptr;
+    QMdiArea* mdi_ = nullptr;
+    QPointer<DownloadsWindow> downloads_;
+    QPointer<QMdiSubWindow> downloads_sub_;
+    AddressBox* address_box_ = nullptr;
+    QHash<QString, QAction*> commands_;
+    QHash<QString, QMenu*> menus_;
+    QList<QToolBar*> text_bars_;
+    QToolBar* data_bar_ = nullptr;
+    QToolBar* resize_bar_ = nullptr;
+    QLabel* status_left_ = nullptr;
+    QLabel* status_middle_ = nullptr;
+    QLabel* status_right_ = nullptr;
+    QSystemTrayIcon* tray_ = nullptr;
+    QTimer alarms_timer_;
+    bool alarm_icon_shown_ = false;
+    int tree_width_ = 0;  // remembered by "Enlarge right part"
+    bool alarms_were_visible_ = false;
 };
 
 }  // namespace quillop::ui

@@ -7,23 +7,196 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "application/downloads.h"
+#include "application/ui/element_tree_model.h"
+#include "application/ui/element_tree_view.h"
 #include "application/ui/single_instance.h"
+#include "capture/http_server.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QTableView>
 
 #include "test_util.h"
 
 namespace quillop::ui {
 namespace {
 
-TEST(MainWindow, OpensAStoreAndSaysSo) {
+TEST(MainWindow, OpensAStoreAndShowsItsTree) {
     quillop::testing::TempDir dir;
     MainWindow window;
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     EXPECT_EQ(window.data_folder(), dir / "data/");
     EXPECT_TRUE(quillop::testing::Exists(dir / "data/Main.nsx"));
-    auto* label = qobject_cast<QLabel*>(window.centralWidget());
-    ASSERT_NE(label, nullptr);
-    EXPECT_TRUE(label->text().contains(QString::fromStdString(dir / "data/")));
     window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    const QModelIndex root = window.tree_model()->index(0, 0);
+    EXPECT_EQ(root.data().toString(), "Welcome");
+    // The agent of a fresh store, made current.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.tree_model()->rowCount(root) == 1; }));
+    EXPECT_EQ(window.tree()->CurrentRecord(), window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, root)));
+    window.close();
+}
+
+// Each menu's captions in order, and the keys of the commands, as the
+// program's users know them.
+TEST(MainWindow, MenusHoldEveryCommandWithItsKeys) {
+    quillop::testing::TempDir dir;
+    MainWindow window;
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    const std::vector<std::pair<QString, QStringList>> menus = {
+        {"MenuFile", {"Capture new site...", "New address...", "New folder", "New agent...", "Open agent...",
+                      "Open all agents", "Close agent", "Close all agents", "Rebuild server structure...",
+                      "Save as...", "Export...", "Slideshow...", "Print page layout...", "Print preview",
+                      "Print...", "Import IE's favorites...", "Import from Ferrix/Nettrapper...",
+                      "Preferences...", "Choose connection...", "Packing...", "Backup and restore...",
+                      "Expert mode", "Language", "Exit"}},
+        {"MenuEdit", {"Select all", "Copy URL to clipboard", "Copy", "Add to black list...", "Rename",
+                      "Delete", "Activate", "Refresh", "Mark as", "Edit notes...", "Properties...",
+                      "Grouped properties...", "Search..."}},
+        {"MenuConnection", {"Start downloading", "Don't start new downloads", "Hang up now",
+                            "Download on opening", "Stay ready to download", "Hang up once finished"}},
+        {"MenuView", {"Downloads", "Alarms", "Black list", "Recycle bin", "Document view", "Content view",
+                      "Attached files", "Information view", "Versions", "Highlighting mode",
+                      "Change Quillop's look", "Tool bars", "Full screen", "Open in associated program",
+                      "Source", "Expand tree structure", "Collapse tree structure", "Next unread address",
+                      "Next address never read"}},
+        {"MenuWindow", {"Cascade", "Tile horizontally", "Tile vertically"}},
+        {"MenuHelp", {"Help summary", "Help index", "Search in help", "About..."}},
+    };
+    for (const auto& [name, captions] : menus) {
+        QMenu* menu = window.menu_of(name);
+        ASSERT_NE(menu, nullptr) << name.toStdString();
+        QStringList shown;
+        for (QAction* a : menu->actions()) {
+            if (!a->isSeparator()) shown << a->text().remove('&');
+        }
+        EXPECT_EQ(shown, captions) << name.toStdString();
+    }
+    const std::vector<std::pair<const char*, QStringList>> keys = {
+        {"PopupMenuRenommer", {"F2"}},         {"PopupRafraichir", {"F5", "Shift+F5"}},
+        {"MenuDemarrer", {"F9"}},              {"PopupVoirDansBrowserExterne", {"F12"}},
+        {"MenuNouvelleAdresse", {"Ins"}},      {"PopupSupprimer", {"Del"}},
+        {"KeyBack", {"Alt+Left"}},             {"KeyNext", {"Alt+Right"}},
+        {"PopupLu", {"Ctrl+Shift+R"}},         {"PopupNonLu", {"Ctrl+R"}},
+        {"MenuFermerAgent", {"Ctrl+Shift+O"}}, {"MenuOuvrirAgent", {"Ctrl+O"}},
+        {"PopupActivate", {"Ctrl+Space"}},     {"MenuEditerNotes", {"Ctrl+N"}},
+        {"PopupVoirSource", {"Ctrl+U"}},       {"PopupSauverSous", {"Ctrl+S"}},
+        {"MenuSelectAll", {"Ctrl+A"}},         {"PopupCopierURL", {"Ctrl+B"}},
+        {"MenuQuitter", {"Ctrl+Q"}},           {"MenuCacherArborescence", {"Ctrl+H"}},
+        {"MenuProchaineAdresseNonLue", {"Ctrl+W", "Ctrl+Return"}},
+        {"MenuProchaineAdresseJamaisLue", {"Ctrl+X"}},
+        {"KeySelectNext", {"Ctrl+D"}},         {"KeySelectPrevious", {"Ctrl+Z"}},
+        {"KeyMaximiseView", {"Ctrl+M"}},       {"MenuFenetreMosaiqueHor", {"Ctrl+G", "Shift+F4"}},
+        {"KeyCloseView", {"Ctrl+F4"}},
+    };
+    for (const auto& [name, wanted] : keys) {
+        QAction* a = window.command(name);
+        ASSERT_NE(a, nullptr) << name;
+        QStringList got;
+        for (const QKeySequence& k : a->shortcuts()) got << k.toString();
+        EXPECT_EQ(got, wanted) << name;
+    }
+}
+
+TEST(MainWindow, CommandsReachTheStore) {
+    quillop::testing::TempDir dir;
+    quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    store::Store& st = window.application()->store();
+    const uint32_t agent = window.tree()->CurrentRecord();
+    store::NewAddress a;
+    a.url = "http://a.example/";
+    a.parent = agent;
+    const uint32_t page = *store::AddAddress(st, a);
+
+    // New folder, from the agent.
+    window.command("PopupNouveauRepertoire")->trigger();
+    const uint32_t folder = window.tree()->CurrentRecord();
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.SetRecNo(folder));
+    EXPECT_EQ(e.GetKind(), store::ElementKind::kFolder);
+    EXPECT_EQ(window.tree_model()->parent(window.tree_model()->IndexOf(folder)),
+              window.tree_model()->IndexOf(agent));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // Deactivate and mark read, on the page.
+    ASSERT_TRUE(window.tree()->SelectRecord(page));
+    window.command("PopupActivate")->trigger();
+    e.SetRecNo(page);
+    EXPECT_FALSE(e.GetActive());
+    window.command("PopupLu")->trigger();
+    e.SetRecNo(page);
+    EXPECT_TRUE(e.IsRead());
+
+    // Delete goes through the question and takes the row away; the folder
+    // before it becomes current.
+    window.command("PopupSupprimer")->trigger();
+    st.main().Go(page);
+    EXPECT_TRUE(st.main().Deleted());
+    EXPECT_FALSE(window.tree_model()->IndexOf(page).isValid());
+    EXPECT_NE(window.tree()->CurrentRecord(), page);
+    EXPECT_FALSE(answers.questions.empty());
+    window.close();
+}
+
+TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
+    quillop::testing::TempDir dir;
+    quillop::testing::HttpServer server([](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        if (r.path == "/") {
+            reply.body = "<html><title>Start</title><body>";
+            for (int i = 0; i < 30; ++i) reply.body += "<a href=\"p" + std::to_string(i) + ".html\">p</a>";
+            reply.body += "</body></html>";
+        } else {
+            reply.body = "<html><title>" + r.path + "</title><body>page</body></html>";
+            reply.delay_ms = 20;
+        }
+        return reply;
+    });
+    quillop::ScriptedUserInterface answers;
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    // Handed over as a second start would: the address is added under the
+    // agent and the session starts, with the Downloads window.
+    window.TakeArguments({"quillop", QString::fromStdString(server.base() + "/")});
+    store::Store& st = window.application()->store();
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(server.base() + "/"));
+    const uint32_t start = e.RecNo();
+    e.SetDownLoadLinksDepth(1);
+    st.main().Commit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.downloads_window() != nullptr; }));
+    DownloadsWindow* downloads = window.downloads_window();
+    // The start page is analysed, its 30 links join the queue the window
+    // shows, and the queue empties as they are stored.
+    int most = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            downloads->Refresh();
+            most = std::max(most, downloads->documents()->rowCount());
+            // The session stays ready for more ("Stay ready to download").
+            return most > 0 && downloads->documents()->rowCount() == 0 &&
+                   window.application()->downloads().manager().running() == 0 &&
+                   store::ChildrenOf(st, start).size() == 30;
+        },
+        30000));
+    EXPECT_GE(most, 1);
+    EXPECT_EQ(server.requests().size() >= 31, true);
+    // The tree shows the new pages under the start page.
+    const QModelIndex at = window.tree_model()->Reveal(start);
+    if (window.tree_model()->canFetchMore(at)) window.tree_model()->fetchMore(at);
+    EXPECT_EQ(window.tree_model()->rowCount(at), 30);
+    EXPECT_EQ(downloads->simultaneous()->value(), 20);
     window.close();
 }
 
@@ -40,7 +213,7 @@ TEST(MainWindow, ClosingWaitsForTheStartUpToFinish) {
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     window.show();
     EXPECT_FALSE(window.close());  // the first idle pass has not run
-    QTRY_VERIFY(window.application()->first_idle_done());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
     EXPECT_TRUE(window.close());
     EXPECT_EQ(window.application(), nullptr);
     EXPECT_FALSE(quillop::testing::Exists(dir / "data/Quillop.lock"));

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Screenshots of the desktop program under Xvfb, for docs/screenshots/:
+#   main-empty.png      a fresh store
+#   main-capture.png    a local copy of the Python library documentation
+#                       being captured, with its tree and the Downloads window
+#
+#   scripts/screenshots.sh [BUILD_DIR]     (default build)
+#
+# Needs xvfb, imagemagick, nginx and python3.11-doc (scripts/install-deps.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+gui=$build/src/quillop
+out=$root/docs/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# shot DATA_DIR FILE SECONDS [ADDRESS]: starts the program on DATA_DIR, hands
+# it ADDRESS (as a second start would) and takes the screen after SECONDS.
+shot() {
+    xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+        "$1" --data "$2" & p=$!
+        sleep 4
+        [ -n "$5" ] && "$1" --data "$2" "$5"
+        sleep "$4"
+        import -window root "$3"
+        kill -TERM $p; wait $p || true' _ "$gui" "$1" "$2" "$3" "${4:-}"
+}
+
+shot "$work/empty" "$out/main-empty.png" 1
+
+mkdir -p "$work/logs" "$work/www"
+cp -rL /usr/share/doc/python3.11/html/library/. "$work/www/"
+source "$root/bench/nginx.sh"
+start_nginx "$work/logs/access.log"
+# The site is added with its links one level down, and the program
+# downloads on opening.
+cli=$build/src/quillop-cli
+QUILLOP_DATA=$work/store "$cli" init > /dev/null
+QUILLOP_DATA=$work/store "$cli" add "http://127.0.0.1:$port/index.html" --depth 1 --images > /dev/null
+sed -i 's/^DownLoadOnRun=.*/DownLoadOnRun=1/' "$work/store/Quillop.ini"
+grep -q '^DownLoadOnRun=' "$work/store/Quillop.ini" || sed -i 's/^\[General\]$/[General]\nDownLoadOnRun=1/' "$work/store/Quillop.ini"
+shot "$work/store" "$out/main-capture.png" 4
+echo "screenshots in $out"

@@ -1,0 +1,110 @@
+#include "application/ui/address_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "store/texts.h"
+#include "store/url_resolve.h"
+
+namespace quillop::ui {
+
+AddressBox::AddressBox(ElementActions& actions, store::Store& store, QWidget* parent)
+    : QComboBox(parent), actions_(actions), store_(store) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMinimumWidth(300);
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setToolTip(tr("Enter part of the name or the address, then hit Enter to go directly to the "
+                  "document.\nUse the up and down arrow keys to browse the corresponding addresses "
+                  "or names."));
+    for (const std::string& line : LoadAddressHistory(store_)) addItem(QString::fromStdString(line));
+    setCurrentIndex(-1);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::textActivated, this, [this](const QString& text) {
+        // Choosing an entry of the list is typing it and pressing Enter.
+        completion_ = actions_.Complete(text.toStdString());
+        HandleKey(Qt::Key_Return, QString());
+    });
+}
+
+void AddressBox::SaveHistory() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count(); ++i) lines.push_back(itemText(i).toStdString());
+    SaveAddressHistory(store_, lines);
+}
+
+void AddressBox::ShowElement(const QString& text) {
+    completion_ = {};
+    setEditText(text);
+}
+
+void AddressBox::Remember(const QString& text) {
+    if (text.isEmpty()) return;
+    // Passwords never reach the list.
+    const QString shown = QString::fromStdString(MaskPassword(text.toStdString()));
+    const int old = findText(shown);
+    if (old >= 0) removeItem(old);
+    insertItem(0, shown);
+    setCurrentIndex(0);
+}
+
+bool AddressBox::HandleKey(int key, const QString& text) {
+    QLineEdit* edit = lineEdit();
+    const QString typed = edit->text().left(edit->cursorPosition());
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (completion_.recno != 0) {
+                const uint32_t r = completion_.recno;
+                Remember(edit->text());
+                emit GoTo(r);
+            } else if (!edit->text().trimmed().isEmpty()) {
+                emit Capture(edit->text().trimmed());
+            }
+            return true;
+        }
+        case Qt::Key_Escape:
+            completion_ = {};
+            emit Escaped();
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+        case Qt::Key_Up:
+        case Qt::Key_PageUp: {
+            if (completion_.recno == 0) return true;
+            const int step = (key == Qt::Key_Down || key == Qt::Key_PageDown) ? 1 : -1;
+            const Completion next = actions_.Step(completion_, typed.toStdString(), step);
+            if (next.recno == 0) return true;
+            completion_ = next;
+            const QString shown = QString::fromStdString(next.shown);
+            edit->setText(completion_.by_name ? typed + shown.mid(typed.size()) : shown);
+            edit->setSelection(static_cast<int>(typed.size()), edit->text().size());
+            setToolTip(QString::fromStdString(next.hint));
+            return true;
+        }
+        default: break;
+    }
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    const QString wanted = typed + text;
+    const Completion found = actions_.Complete(wanted.toStdString());
+    if (found.recno == 0) {
+        completion_ = {};
+        return false;
+    }
+    completion_ = found;
+    const QString shown = QString::fromStdString(found.shown);
+    edit->setText(found.by_name ? wanted + shown.mid(wanted.size()) : shown);
+    edit->setSelection(static_cast<int>(wanted.size()), edit->text().size());
+    setToolTip(QString::fromStdString(found.hint));
+    return true;
+}
+
+bool AddressBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (HandleKey(key->key(), key->text())) return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace quillop::ui

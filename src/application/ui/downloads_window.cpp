@@ -1,0 +1,301 @@
+#include "application/ui/downloads_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "application/downloads.h"
+#include "application/ui/element_icons.h"
+#include "base/clock.h"
+#include "store/status_texts.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+
+namespace quillop::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The colour of the time a transfer has run, and of its expected size.
+QColor TimeColour(double seconds) {
+    return QColor(std::max(0, 255 - static_cast<int>(std::lround(5 * seconds))),
+                  std::max(0, 255 - static_cast<int>(std::lround(10 * seconds))),
+                  std::min(255, static_cast<int>(std::lround(100 * std::log10(std::round(seconds) + 1)))));
+}
+
+QColor SizeColour(int64_t size) {
+    const double s = static_cast<double>(std::max<int64_t>(size, 0));
+    return QColor(std::min(255, static_cast<int>(std::lround(40 * std::log10(std::floor(s / 2) + 1)))),
+                  std::max(0, 255 - static_cast<int>(std::lround(30 * std::log10(std::floor(s / 10) + 1)))),
+                  0);
+}
+
+// The progress cell: a frame in the time colour, filled over the part
+// received (a cross hatch when the size is not known).
+class ProgressDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int progress = index.data(QueueModel::kProgressRole).toInt();
+        if (progress == -1) return;
+        const double started = index.data(QueueModel::kStartedRole).toDouble();
+        double seconds = (Now() - started) * 86400.0;
+        if (started <= 0 || seconds < 0 || seconds > 86400) seconds = 0;
+        const QRect frame = option.rect.adjusted(1, 4, -1, -4);
+        painter->save();
+        painter->setPen(TimeColour(seconds));
+        painter->drawRect(frame.adjusted(0, 0, -1, -1));
+        QRect inner = frame.adjusted(1, 2, -2, -2);
+        const QColor size = SizeColour(index.data(QueueModel::kExpectedRole).toLongLong());
+        if (progress >= 0) {
+            inner.setWidth(inner.width() * std::min(progress, 100) / 100);
+            painter->fillRect(inner, size);
+            painter->fillRect(inner, QBrush(Qt::white, Qt::VerPattern));
+        } else {
+            painter->fillRect(inner, size);
+            painter->fillRect(inner, QBrush(Qt::white, Qt::DiagCrossPattern));
+        }
+        painter->restore();
+    }
+};
+
+}  // namespace
+
+QueueModel::QueueModel(Application& app, bool attached, QObject* parent)
+    : QAbstractTableModel(parent), app_(app), attached_(attached) {}
+
+int QueueModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int QueueModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+const NodeData& QueueModel::Node(int64_t recno) const {
+    auto it = cache_.find(recno);
+    if (it == cache_.end()) it = cache_.insert(recno, MakeNode(app_.store(), static_cast<int32_t>(recno)));
+    return *it;
+}
+
+QVariant QueueModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= static_cast<int>(rows_.size())) return {};
+    const capture::QueueNode& q = rows_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case kRecnoRole: return static_cast<qlonglong>(q.recno);
+        case kProgressRole: return q.progress;
+        case kStartedRole: return q.started;
+        case kExpectedRole: return static_cast<qlonglong>(q.expected);
+        default: break;
+    }
+    const NodeData& n = Node(q.recno);
+    if (role == Qt::DecorationRole && index.column() == kName) return ElementIcon(n);
+    if (role == Qt::TextAlignmentRole) {
+        if (index.column() == kSize) return int(Qt::AlignRight | Qt::AlignVCenter);
+        if (index.column() == kNextCheck || index.column() == kStarted || index.column() == kProgress) {
+            return int(Qt::AlignCenter);
+        }
+        return {};
+    }
+    if (role == Qt::ToolTipRole && index.column() == kProgress && q.progress != -1) {
+        const double minutes = std::max(0.0, Now() - q.started);
+        return Q(Format(Msg("@ElemDownloadBegin"),
+                        {DurationText(minutes), std::to_string(std::max(q.progress, 0))}));
+    }
+    if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+    switch (index.column()) {
+        case kName: {
+            std::string name = n.name;
+            if (!name.empty() && name.back() == ' ') name.pop_back();
+            return Q(name);
+        }
+        case kProgress: return q.progress >= 0 ? QString::number(q.progress) + '%' : QString();
+        case kType: return Q(n.content_type);
+        case kNextCheck: return Q(NextCheckText(q.next_verify, Now()));
+        case kStarted: return q.in_progress() && q.started > 0 ? Q(DateText(q.started)) : QString();
+        case kSize: return q.expected > 0 ? Q(SizeText(q.expected)) : QString();
+        case kAddress: return Q(MaskPassword(q.address));
+        case kState: return n.status != 0 ? Q(StatusText(n.status)) : QString();
+        default: return {};
+    }
+}
+
+QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    static const char* const kKeys[] = {"@ColName", "@Progress", "@ColType", "@ColToVerify",
+                                        "@ColVerified", "@ColSize", "@ColURL", "@ColState"};
+    return section >= 0 && section < kColumns ? Q(Msg(kKeys[section])) : QVariant();
+}
+
+void QueueModel::Refresh(const capture::DownloadQueue& queue) {
+    bool same = queue.size() == rows_.size();
+    for (size_t i = 0; same && i < queue.size(); ++i) same = queue[i].recno == rows_[i].recno;
+    if (same) {
+        for (size_t i = 0; i < queue.size(); ++i) rows_[i] = queue[i];
+        if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
+        return;
+    }
+    beginResetModel();
+    rows_.assign(queue.begin(), queue.end());
+    endResetModel();
+}
+
+DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
+    : QWidget(parent),
+      app_(app),
+      docs_(new QueueModel(app, false, this)),
+      imgs_(new QueueModel(app, true, this)),
+      docs_view_(new QTableView(this)),
+      imgs_view_(new QTableView(this)),
+      spin_(new QSpinBox(this)),
+      session_bar_(new QStatusBar(this)) {
+    setObjectName(QStringLiteral("Downloads"));
+    setWindowTitle(tr("Downloads"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("DownloadsBar"));
+    QAction* abort = bar->addAction(tr("Do not download / abort"), this, &DownloadsWindow::AbortSelected);
+    abort->setObjectName(QStringLiteral("TBItemNePasTelecharger"));
+    spin_->setRange(0, 99);
+    spin_->setValue(static_cast<int>(app_.store().options().NbMaxDownLoads));
+    spin_->setObjectName(QStringLiteral("TBXSpinEditNbDownloads"));
+    bar->addWidget(spin_);
+    bar->addWidget(new QLabel(tr("simultaneous files "), this));
+    attached_last_ = bar->addAction(tr("Attached last"));
+    attached_last_->setCheckable(true);
+    attached_last_->setToolTip(tr("Main documents (those of the tree view)\nare downloaded first"));
+    only_urgent_ = bar->addAction(tr("Only urgent"));
+    only_urgent_->setCheckable(true);
+    only_urgent_->setToolTip(tr("Only documents to download \"As soon as possible\" are updated"));
+    layout->addWidget(bar);
+
+    const char* const session_texts[] = {"Running", "Total", "Speed", "Remaining time"};
+    for (int i = 0; i < 4; ++i) {
+        session_[i] = new QLabel(tr(session_texts[i]), this);
+        session_bar_->addWidget(session_[i], i == 0 ? 0 : 1);
+    }
+    session_bar_->setSizeGripEnabled(false);
+    layout->addWidget(session_bar_);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    auto make_part = [&](QTableView* view, QueueModel* model, QLabel** panels) {
+        auto* part = new QWidget(splitter);
+        auto* v = new QVBoxLayout(part);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(0);
+        view->setModel(model);
+        view->setItemDelegateForColumn(QueueModel::kProgress, new ProgressDelegate(view));
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+        view->setShowGrid(false);
+        view->setWordWrap(false);
+        view->horizontalHeader()->resizeSection(QueueModel::kName, 200);
+        view->horizontalHeader()->resizeSection(QueueModel::kProgress, 75);
+        view->horizontalHeader()->setStretchLastSection(true);
+        v->addWidget(view);
+        auto* status = new QStatusBar(part);
+        status->setSizeGripEnabled(false);
+        for (int i = 0; i < 5; ++i) {
+            panels[i] = new QLabel(part);
+            status->addWidget(panels[i], 1);
+        }
+        v->addWidget(status);
+        splitter->addWidget(part);
+    };
+    make_part(docs_view_, docs_, docs_panels_);
+    make_part(imgs_view_, imgs_, imgs_panels_);
+    layout->addWidget(splitter, 1);
+
+    capture::DownloadManager& manager = app_.downloads().manager();
+    connect(spin_, &QSpinBox::valueChanged, this, [this](int n) {
+        app_.store().options().NbMaxDownLoads = n;
+        app_.downloads().manager().set_simultaneous(n);
+        app_.downloads().manager().TickSoon();
+    });
+    connect(attached_last_, &QAction::toggled, this,
+            [this](bool on) { app_.downloads().manager().set_attached_last(on); });
+    connect(only_urgent_, &QAction::toggled, this,
+            [this](bool on) { app_.downloads().manager().set_only_urgent(on); });
+    connect(docs_view_, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        emit ShowElement(static_cast<uint32_t>(docs_->RecnoAt(i.row())));
+    });
+    manager.set_simultaneous(spin_->value());
+    subscription_ = app_.hub().Subscribe(
+        [this](const Change& c) {
+            const int64_t r = c.table == store::TableId::kImg ? -static_cast<int64_t>(c.recno) : c.recno;
+            (c.table == store::TableId::kImg ? imgs_ : docs_)->Forget(r);
+        },
+        true);
+    timer_.setInterval(500);
+    connect(&timer_, &QTimer::timeout, this, &DownloadsWindow::Refresh);
+    timer_.start();
+    Refresh();
+}
+
+DownloadsWindow::~DownloadsWindow() { app_.hub().Unsubscribe(subscription_); }
+
+void DownloadsWindow::Refresh() {
+    capture::DownloadManager& m = app_.downloads().manager();
+    // Large stores reach the queues in portions.
+    if (m.pending() > 0) m.DrainPending(200);
+    docs_->Refresh(m.documents());
+    imgs_->Refresh(m.attached());
+    const bool session = m.running_session();
+    session_bar_->setVisible(session);
+    docs_view_->setColumnHidden(QueueModel::kProgress, !session);
+    imgs_view_->setColumnHidden(QueueModel::kProgress, !session);
+    session_[0]->setText(Q(Msg("@Running")) + " : " + QString::number(m.running()));
+    session_[1]->setText(QString::number(m.bytes() / 1024) + " " + Q(Msg("@KB")));
+    session_[2]->setText(QString::number(static_cast<double>(m.speed()) / 1024.0, 'f', 2) + " " +
+                         Q(Msg("@KBs")));
+    const double left = m.RemainingTime();
+    const int seconds = static_cast<int>(std::lround(left * 86400));
+    session_[3]->setText(QStringLiteral("%1:%2:%3")
+                             .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                             .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                             .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    const capture::SessionCounters& c = m.counters();
+    auto panels = [](QLabel** p, const char* lead, size_t count, int n, int mod, int ok, int err,
+                     bool feminine) {
+        p[0]->setText(Q(Msg(lead)) + " " + QString::number(count));
+        p[1]->setText(Q(Msg(feminine ? "@Nouvelles" : "@Nouveaux")) + " " + QString::number(n));
+        p[2]->setText(Q(Msg(feminine ? "@Modifiees" : "@Modifies")) + " " + QString::number(mod));
+        p[3]->setText(Q(Msg(feminine ? "@NonModifiees" : "@NonModifies")) + " " + QString::number(ok));
+        p[4]->setText(Q(Msg("@Errors")) + " " + QString::number(err));
+    };
+    panels(docs_panels_, "@LeadingDocs", m.documents().size(), c.new_docs, c.modified_docs,
+           c.success_docs, c.error_docs, false);
+    panels(imgs_panels_, "@LeadingImgs", m.attached().size(), c.new_imgs, c.modified_imgs,
+           c.success_imgs, c.error_imgs, true);
+}
+
+void DownloadsWindow::AbortSelected() {
+    capture::DownloadManager& m = app_.downloads().manager();
+    for (auto [view, model] : {std::pair{docs_view_, docs_}, std::pair{imgs_view_, imgs_}}) {
+        std::vector<int64_t> chosen;
+        for (const QModelIndex& i : view->selectionModel()->selectedRows()) {
+            chosen.push_back(model->RecnoAt(i.row()));
+        }
+        for (int64_t r : chosen) {
+            const store::TableId table = r < 0 ? store::TableId::kImg : store::TableId::kMain;
+            m.Abort(table, static_cast<uint32_t>(std::llabs(r)));
+        }
+    }
+    Refresh();
+}
+
+}  // namespace quillop::ui

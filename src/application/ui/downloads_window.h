@@ -1,0 +1,90 @@
+// The "Downloads" window: the two queues of the download manager (documents
+// and attached files) with a painted progress column, the session's
+// counters, speed and time left, the number of simultaneous transfers and
+// the "Attached last" and "Only urgent" switches. It reads the manager's
+// queues a few times a second and never blocks the event loop on them.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QTimer>
+#include <QWidget>
+#include <vector>
+
+#include "application/application.h"
+#include "application/tree_rules.h"
+#include "capture/download_manager.h"
+
+class QLabel;
+class QSpinBox;
+class QSplitter;
+class QStatusBar;
+class QTableView;
+class QAction;
+
+namespace quillop::ui {
+
+// One queue as a table: what the manager holds, read at each Refresh.
+class QueueModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { kName, kProgress, kType, kNextCheck, kStarted, kSize, kAddress, kState, kColumns };
+    enum Role { kRecnoRole = Qt::UserRole + 1, kProgressRole, kStartedRole, kExpectedRole };
+
+    QueueModel(Application& app, bool attached, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Reads the queue again.
+    void Refresh(const capture::DownloadQueue& queue);
+    // Forgets what it read of an element (it changed).
+    void Forget(int64_t recno) { cache_.remove(recno); }
+    int64_t RecnoAt(int row) const { return rows_[static_cast<size_t>(row)].recno; }
+
+private:
+    const NodeData& Node(int64_t recno) const;
+
+    Application& app_;
+    bool attached_;
+    std::vector<capture::QueueNode> rows_;
+    mutable QHash<int64_t, NodeData> cache_;
+};
+
+class DownloadsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DownloadsWindow(Application& app, QWidget* parent = nullptr);
+    ~DownloadsWindow() override;
+
+    QueueModel* documents() const { return docs_; }
+    QueueModel* attached() const { return imgs_; }
+    QSpinBox* simultaneous() const { return spin_; }
+    // Reads the queues and the counters again (a timer does it while the
+    // window is shown).
+    void Refresh();
+    // "Do not download / abort": the selected elements' transfers end and
+    // they leave the queues until they are due again.
+    void AbortSelected();
+
+signals:
+    void ShowElement(uint32_t recno);
+
+private:
+    Application& app_;
+    QueueModel* docs_;
+    QueueModel* imgs_;
+    QTableView* docs_view_;
+    QTableView* imgs_view_;
+    QSpinBox* spin_;
+    QAction* attached_last_;
+    QAction* only_urgent_;
+    QStatusBar* session_bar_;
+    QLabel* session_[4];
+    QLabel* docs_panels_[5];
+    QLabel* imgs_panels_[5];
+    QTimer timer_;
+    int subscription_ = 0;
+};
+
+}  // namespace quillop::ui
