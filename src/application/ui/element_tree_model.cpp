@@ -613,14 +613,12 @@ void ElementTreeModel::SyncAgents() {
 
 void ElementTreeModel::SetExtraColumn(ExtraColumn choice) {
     if (choice == extra_) return;
+    // Every row is read again when it is next drawn.
+    emit layoutAboutToBeChanged();
     extra_ = choice;
     for (auto& [recno, node] : nodes_) node->filled = false;
-    emit headerDataChanged(Qt::Horizontal, kExtra, kExtra);
-    if (rowCount() > 0) {
-        emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
-    }
-    // Rows below the top are repainted when the views ask again.
     emit layoutChanged();
+    emit headerDataChanged(Qt::Horizontal, kExtra, kExtra);
 }
 
 QStringList ElementTreeModel::mimeTypes() const {

@@ -161,6 +161,15 @@ TEST_F(TreeModelTest, ColumnsShowTheElementWithoutItsPassword) {
     st().main().Commit();
     app_.hub().Notify(TableId::kMain, page, ChangeMode::kChanged);
     EXPECT_EQ(at.siblingAtColumn(ElementTreeModel::kNextCheck).data().toString(), "Manual");
+
+    // Column 1 shows the chosen extra text in every row.
+    e.SetRecNo(page);
+    e.SetUserNotes("first\nsecond");
+    st().main().Commit();
+    EXPECT_EQ(at.siblingAtColumn(ElementTreeModel::kExtra).data().toString(), "");  // its type, none yet
+    model_->SetExtraColumn(ExtraColumn::kNotes);
+    EXPECT_EQ(model_->IndexOf(page, ElementTreeModel::kExtra).data().toString(), QString::fromUtf8("first ¶ second"));
+    EXPECT_EQ(model_->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Notes");
 }
 
 TEST_F(TreeModelTest, DropsMoveElementsOrAddAddresses) {
