@@ -453,6 +453,19 @@ void DownloadManager::Abort(TableId table, uint32_t recno) {
     }
 }
 
+void DownloadManager::Withdraw(TableId table, uint32_t recno) {
+    const int64_t key = table == TableId::kMain ? int64_t(recno) : -int64_t(recno);
+    DownloadQueue& list = table == TableId::kMain ? docs_ : imgs_;
+    auto node = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
+    if (node == list.end()) return;
+    if (!node->in_progress()) {
+        list.erase(node);
+        return;
+    }
+    node->withdrawn = true;
+    Abort(table, recno);
+}
+
 void DownloadManager::StartDownLoads() {
     // A store that could not be written (a full disk) takes nothing more.
     if (!store_.write_failure().empty()) stopping_ = true;
@@ -536,7 +549,9 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
     auto node = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == recno; });
     if (node != list.end()) {
         TElement e(store_, o.table);
-        if (o.retry && e.SetRecNo(static_cast<uint32_t>(std::llabs(recno)))) {
+        if (node->withdrawn) {
+            list.erase(node);
+        } else if (o.retry && e.SetRecNo(static_cast<uint32_t>(std::llabs(recno)))) {
             QueueNode again = *node;
             list.erase(node);
             again.progress = -1;

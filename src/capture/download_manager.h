@@ -35,6 +35,7 @@ struct QueueNode {
     int progress = -1;       // -1: not being transferred, else 0..100
     int failures = 0;        // failed transfers in this session
     int64_t retry_at_ms = 0; // monotonic milliseconds before which it waits
+    bool withdrawn = false;  // the user took it out: it leaves when its transfer ends
     bool in_progress() const { return progress >= 0; }
 };
 
@@ -153,6 +154,9 @@ public:
     // Ends the transfer of one element, when it runs; its outcome is told
     // as for any other.
     void Abort(store::TableId table, uint32_t recno);
+    // "Do not download / abort": the element leaves its queue (its running
+    // transfer ends first) until a scan finds it due again.
+    void Withdraw(store::TableId table, uint32_t recno);
     // The session is over (ended by the connection control or by itself):
     // the timers stop and nothing more starts until the next StartSession.
     // Running transfers go on to their end.

@@ -461,5 +461,32 @@ TEST_F(ManagerFaultTest, OneElementsTransferCanBeAborted) {
     EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
 }
 
+TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
+    HttpServer server([](const HttpRequest&) {
+        HttpReply r{200, "OK", {"Content-Type: text/html"}, "late"};
+        r.delay_ms = 60000;
+        return r;
+    });
+    const uint32_t running = Add(server.base() + "/a.html");
+    const uint32_t waiting = Add(server.base() + "/b.html");
+    DownloadManager manager(store_, loop_);
+    manager.set_simultaneous(1);
+    std::vector<int> statuses;
+    manager.on_finished = [&](const FetchOutcome& o, const std::string&) { statuses.push_back(o.status); };
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (server.requests().empty() || manager.documents().size() < 2) return;
+        poll.stop();
+        manager.Withdraw(TableId::kMain, waiting);
+        EXPECT_EQ(manager.documents().size(), 1u);  // the waiting one went at once
+        manager.Withdraw(TableId::kMain, running);
+    });
+    poll.start(20);
+    EXPECT_TRUE(RunSession(manager));
+    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});  // only the one that ran
+    EXPECT_TRUE(manager.documents().empty());
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 }  // namespace
 }  // namespace quillop::capture

@@ -136,18 +136,24 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
     return section >= 0 && section < kColumns ? Q(Msg(kKeys[section])) : QVariant();
 }
 
-void QueueModel::Refresh(const capture::DownloadQueue& queue) {
+bool QueueModel::Refresh(const capture::DownloadQueue& queue) {
     bool same = queue.size() == rows_.size();
     for (size_t i = 0; same && i < queue.size(); ++i) same = queue[i].recno == rows_[i].recno;
     if (same) {
         for (size_t i = 0; i < queue.size(); ++i) rows_[i] = queue[i];
         if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
-        return;
+        return false;
     }
     beginResetModel();
     rows_.assign(queue.begin(), queue.end());
+    row_of_.clear();
+    row_of_.reserve(static_cast<qsizetype>(rows_.size()));
+    for (size_t i = 0; i < rows_.size(); ++i) row_of_.insert(rows_[i].recno, static_cast<int>(i));
     endResetModel();
+    return true;
 }
+
+int QueueModel::RowOf(int64_t recno) const { return row_of_.value(recno, -1); }
 
 DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
     : QWidget(parent),
@@ -252,8 +258,8 @@ void DownloadsWindow::Refresh() {
     capture::DownloadManager& m = app_.downloads().manager();
     // Large stores reach the queues in portions.
     if (m.pending() > 0) m.DrainPending(200);
-    docs_->Refresh(m.documents());
-    imgs_->Refresh(m.attached());
+    RefreshList(docs_view_, docs_, m.documents());
+    RefreshList(imgs_view_, imgs_, m.attached());
     const bool session = m.running_session();
     session_bar_->setVisible(session);
     docs_view_->setColumnHidden(QueueModel::kProgress, !session);
@@ -283,6 +289,23 @@ void DownloadsWindow::Refresh() {
            c.success_imgs, c.error_imgs, true);
 }
 
+void DownloadsWindow::RefreshList(QTableView* view, QueueModel* model, const capture::DownloadQueue& queue) {
+    std::vector<int64_t> selected;
+    for (const QModelIndex& i : view->selectionModel()->selectedRows()) selected.push_back(model->RecnoAt(i.row()));
+    const QModelIndex current = view->currentIndex();
+    const int64_t current_recno = current.isValid() ? model->RecnoAt(current.row()) : 0;
+    if (!model->Refresh(queue)) return;
+    // The rows moved: the same elements stay selected where they now are.
+    QItemSelection again;
+    for (int64_t r : selected) {
+        const int row = model->RowOf(r);
+        if (row >= 0) again.select(model->index(row, 0), model->index(row, QueueModel::kColumns - 1));
+    }
+    view->selectionModel()->select(again, QItemSelectionModel::ClearAndSelect);
+    const int row = current_recno != 0 ? model->RowOf(current_recno) : -1;
+    if (row >= 0) view->selectionModel()->setCurrentIndex(model->index(row, current.column()), QItemSelectionModel::NoUpdate);
+}
+
 void DownloadsWindow::AbortSelected() {
     capture::DownloadManager& m = app_.downloads().manager();
     for (auto [view, model] : {std::pair{docs_view_, docs_}, std::pair{imgs_view_, imgs_}}) {
@@ -292,7 +315,7 @@ void DownloadsWindow::AbortSelected() {
         }
         for (int64_t r : chosen) {
             const store::TableId table = r < 0 ? store::TableId::kImg : store::TableId::kMain;
-            m.Abort(table, static_cast<uint32_t>(std::llabs(r)));
+            m.Withdraw(table, static_cast<uint32_t>(std::llabs(r)));
         }
     }
     Refresh();

@@ -36,8 +36,11 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    // Reads the queue again.
-    void Refresh(const capture::DownloadQueue& queue);
+    // Reads the queue again; answers whether the rows changed (the model
+    // was reset) rather than only their figures.
+    bool Refresh(const capture::DownloadQueue& queue);
+    // The row of an element, or -1.
+    int RowOf(int64_t recno) const;
     // Forgets what it read of an element (it changed).
     void Forget(int64_t recno) { cache_.remove(recno); }
     int64_t RecnoAt(int row) const { return rows_[static_cast<size_t>(row)].recno; }
@@ -48,6 +51,7 @@ private:
     Application& app_;
     bool attached_;
     std::vector<capture::QueueNode> rows_;
+    QHash<int64_t, int> row_of_;
     mutable QHash<int64_t, NodeData> cache_;
 };
 
@@ -59,6 +63,7 @@ public:
 
     QueueModel* documents() const { return docs_; }
     QueueModel* attached() const { return imgs_; }
+    QTableView* documents_view() const { return docs_view_; }
     QSpinBox* simultaneous() const { return spin_; }
     // Reads the queues and the counters again (a timer does it while the
     // window is shown).
@@ -71,6 +76,9 @@ signals:
     void ShowElement(uint32_t recno);
 
 private:
+    // Reads one queue into its list, keeping the user's selection.
+    void RefreshList(QTableView* view, QueueModel* model, const capture::DownloadQueue& queue);
+
     Application& app_;
     QueueModel* docs_;
     QueueModel* imgs_;

@@ -180,10 +180,22 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     // The start page is analysed, its 30 links join the queue the window
     // shows, and the queue empties as they are stored.
     int most = 0;
+    // A row the user selected stays selected while the queue moves.
+    int64_t picked = 0;
+    bool kept = true;
+    QTableView* view = downloads->documents_view();
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             downloads->Refresh();
-            most = std::max(most, downloads->documents()->rowCount());
+            QueueModel* docs = downloads->documents();
+            most = std::max(most, docs->rowCount());
+            if (picked == 0 && docs->rowCount() > 5) {
+                picked = docs->RecnoAt(docs->rowCount() - 1);
+                view->selectRow(docs->rowCount() - 1);
+            } else if (picked != 0 && docs->RowOf(picked) >= 0) {
+                const QModelIndexList rows = view->selectionModel()->selectedRows();
+                kept = kept && rows.size() == 1 && docs->RecnoAt(rows[0].row()) == picked;
+            }
             // The session stays ready for more ("Stay ready to download").
             return most > 0 && downloads->documents()->rowCount() == 0 &&
                    window.application()->downloads().manager().running() == 0 &&
@@ -191,6 +203,8 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
         },
         30000));
     EXPECT_GE(most, 1);
+    EXPECT_NE(picked, 0);
+    EXPECT_TRUE(kept);
     EXPECT_EQ(server.requests().size() >= 31, true);
     // The tree shows the new pages under the start page.
     const QModelIndex at = window.tree_model()->Reveal(start);
