@@ -11,7 +11,9 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -37,6 +39,7 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
@@ -365,6 +368,12 @@ void MainWindow::BuildMenus() {
     Add(nullptr, "KeyNext", tr("Next"), K(Qt::ALT | Qt::Key_Right), &MainWindow::HistoryNext);
     Add(nullptr, "KeyCloseView", tr("Close the view"), K(Qt::CTRL | Qt::Key_F4), &MainWindow::CloseFirstView);
     Add(nullptr, "KeyMaximiseView", tr("Maximise the view"), K(Qt::CTRL | Qt::Key_M), &MainWindow::MaximiseFirstView);
+    Add(nullptr, "KeyBackspace", tr("Back"), K(Qt::Key_Backspace), &MainWindow::HistoryBack);
+    Add(nullptr, "KeySwitchFocus", tr("Switch between the tree and the view"), K(Qt::CTRL | Qt::Key_QuoteLeft),
+        &MainWindow::SwitchFocus)
+        ->setShortcuts({K(Qt::CTRL | Qt::Key_QuoteLeft), K(Qt::CTRL | Qt::Key_Apostrophe),
+                        K(Qt::CTRL | Qt::Key_twosuperior)});
+    Add(nullptr, "KeyPopup", tr("Commands of the selection"), K(Qt::SHIFT | Qt::Key_Return), &MainWindow::PopupAtCentre);
 
     // The pop-up menu of the tree: the element commands.
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -372,16 +381,72 @@ void MainWindow::BuildMenus() {
         const QModelIndex i = tree_->indexAt(at);
         if (!i.isValid() || model_->RecnoOf(i) <= 1) return;
         if (!tree_->selectionModel()->isSelected(i)) tree_->setCurrentIndex(i);
-        RefreshCommandStates();
-        QMenu popup(this);
-        for (const char* name : {"PopupActivate", "PopupVoirDansBrowserExterne", "MenuNouvelleAdresse",
-                                 "PopupNouveauRepertoire", "PopupCopierURL", "MenuAddToBlackList",
-                                 "PopupMenuRenommer", "PopupSupprimer", "PopupRafraichir", "PopupVoirSource",
-                                 "PopupSauverSous", "PopupLu", "PopupNonLu", "MenuEditerNotes"}) {
-            QAction* a = command(QString::fromLatin1(name));
-            if (a != nullptr && a->isVisible()) popup.addAction(a);
-        }
-        popup.exec(tree_->viewport()->mapToGlobal(at));
+        ShowPopup(tree_->viewport()->mapToGlobal(at));
+    });
+}
+
+void MainWindow::FillPopup(QMenu* popup) {
+    RefreshCommandStates();
+    const Target target = CommandTarget();
+    const MenuState m = actions_->MenuFor(target);
+    auto add = [this, popup](const char* name, bool shown) {
+        QAction* a = command(QString::fromLatin1(name));
+        if (a != nullptr && shown) popup->addAction(a);
+    };
+    add("PopupActivate", m.activate);
+    add("PopupVoirDansBrowserExterne", m.open_external);
+    add("MenuNouvelleAdresse", m.new_address);
+    add("PopupNouveauRepertoire", m.new_folder);
+    popup->addSeparator();
+    add("PopupCopierURL", m.copy_url);
+    add("MenuAddToBlackList", m.add_to_black_list);
+    add("PopupMenuRenommer", m.rename);
+    add("PopupSupprimer", m.remove);
+    add("PopupRafraichir", m.refresh);
+    add("PopupProprietes", m.properties);
+    if (m.versions) {
+        QMenu* versions = popup->addMenu(tr("Versions"));
+        versions->setObjectName(QStringLiteral("PopupVersions"));
+        FillVersions(versions, static_cast<uint32_t>(target.front()));
+    }
+    add("PopupVoirSource", m.source);
+    add("PopupSauverSous", m.save_as);
+    if (m.mark_as) {
+        QMenu* mark = popup->addMenu(tr("Mark as"));
+        mark->addAction(command("PopupLu"));
+        mark->addAction(command("PopupNonLu"));
+    }
+    add("MenuEditerNotes", m.edit_notes);
+    add("PopupProprietesGroupees", m.grouped_properties);
+}
+
+void MainWindow::ShowPopup(const QPoint& at) {
+    if (CommandTarget().empty()) return;
+    QMenu popup(this);
+    popup.setObjectName(QStringLiteral("PopupMenuTree"));
+    FillPopup(&popup);
+    popup.exec(at);
+}
+
+void MainWindow::FillVersions(QMenu* menu, uint32_t recno) {
+    TElement e(app_->store(), TableId::kMain);
+    if (!e.SetRecNo(recno)) return;
+    const std::string file = e.LocalFileName();
+    if (file.empty()) return;
+    // One entry a version, newest first; the shown one (the current copy
+    // until a document view shows another) is checked.
+    for (int v = 1; QFileInfo::exists(Q(store::VersionFileName(file, v))); ++v) {
+        const QFileInfo info(Q(store::VersionFileName(file, v)));
+        QAction* a = menu->addAction(QLocale().toString(info.lastModified(), QLocale::ShortFormat) + "   " +
+                                     Q(SizeText(info.size())));
+        a->setCheckable(true);
+        a->setChecked(v == 1);
+        a->setEnabled(false);  // showing another version needs a document view
+    }
+    menu->addSeparator();
+    menu->addAction(Q(Msg("@PopupDeleteSelectedVersion")), this, [this, recno] {
+        const Status s = actions_->DeleteVersion(static_cast<int32_t>(recno), 1);
+        if (!s.ok()) ui_->ShowInfo(s.message());
     });
 }
 
@@ -1102,6 +1167,34 @@ void MainWindow::HistoryNext() {
     if (r == 0) return;
     QSignalBlocker quiet(tree_);
     Select(r);
+}
+
+void MainWindow::SwitchFocus() {
+    QMdiSubWindow* view = mdi_->subWindowList().isEmpty() ? nullptr : mdi_->subWindowList().first();
+    if (view != nullptr && (tree_->hasFocus() || address_box_->hasFocus())) {
+        mdi_->setActiveSubWindow(view);
+        view->widget()->setFocus();
+    } else {
+        tree_->setFocus();
+    }
+}
+
+void MainWindow::PopupAtCentre() {
+    const QRect screen = this->screen() != nullptr ? this->screen()->geometry() : geometry();
+    ShowPopup(screen.center() - QPoint(125, 200));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        // Long work (export, exchange, slideshow) looks at this flag; a
+        // list other than the tree loses its selection.
+        interrupted_ = true;
+        if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()); list && list != tree_) {
+            list->clearSelection();
+        }
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::ToolBarText(int style) {

@@ -80,9 +80,13 @@ public:
     QMdiArea* mdi() const { return mdi_; }
     AddressBox* address_box() const { return address_box_; }
     ElementActions* actions() { return actions_.get(); }
+    // Fills the pop-up menu of the lists with the commands that apply to
+    // the selection.
+    void FillPopup(QMenu* popup);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -100,6 +104,8 @@ private:
     void RestorePlacement();
     void SavePlacement();
     void RefreshCommandStates();
+    void ShowPopup(const QPoint& global);
+    void FillVersions(QMenu* menu, uint32_t recno);
     Target CommandTarget(int depth = 0) const;
     uint32_t FirstTarget() const;
     void Select(uint32_t recno);
@@ -150,6 +156,8 @@ private:
     void HistoryBack();
     void HistoryNext();
     void ToolBarText(int style);
+    void SwitchFocus();
+    void PopupAtCentre();
     // Window
     void Cascade();
     void TileHorizontally();
@@ -191,6 +199,7 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QTimer alarms_timer_;
     bool alarm_icon_shown_ = false;
+    bool interrupted_ = false;  // Escape was pressed
     int tree_width_ = 0;  // remembered by "Enlarge right part"
     bool alarms_were_visible_ = false;
 };

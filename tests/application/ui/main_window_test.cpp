@@ -91,7 +91,8 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsKeys) {
         {"MenuProchaineAdresseJamaisLue", {"Ctrl+X"}},
         {"KeySelectNext", {"Ctrl+D"}},         {"KeySelectPrevious", {"Ctrl+Z"}},
         {"KeyMaximiseView", {"Ctrl+M"}},       {"MenuFenetreMosaiqueHor", {"Ctrl+G", "Shift+F4"}},
-        {"KeyCloseView", {"Ctrl+F4"}},
+        {"KeyCloseView", {"Ctrl+F4"}},        {"KeyBackspace", {"Backspace"}},
+        {"KeyPopup", {"Shift+Return"}},
     };
     for (const auto& [name, wanted] : keys) {
         QAction* a = window.command(name);
@@ -126,8 +127,29 @@ TEST(MainWindow, CommandsReachTheStore) {
               window.tree_model()->IndexOf(agent));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
 
-    // Deactivate and mark read, on the page.
+    // The pop-up menu offers what applies: a folder can take new elements,
+    // a page without a stored copy has no source or versions.
+    auto popup = [&] {
+        QMenu menu;
+        window.FillPopup(&menu);
+        QStringList names;
+        for (QAction* a : menu.actions()) {
+            if (!a->isSeparator()) names << (a->menu() ? a->text() : a->objectName());
+        }
+        return names;
+    };
+    ASSERT_TRUE(window.tree()->SelectRecord(folder));
+    QStringList items = popup();
+    EXPECT_TRUE(items.contains("PopupNouveauRepertoire"));
+    EXPECT_FALSE(items.contains("MenuAddToBlackList"));
     ASSERT_TRUE(window.tree()->SelectRecord(page));
+    items = popup();
+    EXPECT_TRUE(items.contains("MenuAddToBlackList"));
+    EXPECT_TRUE(items.contains("PopupCopierURL"));
+    EXPECT_FALSE(items.contains("PopupVoirSource"));
+    EXPECT_FALSE(items.contains("Versions"));
+
+    // Deactivate and mark read, on the page.
     window.command("PopupActivate")->trigger();
     e.SetRecNo(page);
     EXPECT_FALSE(e.GetActive());
