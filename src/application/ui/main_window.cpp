@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -1006,6 +1007,7 @@ void MainWindow::ShowAlarms() {
 void MainWindow::RefreshAlarms() {
     if (!app_ || !app_->started()) return;
     const std::vector<uint32_t>& recnos = app_->alarms().recnos();
+    const int before = alarms_->count();
     alarms_->clear();
     TElement e(app_->store(), TableId::kMain);
     for (uint32_t r : recnos) {
@@ -1023,6 +1025,8 @@ void MainWindow::RefreshAlarms() {
     // The caption counts the entries the list holds.
     alarms_dock_->setWindowTitle(tr("Alarms") + ": " + QString::number(alarms_->count()));
     if (alarms_->count() > 0) alarms_dock_->show();
+    // The last alarm gone, the panel goes too.
+    if (before > 0 && alarms_->count() == 0) alarms_dock_->hide();
 }
 
 void MainWindow::OnAlarm(const std::string& title, const std::string& text) {
@@ -1032,6 +1036,17 @@ void MainWindow::OnAlarm(const std::string& title, const std::string& text) {
     if (!isActiveWindow()) {
         alarm_icon_shown_ = true;
         setWindowIcon(QIcon::fromTheme(QStringLiteral("dialog-warning")));
+    }
+    // The alarm's sound, by the first sound player the desktop has; the
+    // file goes as an absolute path, never read as an option.
+    const QFileInfo sound(Q(app_->store().options().AlarmSound));
+    if (sound.isFile()) {
+        for (const char* player : {"pw-play", "paplay", "aplay"}) {
+            const QString path = QStandardPaths::findExecutable(QString::fromLatin1(player));
+            if (path.isEmpty()) continue;
+            QProcess::startDetached(path, {sound.absoluteFilePath()});
+            break;
+        }
     }
     // The desktop's notification service shows the tray's messages.
     if (QSystemTrayIcon::isSystemTrayAvailable()) {

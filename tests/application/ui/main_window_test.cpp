@@ -15,6 +15,9 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include <QAction>
+#include <QDockWidget>
+#include <QListWidget>
+#include "application/alarms.h"
 #include <QMenu>
 #include <QMenuBar>
 #include <QSpinBox>
@@ -233,6 +236,36 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     if (window.tree_model()->canFetchMore(at)) window.tree_model()->fetchMore(at);
     EXPECT_EQ(window.tree_model()->rowCount(at), 30);
     EXPECT_EQ(downloads->simultaneous()->value(), 20);
+    window.close();
+}
+
+TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
+    quillop::testing::TempDir dir;
+    quillop::ScriptedUserInterface answers;
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    store::Store& st = window.application()->store();
+    store::NewAddress a;
+    a.url = "http://user:secret@a.example/";
+    const uint32_t page = *store::AddAddress(st, a);
+    window.application()->alarms().RaiseAlarm(page, AlarmMode::kChanged);
+    QListWidget* list = window.alarms_list();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_FALSE(list->item(0)->toolTip().contains("secret"));
+    auto* dock = qobject_cast<QDockWidget*>(list->parentWidget());
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    EXPECT_EQ(dock->windowTitle(), "-->Alarms: 1");  // entries, not lines read
+    // Read, the element leaves the list, and the empty panel goes.
+    store::TElement e(st, store::TableId::kMain);
+    e.SetRecNo(page);
+    e.SetRead(true);
+    st.main().Commit();
+    window.application()->hub().Notify(store::TableId::kMain, page, ChangeMode::kChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 0; }));
+    EXPECT_FALSE(dock->isVisible());
     window.close();
 }
 
