@@ -1,6 +1,7 @@
 # Sourced by the benchmarks: serves $work/www with nginx on 127.0.0.1, on
 # the port in $port or else a free one (then set in $port). With an
-# argument, requests are logged to that file. The caller stops it with:
+# argument, requests are logged to that file. $NGINX_SERVER_EXTRA (for
+# example "limit_rate 20k;") goes into the server block. The caller stops it with:
 #   nginx -p "$work" -c "$work/nginx.conf" -s stop
 start_nginx() {  # [access log]
     [ -n "${port:-}" ] || port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -20,6 +21,7 @@ http {
     server {
         listen 127.0.0.1:$port;
         root $work/www;
+        ${NGINX_SERVER_EXTRA:-}
     }
 }
 CONF

@@ -16,7 +16,7 @@ packages=(
   python3 python3-dbfread python3-pyftpdlib nginx-light wget wget2 httrack time wrk curl python3.11-doc
   clang libclang-rt-14-dev
   # offscreen runs of the desktop program
-  xvfb xauth fonts-dejavu-core imagemagick
+  xvfb xauth fonts-dejavu-core imagemagick xdotool
   # the icons of the desktop program when the desktop names no theme
   adwaita-icon-theme
 )

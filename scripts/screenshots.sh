@@ -16,13 +16,14 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# shot DATA_DIR FILE SECONDS [ADDRESS]: starts the program on DATA_DIR, hands
-# it ADDRESS (as a second start would) and takes the screen after SECONDS.
+# shot DATA_DIR FILE SECONDS [XDOTOOL]: starts the program on DATA_DIR, runs
+# the xdotool commands XDOTOOL on its window (keys typed in the tree) and
+# takes the screen after SECONDS.
 shot() {
     xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         "$1" --data "$2" & p=$!
         sleep 4
-        [ -n "$5" ] && "$1" --data "$2" "$5"
+        [ -n "$5" ] && xdotool search --sync --name "^Quillop" windowfocus --sync $5
         sleep "$4"
         import -window root "$3"
         kill -TERM $p; wait $p || true' _ "$gui" "$1" "$2" "$3" "${4:-}"
@@ -33,7 +34,8 @@ shot "$work/empty" "$out/main-empty.png" 1
 mkdir -p "$work/logs" "$work/www"
 cp -rL /usr/share/doc/python3.11/html/library/. "$work/www/"
 source "$root/bench/nginx.sh"
-start_nginx "$work/logs/access.log"
+# Slow enough to be seen at work.
+NGINX_SERVER_EXTRA="limit_rate 40k;" start_nginx "$work/logs/access.log"
 # The site is added with its links one level down, and the program
 # downloads on opening.
 cli=$build/src/quillop-cli
@@ -41,5 +43,6 @@ QUILLOP_DATA=$work/store "$cli" init > /dev/null
 QUILLOP_DATA=$work/store "$cli" add "http://127.0.0.1:$port/index.html" --depth 1 --images > /dev/null
 sed -i 's/^DownLoadOnRun=.*/DownLoadOnRun=1/' "$work/store/Quillop.ini"
 grep -q '^DownLoadOnRun=' "$work/store/Quillop.ini" || sed -i 's/^\[General\]$/[General]\nDownLoadOnRun=1/' "$work/store/Quillop.ini"
-shot "$work/store" "$out/main-capture.png" 4
+# The agent and the site's page opened in the tree while the capture runs.
+shot "$work/store" "$out/main-capture.png" 1 "key --delay 150 Right Down sleep 2 key Right"
 echo "screenshots in $out"

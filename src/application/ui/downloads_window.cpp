@@ -118,7 +118,7 @@ QVariant QueueModel::data(const QModelIndex& index, int role) const {
             if (!name.empty() && name.back() == ' ') name.pop_back();
             return Q(name);
         }
-        case kProgress: return q.progress >= 0 ? QString::number(q.progress) + '%' : QString();
+        case kProgress: return QString();  // painted
         case kType: return Q(n.content_type);
         case kNextCheck: return Q(NextCheckText(q.next_verify, Now()));
         case kStarted: return q.in_progress() && q.started > 0 ? Q(DateText(q.started)) : QString();
@@ -136,16 +136,23 @@ QVariant QueueModel::headerData(int section, Qt::Orientation orientation, int ro
     return section >= 0 && section < kColumns ? Q(Msg(kKeys[section])) : QVariant();
 }
 
-bool QueueModel::Refresh(const capture::DownloadQueue& queue) {
+bool QueueModel::Refresh(const capture::DownloadQueue& queue, const std::function<int(int64_t)>& progress) {
     bool same = queue.size() == rows_.size();
     for (size_t i = 0; same && i < queue.size(); ++i) same = queue[i].recno == rows_[i].recno;
+    // The part received of each transfer, as the manager reckons it now.
+    auto with_progress = [&](capture::QueueNode n) {
+        if (progress && n.in_progress()) n.progress = progress(n.recno);
+        return n;
+    };
     if (same) {
-        for (size_t i = 0; i < queue.size(); ++i) rows_[i] = queue[i];
+        for (size_t i = 0; i < queue.size(); ++i) rows_[i] = with_progress(queue[i]);
         if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, kColumns - 1));
         return false;
     }
     beginResetModel();
-    rows_.assign(queue.begin(), queue.end());
+    rows_.clear();
+    rows_.reserve(queue.size());
+    for (const capture::QueueNode& n : queue) rows_.push_back(with_progress(n));
     row_of_.clear();
     row_of_.reserve(static_cast<qsizetype>(rows_.size()));
     for (size_t i = 0; i < rows_.size(); ++i) row_of_.insert(rows_[i].recno, static_cast<int>(i));
@@ -294,7 +301,8 @@ void DownloadsWindow::RefreshList(QTableView* view, QueueModel* model, const cap
     for (const QModelIndex& i : view->selectionModel()->selectedRows()) selected.push_back(model->RecnoAt(i.row()));
     const QModelIndex current = view->currentIndex();
     const int64_t current_recno = current.isValid() ? model->RecnoAt(current.row()) : 0;
-    if (!model->Refresh(queue)) return;
+    const capture::DownloadManager& m = app_.downloads().manager();
+    if (!model->Refresh(queue, [&m](int64_t recno) { return m.Progress(recno); })) return;
     // The rows moved: the same elements stay selected where they now are.
     QItemSelection again;
     for (int64_t r : selected) {

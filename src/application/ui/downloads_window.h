@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "application/application.h"
@@ -38,7 +39,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // Reads the queue again; answers whether the rows changed (the model
     // was reset) rather than only their figures.
-    bool Refresh(const capture::DownloadQueue& queue);
+    bool Refresh(const capture::DownloadQueue& queue, const std::function<int(int64_t)>& progress = {});
     // The row of an element, or -1.
     int RowOf(int64_t recno) const;
     // Forgets what it read of an element (it changed).
