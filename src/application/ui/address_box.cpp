@@ -100,6 +100,12 @@ bool AddressBox::HandleKey(int key, const QString& text) {
 }
 
 bool AddressBox::eventFilter(QObject* watched, QEvent* event) {
+    // While the box has the focus, keys are typing: the window's commands
+    // do not take them.
+    if (watched == lineEdit() && event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
     if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (HandleKey(key->key(), key->text())) return true;

@@ -36,6 +36,7 @@
 #include "application/ui/element_icons.h"
 #include "application/ui/element_tree_model.h"
 #include "application/ui/element_tree_view.h"
+#include "application/ui/source_window.h"
 #include "base/text.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -1109,8 +1110,17 @@ void MainWindow::OpenExternal() {
         const QUrl target(Q(url));
         const QString scheme = target.scheme().toLower();
         if (scheme != "http" && scheme != "https" && scheme != "ftp") return;
-        QDesktopServices::openUrl(target);
+        // The browser of the settings gets the address as its one argument
+        // (it begins with the scheme, never with "-"); else the desktop's.
+        const QFileInfo browser(Q(app_->store().options().ExternalBrowser));
+        if (browser.isFile() && browser.isExecutable()) {
+            QProcess::startDetached(browser.absoluteFilePath(), {target.toString(QUrl::FullyEncoded)});
+        } else {
+            QDesktopServices::openUrl(target);
+        }
     } else {
+        // The desktop's program for the file's type. A downloaded program
+        // is never copied and run: it opens like any other file.
         const std::string file = e.LocalFileName();
         if (file.empty() || !QFileInfo::exists(Q(file))) return;
         QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file)));
@@ -1130,13 +1140,20 @@ void MainWindow::ViewSource() {
     const std::string file = e.LocalFileName();
     if (file.empty() || !QFileInfo::exists(Q(file))) return;
     // The editor of the settings when there is one, with the file as its
-    // only argument; else the desktop's program for text.
-    const QString editor = Q(app_->store().options().ExternalEditor);
-    if (!editor.isEmpty() && QFileInfo(editor).isExecutable()) {
-        QProcess::startDetached(editor, {Q(file)});
-    } else {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(Q(file)));
+    // only argument; else the source form.
+    const QFileInfo editor(Q(app_->store().options().ExternalEditor));
+    if (editor.isFile() && editor.isExecutable()) {
+        QProcess::startDetached(editor.absoluteFilePath(), {QFileInfo(Q(file)).absoluteFilePath()});
+        return;
     }
+    auto* form = new SourceWindow(Q(e.GetName()).trimmed(), Q(file),
+                                  app_->store().options().MaxAnalysedMB * 1024 * 1024);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = mdi_->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->resize(mdi_->size() * 3 / 4);
+    sub->show();
+    form->search()->setFocus();
 }
 
 void MainWindow::ExpandTree() {
