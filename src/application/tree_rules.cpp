@@ -94,6 +94,45 @@ NodeData MakeNode(store::Store& st, int32_t recno, ExtraColumn extra) {
     return n;
 }
 
+std::string SummaryHint(store::Store& st, int32_t recno, double now) {
+    const bool attached = recno < 0;
+    store::TElement e(st, attached ? store::TableId::kImg : store::TableId::kMain);
+    if (!e.SetRecNo(static_cast<uint32_t>(attached ? -recno : recno))) return {};
+    const store::ElementKind kind = attached ? store::ElementKind::kAttached : e.GetKind();
+    std::vector<std::string> lines;
+    if (kind == store::ElementKind::kAddress || kind == store::ElementKind::kAttached) {
+        const double verified = e.GetLastVerified();
+        if (st.fs().Exists(e.LocalFileName())) {
+            lines.push_back(Msg("@ColModified") + " " + DateText(e.GetLastModified()));
+            lines.push_back(Msg("@ColVerified") + " " + DateText(verified));
+        } else if (verified > 0) {
+            lines.push_back(Msg("@ColVerified") + " " + DateText(verified));
+        }
+        const double next = e.GetNextVerify();
+        std::string check = Msg("@ColToVerify") + " ";
+        check += next <= now ? Lower(Msg("@DesQuePossible")) : NextCheckText(next, now);
+        if (!attached && !e.IsRead() && e.GetStatus(store::flag::kOnlyIfRead)) {
+            check += ", " + Lower(Msg("@OnlyIfRead"));
+        }
+        if (!e.GetActive()) check += ", " + Msg("@OnlyIfActive");
+        lines.push_back(check);
+        const int status = e.GetStatusNumber();
+        if (status >= 400 || status < 0) lines.push_back(StatusText(status, true));
+    }
+    if (!attached) {
+        const std::string condition = e.GetAlarmSearch();
+        if (!condition.empty()) lines.push_back(Msg("@AlarmIf") + " " + condition);
+        const std::string notes = e.GetUserNotes();
+        if (!notes.empty()) lines.push_back(notes);
+    }
+    std::string out;
+    for (const std::string& l : lines) {
+        if (!out.empty()) out += '\n';
+        out += l;
+    }
+    return out;
+}
+
 const char* ExtraColumnCaption(ExtraColumn choice) {
     switch (choice) {
         case ExtraColumn::kActive: return "Active";

@@ -70,6 +70,12 @@ bool ExtraColumnOffered(ExtraColumn choice, bool attached_list, bool expert, boo
 // Column 1 takes ExtraText(`extra`).
 NodeData MakeNode(store::Store& store, int32_t recno, ExtraColumn extra = ExtraColumn::kType);
 
+// The summary shown over an element's name: for documents its dates (the
+// stored copy's, the last check, the next), the check's conditions, a
+// failure; then the alarm's condition and the user's notes. Lines are
+// separated by "\n".
+std::string SummaryHint(store::Store& store, int32_t recno, double now);
+
 // Negative when `a` comes before `b` in the ascending order of `column`;
 // folders come before other elements whatever the direction.
 int CompareNodes(const NodeData& a, const NodeData& b, int column, bool ascending);

@@ -272,9 +272,14 @@ QString ElementTreeModel::Hint(const NodeData& n, int column) const {
     TElement e(app_.store(), attached ? TableId::kImg : TableId::kMain);
     const bool found = e.SetRecNo(static_cast<uint32_t>(std::abs(n.recno)));
     switch (column) {
-        case kName:
-            if (attached && found) return Q(n.name) + "\n" + Q(Msg("@LastUsedBy")) + " " + Q(MaskPassword(e.GetLocation()));
-            return ShownName(n.name);
+        case kName: {
+            // The name, then the element's summary.
+            QString s = ShownName(n.name);
+            if (attached && found) s += "\n" + Q(Msg("@LastUsedBy")) + " " + Q(MaskPassword(e.GetLocation()));
+            const std::string summary = n.recno > 1 ? SummaryHint(app_.store(), n.recno, t) : std::string();
+            if (!summary.empty()) s += "\n" + Q(summary);
+            return s;
+        }
         case kExtra: return Q(n.extra);
         case kModified:
             return n.modified > 0 ? ago(n.modified, found ? e.GetBeforeLastModified() : 0) : QString();

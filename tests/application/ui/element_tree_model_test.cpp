@@ -156,6 +156,8 @@ TEST_F(TreeModelTest, ColumnsShowTheElementWithoutItsPassword) {
     EXPECT_FALSE(mime->text().contains("secret"));
     delete mime;
     EXPECT_EQ(at.siblingAtColumn(ElementTreeModel::kNextCheck).data().toString(), "As soon as possible");
+    // Over the name: the name, then the element's summary.
+    EXPECT_EQ(at.data(Qt::ToolTipRole).toString(), "x\nVerify as soon as possible");
     e.SetRecNo(page);
     e.SetNextVerify(clock_.Now() + 6000);
     st().main().Commit();
@@ -170,6 +172,7 @@ TEST_F(TreeModelTest, ColumnsShowTheElementWithoutItsPassword) {
     model_->SetExtraColumn(ExtraColumn::kNotes);
     EXPECT_EQ(model_->IndexOf(page, ElementTreeModel::kExtra).data().toString(), QString::fromUtf8("first ¶ second"));
     EXPECT_EQ(model_->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Notes");
+    EXPECT_TRUE(model_->IndexOf(page).data(Qt::ToolTipRole).toString().endsWith("first\nsecond"));
 }
 
 TEST_F(TreeModelTest, DropsMoveElementsOrAddAddresses) {
