@@ -28,6 +28,12 @@ public:
     // search or a changed-words threshold is first handed to the checks
     // below, which call back with kConditionMet when they hold.
     void RaiseAlarm(uint32_t recno, AlarmMode mode);
+    // The user opened an alarm's element, which is read: its entry goes
+    // and the list is saved.
+    void Remove(uint32_t recno) {
+        Drop(recno);
+        Save();
+    }
 
     // Checks of an element's alarm condition (search words, changed words);
     // until they are set, a condition counts as met.

@@ -597,9 +597,9 @@ void MainWindow::BuildPanels() {
         Select(recno);
         TElement e(app_->store(), TableId::kMain);
         if (e.SetRecNo(recno) && e.IsRead()) {
-            delete item;
-            app_->alarms().Save();
-            RefreshAlarms();
+            app_->alarms().Remove(recno);
+            // Not at once: the list is still telling of this item.
+            QTimer::singleShot(0, this, &MainWindow::RefreshAlarms);
         }
     });
     connect(alarms_, &QListWidget::itemClicked, alarms_, &QListWidget::itemActivated);

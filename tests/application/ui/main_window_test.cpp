@@ -266,6 +266,14 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     window.application()->hub().Notify(store::TableId::kMain, page, ChangeMode::kChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 0; }));
     EXPECT_FALSE(dock->isVisible());
+
+    // Opening the alarm of a read element shows it and takes the alarm away.
+    window.application()->alarms().RaiseAlarm(page, AlarmMode::kError);
+    ASSERT_EQ(list->count(), 1);
+    emit list->itemActivated(list->item(0));
+    EXPECT_EQ(window.tree()->CurrentRecord(), page);
+    EXPECT_TRUE(window.application()->alarms().recnos().empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 0; }));
     window.close();
 }
 
