@@ -82,8 +82,10 @@ int main(int argc, char** argv) {
         sigaction(SIGTERM, &action, nullptr);
         sigaction(SIGINT, &action, nullptr);
     }
+    // The session asks for the state first; it may still be cancelled, so
+    // the store stays open until the program is really asked to end.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [close_in_order](QSessionManager&) { close_in_order(); });
+                     [&window](QSessionManager&) { window.SaveState(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [close_in_order] { close_in_order(); });
 
     window.show();

@@ -1,5 +1,7 @@
 #include "application/alarms.h"
 
+#include "store/url_resolve.h"
+
 #include "store/element.h"
 #include "store/ini_file.h"
 #include "store/schedule.h"
@@ -69,7 +71,8 @@ void AlarmList::RaiseAlarm(uint32_t recno, AlarmMode mode) {
     if (on_alarm) {
         e.SetRecNo(recno);
         on_alarm(Msg("@AlarmBalloonHintTitle"),
-                 Format(Msg("@AlarmBalloonHint"), {std::string(TrimRight(e.GetName())), e.GetURL()}));
+                 Format(Msg("@AlarmBalloonHint"),
+                        {std::string(TrimRight(e.GetName())), MaskPassword(e.GetURL())}));
     }
 }
 

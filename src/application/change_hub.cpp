@@ -24,7 +24,10 @@ void ChangeHub::Notify(const Change& change) {
     for (xbase::Table* t : kept_) places.push_back(t->Tell());
     for (const Entry& e : observers) {
         if (change.table == store::TableId::kImg && !e.takes_attached) continue;
-        e.observer(change);
+        // One that left while the others were told is not told.
+        const bool still = std::any_of(observers_.begin(), observers_.end(),
+                                       [&e](const Entry& o) { return o.id == e.id; });
+        if (still) e.observer(change);
     }
     for (size_t i = 0; i < kept_.size(); ++i) kept_[i]->Restore(places[i]);
 }

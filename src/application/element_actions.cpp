@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "store/agents.h"
 #include "base/clock.h"
@@ -119,8 +120,9 @@ void ElementActions::Announce(int32_t recno, ChangeMode mode) {
 
 Target ElementActions::MakeTarget(const Target& selected, int depth) const {
     Target out;
-    auto add = [&out](int32_t r) {
-        if (r != 1 && r != 0 && std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    std::unordered_set<int32_t> taken;
+    auto add = [&out, &taken](int32_t r) {
+        if (r != 1 && r != 0 && taken.insert(r).second) out.push_back(r);
     };
     store::FerrixTable& main = st().main();
     TElement e(st(), TableId::kMain);

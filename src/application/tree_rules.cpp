@@ -71,6 +71,7 @@ NodeData MakeNode(store::Store& st, int32_t recno, ExtraColumn extra) {
             n.read = e.IsRead();
             n.complete = e.IsComplete();
             const std::string type = e.GetContentType();
+            n.content_type = type;
             if (!type.empty() && type == Lower(Msg("@DossierFtp"))) {
                 n.icon = NodeData::kFtpFolderIcon;
             } else if (!n.complete) {

@@ -819,7 +819,8 @@ void Table::Restore(const Place& place) {
     if (order_ != place.order) SetOrder(place.order);
     scope_top_ = place.scope_top;
     scope_bottom_ = place.scope_bottom;
-    if (place.recno != 0 && recno_ != place.recno) Go(place.recno);
+    if (recno_ != place.recno) Go(place.recno);
+    bof_ = place.bof;
 }
 
 void Table::SetScope(std::string top, std::string bottom) {

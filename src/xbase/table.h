@@ -118,11 +118,12 @@ public:
     // Code that moves a table while another part walks it (an observer of
     // changes) takes the place first and puts it back after.
     struct Place {
-        uint32_t recno = 0;
+        uint32_t recno = 0;  // 0: at the end
+        bool bof = false;
         int order = 0;
         std::string scope_top, scope_bottom;
     };
-    Place Tell() const { return {recno_, order_, scope_top_, scope_bottom_}; }
+    Place Tell() const { return {recno_, bof_, order_, scope_top_, scope_bottom_}; }
     void Restore(const Place& place);
     // Positions on the first key of the active tag that begins with `key`
     // (and passes the query); at the end when there is none.

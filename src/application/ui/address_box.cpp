@@ -20,6 +20,10 @@ AddressBox::AddressBox(ElementActions& actions, store::Store& store, QWidget* pa
     for (const std::string& line : LoadAddressHistory(store_)) addItem(QString::fromStdString(line));
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
+    // Text changed by hand (a deletion) no longer names the element found.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (completion_.recno != 0 && text != completed_text_) completion_ = {};
+    });
     connect(this, &QComboBox::textActivated, this, [this](const QString& text) {
         // Choosing an entry of the list is typing it and pressing Enter.
         completion_ = actions_.Complete(text.toStdString());
@@ -79,6 +83,7 @@ bool AddressBox::HandleKey(int key, const QString& text) {
             const QString shown = QString::fromStdString(next.shown);
             edit->setText(completion_.by_name ? typed + shown.mid(typed.size()) : shown);
             edit->setSelection(static_cast<int>(typed.size()), edit->text().size());
+            completed_text_ = edit->text();
             setToolTip(QString::fromStdString(next.hint));
             return true;
         }
@@ -95,6 +100,7 @@ bool AddressBox::HandleKey(int key, const QString& text) {
     const QString shown = QString::fromStdString(found.shown);
     edit->setText(found.by_name ? wanted + shown.mid(wanted.size()) : shown);
     edit->setSelection(static_cast<int>(wanted.size()), edit->text().size());
+    completed_text_ = edit->text();
     setToolTip(QString::fromStdString(found.hint));
     return true;
 }

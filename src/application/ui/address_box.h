@@ -40,6 +40,7 @@ private:
     ElementActions& actions_;
     store::Store& store_;
     Completion completion_;
+    QString completed_text_;  // the box's text as the completion left it
 };
 
 }  // namespace quillop::ui

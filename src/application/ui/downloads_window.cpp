@@ -253,13 +253,24 @@ DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
             (c.table == store::TableId::kImg ? imgs_ : docs_)->Forget(r);
         },
         true);
+    // Read while shown only.
     timer_.setInterval(500);
     connect(&timer_, &QTimer::timeout, this, &DownloadsWindow::Refresh);
-    timer_.start();
     Refresh();
 }
 
 DownloadsWindow::~DownloadsWindow() { app_.hub().Unsubscribe(subscription_); }
+
+void DownloadsWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Refresh();
+    timer_.start();
+}
+
+void DownloadsWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    timer_.stop();
+}
 
 void DownloadsWindow::Refresh() {
     capture::DownloadManager& m = app_.downloads().manager();

@@ -76,6 +76,10 @@ public:
 signals:
     void ShowElement(uint32_t recno);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     // Reads one queue into its list, keeping the user's selection.
     void RefreshList(QTableView* view, QueueModel* model, const capture::DownloadQueue& queue);

@@ -35,6 +35,7 @@ struct ElementTreeModel::Node {
     std::vector<std::unique_ptr<Node>> children;
     bool has_children = false;
     bool loaded = false;  // the children were read from the store
+    uint64_t ordinal = 0;  // place in the store's order
     bool filled = false;  // `data` is up to date
     NodeData data;
 };
@@ -119,6 +120,7 @@ void ElementTreeModel::fetchMore(const QModelIndex& parent) {
 std::unique_ptr<ElementTreeModel::Node> ElementTreeModel::MakeChild(Node* parent, uint32_t recno,
                                                                     bool has_children) {
     auto child = std::make_unique<Node>();
+    child->ordinal = next_ordinal_++;
     child->recno = recno;
     child->parent = parent;
     child->has_children = has_children;
@@ -158,7 +160,8 @@ void ElementTreeModel::Load(Node* node) {
     if (children.empty()) return;
     for (auto& c : children) nodes_[c->recno] = c.get();
     if (sort_column_ >= 0) {
-        // Sorted like the rows already shown.
+        // Sorted like the rows already shown (the store's order is the one
+        // they came in).
         std::stable_sort(children.begin(), children.end(),
                          [this](const std::unique_ptr<Node>& a, const std::unique_ptr<Node>& b) {
                              return Before(a.get(), b.get());
@@ -386,6 +389,7 @@ bool ElementTreeModel::setData(const QModelIndex& index, const QVariant& value, 
 }
 
 bool ElementTreeModel::Before(Node* a, Node* b) const {
+    if (sort_column_ < 0) return a->ordinal < b->ordinal;
     const bool ascending = sort_order_ == Qt::AscendingOrder;
     int r = CompareNodes(DataOf(a), DataOf(b), sort_column_, ascending);
     if (!ascending) r = -r;
@@ -406,7 +410,9 @@ void ElementTreeModel::SortChildren(Node* parent) {
 }
 
 void ElementTreeModel::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= kColumns) return;
+    // -1 puts the store's order back.
+    if (column < -1 || column >= kColumns) return;
+    if (column < 0 && sort_column_ < 0) return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
     std::vector<std::pair<Node*, int>> kept;
@@ -420,6 +426,23 @@ void ElementTreeModel::sort(int column, Qt::SortOrder order) {
     for (const auto& [node, col] : kept) after.push_back(IndexOfNode(node, col));
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void ElementTreeModel::MoveNode(Node* node, Node* parent, int row) {
+    Node* old_parent = node->parent;
+    const int from = node->row;
+    if (old_parent == parent && (row == from || row == from + 1)) return;
+    if (!beginMoveRows(IndexOfNode(old_parent), from, from, IndexOfNode(parent), row)) return;
+    std::unique_ptr<Node> moving = std::move(old_parent->children[static_cast<size_t>(from)]);
+    old_parent->children.erase(old_parent->children.begin() + from);
+    if (old_parent == parent && row > from) --row;
+    moving->parent = parent;
+    parent->children.insert(parent->children.begin() + row, std::move(moving));
+    for (size_t i = 0; i < old_parent->children.size(); ++i) old_parent->children[i]->row = static_cast<int>(i);
+    if (parent != old_parent) {
+        for (size_t i = 0; i < parent->children.size(); ++i) parent->children[i]->row = static_cast<int>(i);
+    }
+    endMoveRows();
 }
 
 int ElementTreeModel::SortedRow(Node* parent, Node* child) const {
@@ -505,6 +528,21 @@ void ElementTreeModel::OnChange(const Change& c) {
             node->filled = false;
             const QModelIndex at = IndexOfNode(node);
             emit dataChanged(at, at.siblingAtColumn(kColumns - 1));
+            if (sort_column_ >= 0 && node != root_) {
+                // Its new figures may put it elsewhere among its siblings.
+                Node* parent = node->parent;
+                const size_t r = static_cast<size_t>(node->row);
+                const bool after_prev = r == 0 || !Before(node, parent->children[r - 1].get());
+                const bool before_next = r + 1 >= parent->children.size() || !Before(parent->children[r + 1].get(), node);
+                if (!after_prev || !before_next) {
+                    // Its place among the others, counted with it left out.
+                    int row = 0;
+                    for (const auto& c : parent->children) {
+                        if (c.get() != node && Before(c.get(), node)) ++row;
+                    }
+                    MoveNode(node, parent, row >= node->row ? row + 1 : row);
+                }
+            }
             return;
         }
         case ChangeMode::kMoved: {
@@ -512,31 +550,16 @@ void ElementTreeModel::OnChange(const Change& c) {
             Node* parent = p == nodes_.end() ? nullptr : p->second;
             if (node != nullptr && parent == node->parent) return;
             if (parent != nullptr && parent->loaded) {
-                std::unique_ptr<Node> moved;
                 if (node != nullptr) {
-                    // Kept with its loaded children; its place is taken out
-                    // first, then it goes in under the new parent.
-                    Node* old_parent = node->parent;
-                    const int row = node->row;
-                    beginRemoveRows(IndexOfNode(old_parent), row, row);
-                    moved = std::move(old_parent->children[static_cast<size_t>(row)]);
-                    old_parent->children.erase(old_parent->children.begin() + row);
-                    for (size_t i = static_cast<size_t>(row); i < old_parent->children.size(); ++i) {
-                        old_parent->children[i]->row = static_cast<int>(i);
-                    }
-                    endRemoveRows();
-                    // Descendants' rows are gone from the views with it; they
-                    // are read again when it is next expanded.
-                    for (auto& child : moved->children) Forget(child.get());
-                    moved->children.clear();
-                    moved->loaded = false;
-                    moved->filled = false;
+                    // The row moves with its loaded rows, its selection and
+                    // its expansion.
+                    node->filled = false;
+                    MoveNode(node, parent, SortedRow(parent, node));
                 } else {
                     TElement e(app_.store(), TableId::kMain);
                     if (!e.SetRecNo(c.recno)) return;
-                    moved = MakeChild(parent, c.recno, !e.GetChildsPath().empty());
+                    Insert(parent, MakeChild(parent, c.recno, !e.GetChildsPath().empty()));
                 }
-                Insert(parent, std::move(moved));
                 return;
             }
             if (parent != nullptr && !parent->has_children) {
@@ -633,7 +656,8 @@ QStringList ElementTreeModel::mimeTypes() const {
 
 QMimeData* ElementTreeModel::mimeData(const QModelIndexList& indexes) const {
     auto* mime = new QMimeData;
-    QByteArray records;
+    // The first line names the store: records mean nothing to another one.
+    QByteArray records = QByteArray::fromStdString(app_.store().data_dir()) + '\n';
     QList<QUrl> urls;
     QStringList texts;
     std::vector<uint32_t> seen;
@@ -668,9 +692,13 @@ Qt::DropActions ElementTreeModel::supportedDragActions() const {
 
 namespace {
 
-std::vector<uint32_t> DraggedRecords(const QMimeData* data) {
+// The records dragged from the store in `data_dir`; none when they come from
+// another store.
+std::vector<uint32_t> DraggedRecords(const QMimeData* data, const std::string& data_dir) {
     std::vector<uint32_t> out;
-    for (const QByteArray& line : data->data(QString::fromLatin1(kElementsMimeType)).split('\n')) {
+    QList<QByteArray> lines = data->data(QString::fromLatin1(kElementsMimeType)).split('\n');
+    if (lines.isEmpty() || lines.takeFirst().toStdString() != data_dir) return out;
+    for (const QByteArray& line : lines) {
         bool ok = false;
         const uint32_t r = line.toUInt(&ok);
         if (ok && r > 1) out.push_back(r);
@@ -705,9 +733,8 @@ bool ElementTreeModel::canDropMimeData(const QMimeData* data, Qt::DropAction, in
                                        const QModelIndex& parent) const {
     const uint32_t target = RecnoOf(parent);
     if (target < 2 || data == nullptr) return false;
-    if (data->hasFormat(QString::fromLatin1(kElementsMimeType))) {
-        return CanDrop(app_.store(), DraggedRecords(data), target);
-    }
+    const std::vector<uint32_t> own = DraggedRecords(data, app_.store().data_dir());
+    if (!own.empty()) return CanDrop(app_.store(), own, target);
     return data->hasUrls() || data->hasText();
 }
 
@@ -715,8 +742,9 @@ bool ElementTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action
                                     const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent)) return false;
     const uint32_t target = RecnoOf(parent);
-    if (data->hasFormat(QString::fromLatin1(kElementsMimeType))) {
-        for (uint32_t r : DraggedRecords(data)) {
+    const std::vector<uint32_t> own = DraggedRecords(data, app_.store().data_dir());
+    if (!own.empty()) {
+        for (uint32_t r : own) {
             TElement e(app_.store(), TableId::kMain);
             if (e.SetRecNo(r)) e.MoveTo(target);
         }

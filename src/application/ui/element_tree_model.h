@@ -92,6 +92,9 @@ private:
     void Remove(Node* node);
     void Insert(Node* parent, std::unique_ptr<Node> child);
     int SortedRow(Node* parent, Node* child) const;
+    // Moves a row to `row` of `parent` (its place counted before it left),
+    // keeping its loaded rows, selection and expansion.
+    void MoveNode(Node* node, Node* parent, int row);
     bool Before(Node* a, Node* b) const;
     void SortChildren(Node* parent);
     void OnChange(const Change& change);
@@ -107,6 +110,7 @@ private:
     int subscription_ = 0;
     ExtraColumn extra_ = ExtraColumn::kType;
     int sort_column_ = -1;  // -1: the store's order
+    uint64_t next_ordinal_ = 0;  // rows in the store's order, as they came
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;
 };
 

@@ -23,6 +23,9 @@ ElementTreeView::ElementTreeView(QWidget* parent) : QTreeView(parent) {
     setAutoExpandDelay(700);
     setIndentation(14);
     setAnimated(true);
+    // The store's order until the user sorts (the header would sort by the
+    // first column, descending).
+    header()->setSortIndicator(-1, Qt::AscendingOrder);
     setSortingEnabled(true);
     setAllColumnsShowFocus(true);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -43,8 +46,6 @@ void ElementTreeView::setModel(QAbstractItemModel* model) {
     QTreeView::setModel(model);
     model_ = qobject_cast<ElementTreeModel*>(model);
     for (int c = 0; c < ElementTreeModel::kColumns; ++c) setColumnWidth(c, kWidths[c]);
-    // The store's order until the user sorts.
-    header()->setSortIndicator(-1, Qt::AscendingOrder);
     if (model_ != nullptr) {
         connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] {
             if (reselect_ == 0) return;

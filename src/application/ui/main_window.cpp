@@ -113,13 +113,42 @@ MainWindow::MainWindow(QWidget* parent, UserInterface* ui)
     resize(1000, 700);
 }
 
-MainWindow::~MainWindow() {
-    // The lists observe the application: they go first.
+MainWindow::~MainWindow() { Teardown(); }
+
+void MainWindow::Teardown() {
+    if (!app_) return;
+    alarms_timer_.stop();
+    panels_timer_.stop();
+    // The lists and windows observe the application: they go first, and
+    // nothing it calls back reaches this window any more.
     delete downloads_sub_;
+    if (app_->started()) {
+        app_->on_agents_changed = nullptr;
+        app_->on_connection_tick = nullptr;
+        app_->alarms().on_alarm = nullptr;
+        if (windows_started_) {
+            app_->downloads().on_finished = nullptr;
+            app_->downloads().control().on_session_end = nullptr;
+        }
+    }
     delete tree_;
+    tree_ = nullptr;
     delete model_;
+    model_ = nullptr;
     delete address_box_;
-    if (app_) app_->Close();
+    address_box_ = nullptr;
+    // Every command now has nothing to work on.
+    for (QAction* a : std::as_const(commands_)) a->setEnabled(false);
+    actions_.reset();
+    app_->Close();
+    app_.reset();
+}
+
+void MainWindow::SaveState() {
+    if (!app_) return;
+    SavePlacement();
+    if (address_box_ != nullptr) address_box_->SaveHistory();
+    app_->store().SaveSettings();
 }
 
 void MainWindow::Activate() {
@@ -159,6 +188,7 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
 
 void MainWindow::StartWindows() {
     if (!app_) return;
+    windows_started_ = true;
     app_->FirstIdlePass();
     // A new store gets the agent every store starts with.
     if (app_->store().agents().entries().empty()) {
@@ -185,8 +215,13 @@ void MainWindow::StartWindows() {
     RefreshAlarms();
     capture::ConnectionControl& control = app_->downloads().control();
     control.on_session_end = [this] { UpdateConnectionPanels(); };
+    // Results come by the hundred a second: the panels follow a few times
+    // a second.
+    panels_timer_.setSingleShot(true);
+    panels_timer_.setInterval(250);
+    connect(&panels_timer_, &QTimer::timeout, this, &MainWindow::UpdateConnectionPanels);
     app_->downloads().on_finished = [this](const capture::FetchOutcome&, const std::string&) {
-        UpdateConnectionPanels();
+        if (!panels_timer_.isActive()) panels_timer_.start();
     };
     app_->on_connection_tick = [this] { UpdateConnectionPanels(); };
     if (app_->downloads().manager().running_session()) ShowDownloads();
@@ -350,7 +385,10 @@ void MainWindow::BuildMenus() {
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         // One entry per open view, after the three commands.
         const QList<QAction*> all = window->actions();
-        for (qsizetype i = 3; i < all.size(); ++i) window->removeAction(all[i]);
+        for (qsizetype i = 3; i < all.size(); ++i) {
+            window->removeAction(all[i]);
+            all[i]->deleteLater();
+        }
         if (!mdi_->subWindowList().isEmpty()) window->addSeparator();
         for (QMdiSubWindow* sub : mdi_->subWindowList()) {
             window->addAction(sub->windowTitle(), this, [this, sub] { mdi_->setActiveSubWindow(sub); });
@@ -562,7 +600,7 @@ void MainWindow::BuildPanels() {
     resizeDocks({tree_dock_}, {width() / 3}, Qt::Horizontal);
 
     connect(tree_, &ElementTreeView::CurrentChanged, this, [this](uint32_t now, uint32_t left) {
-        if (left > 1) actions_->history().Record(left);
+        if (left > 1 && !navigating_) actions_->history().Record(left);
         address_box_->ShowElement(tree_->currentIndex().data().toString());
         RefreshCommandStates();
     });
@@ -1025,8 +1063,8 @@ void MainWindow::RefreshAlarms() {
     }
     // The caption counts the entries the list holds.
     alarms_dock_->setWindowTitle(tr("Alarms") + ": " + QString::number(alarms_->count()));
-    if (alarms_->count() > 0) alarms_dock_->show();
-    // The last alarm gone, the panel goes too.
+    // New alarms show the panel; the last one gone, it goes too.
+    if (alarms_->count() > before) alarms_dock_->show();
     if (before > 0 && alarms_->count() == 0) alarms_dock_->hide();
 }
 
@@ -1098,6 +1136,8 @@ void MainWindow::OpenExternal() {
     if (r == 0 || !e.SetRecNo(r) || e.GetKind() != ElementKind::kAddress) return;
     if (!e.IsComplete()) {
         if (ui_->AskUser(Msg("@AskOpenIncomplete"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return;
+        // The question let other work move the table.
+        if (!e.SetRecNo(r)) return;
     }
     if (e.IsHtml()) {
         const std::string url = e.GetURL();
@@ -1190,15 +1230,17 @@ void MainWindow::SelectPrevious() {
 void MainWindow::HistoryBack() {
     const uint32_t r = actions_->history().Back(tree_->CurrentRecord());
     if (r == 0) return;
-    QSignalBlocker quiet(tree_);  // stepping back is not a visit
+    navigating_ = true;  // stepping back is not a visit
     Select(r);
+    navigating_ = false;
 }
 
 void MainWindow::HistoryNext() {
     const uint32_t r = actions_->history().Next(tree_->CurrentRecord());
     if (r == 0) return;
-    QSignalBlocker quiet(tree_);
+    navigating_ = true;
     Select(r);
+    navigating_ = false;
 }
 
 void MainWindow::SwitchFocus() {
@@ -1353,15 +1395,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (app_) {
         SavePlacement();
         if (address_box_ != nullptr) address_box_->SaveHistory();
-        delete downloads_sub_;
-        app_->on_agents_changed = nullptr;
-        app_->alarms().on_alarm = nullptr;
-        delete tree_;
-        tree_ = nullptr;
-        delete model_;
-        model_ = nullptr;
-        app_->Close();
-        app_.reset();
+        Teardown();
     }
     if (tray_ != nullptr) tray_->hide();
     event->accept();

@@ -69,6 +69,10 @@ public:
     // Adds the addresses handed over by a second start, as the address box
     // would.
     void TakeArguments(const QStringList& arguments);
+    // Writes what a later start takes back (placement, tool bars, the
+    // address box's list, the settings) without closing: the desktop
+    // session asks for it before it ends.
+    void SaveState();
 
     // The command of the menus and keys named `name` (its object name).
     QAction* command(const QString& name) const { return commands_.value(name); }
@@ -96,6 +100,9 @@ private:
     QAction* Add(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)()) {
         return Add(menu, name, caption, QKeySequence(), slot);
     }
+    // Closes the application after dropping everything that observes it;
+    // the window is left without a store.
+    void Teardown();
     void BuildMenus();
     void BuildToolBars();
     void BuildPanels();
@@ -198,6 +205,9 @@ private:
     QLabel* status_right_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
     QTimer alarms_timer_;
+    QTimer panels_timer_;
+    bool navigating_ = false;  // Back or Next is selecting
+    bool windows_started_ = false;
     bool alarm_icon_shown_ = false;
     bool interrupted_ = false;  // Escape was pressed
     int tree_width_ = 0;  // remembered by "Enlarge right part"

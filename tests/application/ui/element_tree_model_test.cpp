@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "application/element_actions.h"
+#include "application/ui/element_tree_view.h"
 #include "base/clock.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -142,6 +143,31 @@ TEST_F(TreeModelTest, SortingKeepsFoldersOnTopBothWays) {
     EXPECT_EQ(Names(agent).mid(0, 3), (QStringList{"B folder", "C folder", "M folder"}));
 }
 
+TEST_F(TreeModelTest, TheViewStartsInTheStoresOrderAndAMovedRowStaysSelected) {
+    const uint32_t b = Folder(agent_, "B folder");
+    Folder(agent_, "A folder");
+    const uint32_t page = Address(agent_, "http://a.example/");
+    Address(b, "http://b.example/");
+    // A model that reads the store afresh, as at start-up.
+    tester_.reset();
+    model_ = std::make_unique<ElementTreeModel>(app_);
+    ElementTreeView view;
+    view.setModel(model_.get());
+    view.show();
+    ASSERT_TRUE(view.SelectRecord(page));
+    const QModelIndex agent = Row(agent_);
+    EXPECT_EQ(Names(agent), (QStringList{"A folder", "B folder", "a.example"}));
+    // Moved into a folder whose rows are loaded: the same row, still the
+    // current and selected one.
+    Names(Row(b));
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(e.SetRecNo(page));
+    ASSERT_TRUE(e.MoveTo(b).ok());
+    EXPECT_EQ(view.CurrentRecord(), page);
+    EXPECT_EQ(view.SelectedRecords(), std::vector<int32_t>{static_cast<int32_t>(page)});
+    EXPECT_EQ(model_->parent(model_->IndexOf(page)), Row(b));
+}
+
 TEST_F(TreeModelTest, ColumnsShowTheElementWithoutItsPassword) {
     const uint32_t page = Address(agent_, "http://user:secret@a.example/x");
     TElement e(st(), TableId::kMain);
@@ -193,6 +219,22 @@ TEST_F(TreeModelTest, DropsMoveElementsOrAddAddresses) {
     EXPECT_EQ(model_->parent(model_->IndexOf(b)), agent);
     delete inner;
     delete drag;
+
+    // Dragged from another store (another program's window): the records
+    // mean nothing here, the addresses do.
+    const uint32_t page = Address(agent_, "http://elsewhere.example/p");
+    QMimeData* other = model_->mimeData({Row(page)});
+    QByteArray payload = other->data(kElementsMimeType);
+    other->setData(kElementsMimeType, "/another/store/\n" + payload.mid(payload.indexOf('\n') + 1));
+    other->setUrls({QUrl("http://fresh.example/")});
+    std::vector<uint32_t> from_other;
+    auto got = QObject::connect(model_.get(), &ElementTreeModel::AddressesDropped,
+                                [&](const std::vector<uint32_t>& r) { from_other = r; });
+    model_->dropMimeData(other, Qt::CopyAction, -1, 0, Row(b));
+    QObject::disconnect(got);
+    delete other;
+    ASSERT_EQ(from_other.size(), 1u);
+    EXPECT_EQ(model_->parent(model_->IndexOf(page)), agent);  // not moved
 
     // From another program: http/https/ftp/file addresses, a link file.
     quillop::testing::WriteFile(dir_ / "site.desktop",

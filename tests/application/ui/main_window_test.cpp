@@ -160,6 +160,15 @@ TEST(MainWindow, CommandsReachTheStore) {
     e.SetRecNo(page);
     EXPECT_TRUE(e.IsRead());
 
+    // Back to the folder, then Next again.
+    window.tree()->SelectRecord(folder);
+    window.tree()->SelectRecord(page);
+    window.command("KeyBack")->trigger();
+    EXPECT_EQ(window.tree()->CurrentRecord(), folder);
+    EXPECT_TRUE(window.command("KeyNext")->isEnabled());
+    window.command("KeyNext")->trigger();
+    EXPECT_EQ(window.tree()->CurrentRecord(), page);
+
     // Delete goes through the question and takes the row away; the folder
     // before it becomes current.
     window.command("PopupSupprimer")->trigger();
