@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "store/texts.h"
 #include "store/url_resolve.h"
@@ -20,10 +21,20 @@ AddressBox::AddressBox(ElementActions& actions, store::Store& store, QWidget* pa
     for (const std::string& line : LoadAddressHistory(store_)) addItem(QString::fromStdString(line));
     setCurrentIndex(-1);
     lineEdit()->installEventFilter(this);
-    // Text changed by hand (a deletion) no longer names the element found.
+    // What is typed (keys or an input method) is completed when it grew at
+    // its end; a deletion never completes and forgets the element found.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
-        if (completion_.recno != 0 && text != completed_text_) completion_ = {};
+        const QString typed = text.left(lineEdit()->cursorPosition());
+        const bool grew = typed.size() > typed_.size() && typed.startsWith(typed_);
+        typed_ = typed;
+        if (grew) {
+            CompleteTyped(typed);
+        } else if (text != completed_text_) {
+            completion_ = {};
+        }
     });
+    // Enter, however the line edit was given it.
+    connect(lineEdit(), &QLineEdit::returnPressed, this, [this] { HandleKey(Qt::Key_Return, QString()); });
     connect(this, &QComboBox::textActivated, this, [this](const QString& text) {
         // Choosing an entry of the list is typing it and pressing Enter.
         completion_ = actions_.Complete(text.toStdString());
@@ -40,6 +51,7 @@ void AddressBox::SaveHistory() {
 void AddressBox::ShowElement(const QString& text) {
     completion_ = {};
     setEditText(text);
+    showing_element_ = true;
 }
 
 void AddressBox::Remember(const QString& text) {
@@ -58,6 +70,7 @@ bool AddressBox::HandleKey(int key, const QString& text) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
+            typed_.clear();
             if (completion_.recno != 0) {
                 const uint32_t r = completion_.recno;
                 Remember(edit->text());
@@ -89,23 +102,33 @@ bool AddressBox::HandleKey(int key, const QString& text) {
         }
         default: break;
     }
-    if (text.isEmpty() || !text.at(0).isPrint()) return false;
-    const QString wanted = typed + text;
-    const Completion found = actions_.Complete(wanted.toStdString());
+    (void)text;
+    return false;
+}
+
+void AddressBox::CompleteTyped(const QString& typed) {
+    QLineEdit* edit = lineEdit();
+    const Completion found = actions_.Complete(typed.toStdString());
     if (found.recno == 0) {
         completion_ = {};
-        return false;
+        return;
     }
     completion_ = found;
     const QString shown = QString::fromStdString(found.shown);
-    edit->setText(found.by_name ? wanted + shown.mid(wanted.size()) : shown);
-    edit->setSelection(static_cast<int>(wanted.size()), edit->text().size());
+    edit->setText(found.by_name ? typed + shown.mid(typed.size()) : shown);
+    edit->setSelection(static_cast<int>(typed.size()), edit->text().size());
     completed_text_ = edit->text();
     setToolTip(QString::fromStdString(found.hint));
-    return true;
 }
 
 bool AddressBox::eventFilter(QObject* watched, QEvent* event) {
+    // Coming to the box, the name of the element it shows is taken whole:
+    // typing replaces it.
+    if (watched == lineEdit() && showing_element_ &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)) {
+        showing_element_ = false;
+        QTimer::singleShot(0, lineEdit(), &QLineEdit::selectAll);
+    }
     // While the box has the focus, keys are typing: the window's commands
     // do not take them.
     if (watched == lineEdit() && event->type() == QEvent::ShortcutOverride) {

@@ -22,8 +22,8 @@ public:
     // The element the last completion found (0: none).
     uint32_t completed() const { return completion_.recno; }
 
-    // Handles a key typed in the box; answers whether it was used. Public
-    // for the tests, which type through it.
+    // Handles Enter, Escape and the arrows; answers whether the key was
+    // used. Typed text is completed as it changes.
     bool HandleKey(int key, const QString& text);
 
 signals:
@@ -36,11 +36,15 @@ protected:
 
 private:
     void Remember(const QString& text);
+    // Completes `typed` (the text up to the caret) from the store.
+    void CompleteTyped(const QString& typed);
 
     ElementActions& actions_;
     store::Store& store_;
     Completion completion_;
     QString completed_text_;  // the box's text as the completion left it
+    QString typed_;           // the text up to the caret, as last typed
+    bool showing_element_ = false;  // the text is the current element's, not typed
 };
 
 }  // namespace quillop::ui

@@ -211,6 +211,7 @@ void MainWindow::StartWindows() {
     // The first agent is the current element to begin with.
     const QModelIndex first = model_->index(0, 0, model_->index(0, 0));
     Select(first.isValid() ? model_->RecnoOf(first) : 1);
+    tree_->setFocus();
     app_->alarms().on_alarm = [this](const std::string& title, const std::string& text) { OnAlarm(title, text); };
     RefreshAlarms();
     capture::ConnectionControl& control = app_->downloads().control();

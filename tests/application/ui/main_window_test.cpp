@@ -15,6 +15,8 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include <QAction>
+#include <QLineEdit>
+#include "application/ui/address_box.h"
 #include <QDockWidget>
 #include <QListWidget>
 #include "application/alarms.h"
@@ -283,6 +285,36 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     EXPECT_EQ(window.tree()->CurrentRecord(), page);
     EXPECT_TRUE(window.application()->alarms().recnos().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 0; }));
+    window.close();
+}
+
+TEST(MainWindow, TheAddressBoxGoesToElementsAndCapturesNewAddresses) {
+    quillop::testing::TempDir dir;
+    quillop::ScriptedUserInterface answers;
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    store::Store& st = window.application()->store();
+    store::NewAddress a;
+    a.url = "http://known.example/page";
+    const uint32_t known = *store::AddAddress(st, a);
+    QLineEdit* edit = window.address_box()->lineEdit();
+    // Clicked, the box takes the shown name whole; typing completes a
+    // known element and Enter goes to it.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::keyClicks(edit, "http://known");
+    EXPECT_EQ(edit->text(), "http://known.example/page");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window.tree()->CurrentRecord(), known);
+    // An address the store does not hold is captured.
+    edit->clear();
+    QTest::keyClicks(edit, "http://fresh.example/");
+    QTest::keyClick(edit, Qt::Key_Return);
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL("http://fresh.example/")) << answers.messages.size();
+    EXPECT_EQ(window.tree()->CurrentRecord(), e.RecNo());
     window.close();
 }
 
