@@ -170,6 +170,9 @@ int Measure(const std::string& dir, const std::string& site) {
         if (!store::SetElementOptions(st, start, {{"depth", "99"}, {"exclude-masks", "*offsite.invalid*"}}).ok()) {
             return 1;
         }
+        // The site's row open, so the tree fills as pages are found.
+        const QModelIndex site_row = model->Reveal(start);
+        for (QModelIndex p = site_row; p.isValid(); p = p.parent()) tree->expand(p);
         capture::DownloadManager& m = window->application()->downloads().manager();
         QElapsedTimer quiet;
         quiet.start();
@@ -188,7 +191,8 @@ int Measure(const std::string& dir, const std::string& site) {
         const double capture = static_cast<double>(t.elapsed() - 1000) / 1000.0;
         const size_t pages = store::ListTree(st, start).size();
         Row("longest event-loop stall during the capture (ms)", static_cast<double>(stall), 50, "ms");
-        std::printf("capture: %zu elements under the site's address in %.1f s\n", pages, capture);
+        std::printf("capture: %zu elements under the site's address in %.1f s; %d rows under its open row\n",
+                    pages, capture, model->rowCount(model->Reveal(start)));
     }
     Row("peak memory (MB)", PeakMb(), 200, "MB");
     window->close();

@@ -124,6 +124,8 @@ std::unique_ptr<ElementTreeModel::Node> ElementTreeModel::MakeChild(Node* parent
     child->recno = recno;
     child->parent = parent;
     child->has_children = has_children;
+    // A leaf has nothing to read: its first children come as rows.
+    child->loaded = !has_children;
     return child;
 }
 

@@ -114,6 +114,8 @@ TEST_F(TreeModelTest, AFolderWhoseChildrenWentLosesItsExpandButton) {
     st().main().Go(page);
     st().main().Delete();
     st().main().Commit();
+    // A model that reads the store afresh, as at start-up.
+    model_ = std::make_unique<ElementTreeModel>(app_);
     const QModelIndex at = Row(folder);
     EXPECT_TRUE(model_->hasChildren(at));
     model_->fetchMore(at);
