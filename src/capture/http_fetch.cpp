@@ -379,6 +379,15 @@ void HttpFetch::Issue(Request request, Phase phase) {
             }
         } else {
             Log("<br><-" + Scrub(line.substr(3)));
+            // The size of the body coming, for the progress of the
+            // transfer (a ranged request receives the rest).
+            static constexpr std::string_view kLength = "content-length:";
+            const std::string_view header = std::string_view(line).substr(3);
+            if (phase_ != Phase::kHead && header.size() > kLength.size() &&
+                EqualsNoCase(header.substr(0, kLength.size()), kLength)) {
+                const int64_t length = std::strtoll(std::string(header.substr(kLength.size())).c_str(), nullptr, 10);
+                if (length > 0) expected_ = std::max(expected_, range_from_ + length);
+            }
         }
     };
     t->on_data = [this](const char* data, size_t size) {

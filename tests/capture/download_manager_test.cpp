@@ -4,6 +4,9 @@
 
 #include <QEventLoop>
 #include <QTcpServer>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTcpSocket>
 #include <QTimer>
 
 #include "capture_fixture.h"
@@ -486,6 +489,32 @@ TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
     EXPECT_EQ(statuses, std::vector<int>{status::kAborted});  // only the one that ran
     EXPECT_TRUE(manager.documents().empty());
     EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(ManagerTest, ProgressFollowsTheBodyAgainstItsAnnouncedLength) {
+    // Headers and half the body, then the server waits.
+    QTcpServer half;
+    ASSERT_TRUE(half.listen(QHostAddress::LocalHost));
+    const uint32_t page = Add("http://127.0.0.1:" + std::to_string(half.serverPort()) + "/big.html");
+    DownloadManager manager(store_, loop_);
+    QObject::connect(&half, &QTcpServer::newConnection, [&] {
+        QTcpSocket* s = half.nextPendingConnection();
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+            s->readAll();
+            s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 20000\r\n\r\n");
+            s->write(QByteArray(10000, 'x'));
+        });
+    });
+    manager.StartSession();
+    int seen = -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && seen != 50) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        seen = manager.Progress(page);
+    }
+    EXPECT_EQ(seen, 50);
+    manager.AbortAll();
 }
 
 }  // namespace

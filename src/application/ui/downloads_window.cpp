@@ -14,6 +14,7 @@
 
 #include "application/downloads.h"
 #include "application/ui/element_icons.h"
+#include "application/ui/transfer_strip.h"
 #include "base/clock.h"
 #include "store/status_texts.h"
 #include "store/texts.h"
@@ -25,20 +26,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-// The colour of the time a transfer has run, and of its expected size.
-QColor TimeColour(double seconds) {
-    return QColor(std::max(0, 255 - static_cast<int>(std::lround(5 * seconds))),
-                  std::max(0, 255 - static_cast<int>(std::lround(10 * seconds))),
-                  std::min(255, static_cast<int>(std::lround(100 * std::log10(std::round(seconds) + 1)))));
-}
-
-QColor SizeColour(int64_t size) {
-    const double s = static_cast<double>(std::max<int64_t>(size, 0));
-    return QColor(std::min(255, static_cast<int>(std::lround(40 * std::log10(std::floor(s / 2) + 1)))),
-                  std::max(0, 255 - static_cast<int>(std::lround(30 * std::log10(std::floor(s / 10) + 1)))),
-                  0);
-}
-
 // The progress cell: a frame in the time colour, filled over the part
 // received (a cross hatch when the size is not known).
 class ProgressDelegate : public QStyledItemDelegate {
@@ -49,15 +36,13 @@ public:
         QStyledItemDelegate::paint(painter, option, index);
         const int progress = index.data(QueueModel::kProgressRole).toInt();
         if (progress == -1) return;
-        const double started = index.data(QueueModel::kStartedRole).toDouble();
-        double seconds = (Now() - started) * 86400.0;
-        if (started <= 0 || seconds < 0 || seconds > 86400) seconds = 0;
+        const double seconds = SecondsSince(index.data(QueueModel::kStartedRole).toDouble());
         const QRect frame = option.rect.adjusted(1, 4, -1, -4);
         painter->save();
-        painter->setPen(TimeColour(seconds));
+        painter->setPen(TransferTimeColour(seconds));
         painter->drawRect(frame.adjusted(0, 0, -1, -1));
         QRect inner = frame.adjusted(1, 2, -2, -2);
-        const QColor size = SizeColour(index.data(QueueModel::kExpectedRole).toLongLong());
+        const QColor size = TransferSizeColour(index.data(QueueModel::kExpectedRole).toLongLong());
         if (progress >= 0) {
             inner.setWidth(inner.width() * std::min(progress, 100) / 100);
             painter->fillRect(inner, size);

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QNetworkProxy>
 #include <QProcess>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -31,12 +32,14 @@
 
 #include "application/alarms.h"
 #include "application/downloads.h"
+#include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
 #include "application/ui/downloads_window.h"
 #include "application/ui/element_icons.h"
 #include "application/ui/element_tree_model.h"
 #include "application/ui/element_tree_view.h"
 #include "application/ui/source_window.h"
+#include "application/ui/transfer_strip.h"
 #include "base/text.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -119,6 +122,10 @@ void MainWindow::Teardown() {
     if (!app_) return;
     alarms_timer_.stop();
     panels_timer_.stop();
+    activity_timer_.stop();
+    delete strip_action_;  // with the strip it holds
+    strip_action_ = nullptr;
+    strip_ = nullptr;
     // The lists and windows observe the application: they go first, and
     // nothing it calls back reaches this window any more.
     delete downloads_sub_;
@@ -225,6 +232,10 @@ void MainWindow::StartWindows() {
         if (!panels_timer_.isActive()) panels_timer_.start();
     };
     app_->on_connection_tick = [this] { UpdateConnectionPanels(); };
+    // The activity follows the session between results too.
+    activity_timer_.setInterval(1000);
+    connect(&activity_timer_, &QTimer::timeout, this, &MainWindow::UpdateConnectionPanels);
+    activity_timer_.start();
     if (app_->downloads().manager().running_session()) ShowDownloads();
     RefreshCommandStates();
     UpdateConnectionPanels();
@@ -556,6 +567,23 @@ void MainWindow::BuildToolBars() {
         const QModelIndex at = tree_->currentIndex();
         address_box_->ShowElement(at.isValid() ? at.data().toString() : QString());
     });
+
+    // The transfers at work: the strip, or a plain activity bar.
+    QToolBar* progression = bar("ToolWindowAnim", tr("Progression"));
+    // (A tool bar shows and hides its widgets through their actions.)
+    strip_ = new TransferStrip(*app_, progression);
+    strip_action_ = progression->addWidget(strip_);
+    activity_ = new QProgressBar(progression);
+    activity_->setRange(0, 0);
+    activity_->setMaximumWidth(120);
+    activity_->setTextVisible(false);
+    activity_action_ = progression->addWidget(activity_);
+    strip_action_->setVisible(false);
+    activity_action_->setVisible(false);
+
+    // One button per open view.
+    windows_bar_ = bar("TBToolbarWindows", tr("Windows"));
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::RefreshWindowsBar);
 
     resize_bar_ = bar("ToolbarResize", tr("Enlarge/Reduce"));
     QAction* min_tree = resize_bar_->addAction(QIcon::fromTheme("go-first"), tr("Enlarge right part"), this,
@@ -1008,10 +1036,32 @@ void MainWindow::ToggleHangUpWhenFinished() {
     app_->downloads().control().set_hang_up_when_finished(!o.HangUpWhenFinished);
 }
 
+void MainWindow::RefreshWindowsBar() {
+    windows_bar_->clear();
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) {
+        QPointer<QMdiSubWindow> view(sub);
+        QAction* a = windows_bar_->addAction(sub->windowIcon(), sub->windowTitle(), this, [this, view] {
+            if (view) mdi_->setActiveSubWindow(view);
+        });
+        a->setCheckable(true);
+        a->setChecked(sub == mdi_->activeSubWindow());
+        // A closed view takes its button with it.
+        connect(sub, &QObject::destroyed, this, &MainWindow::ScheduleWindowsBar, Qt::UniqueConnection);
+    }
+}
+
+void MainWindow::ScheduleWindowsBar() { QTimer::singleShot(0, this, &MainWindow::RefreshWindowsBar); }
+
 void MainWindow::UpdateConnectionPanels() {
     if (!app_ || !app_->started() || status_left_ == nullptr) return;
     capture::DownloadManager& m = app_->downloads().manager();
     capture::ConnectionControl& control = app_->downloads().control();
+    // The activity shows while a session is at work and online.
+    const bool busy = m.running_session() && control.IsConnectionUp() &&
+                      (m.running() > 0 || app_->analyzer().has_work());
+    const bool strip = app_->store().options().ShowDownLoadProgress;
+    strip_action_->setVisible(busy && strip);
+    activity_action_->setVisible(busy && !strip);
     if (m.running_session()) {
         status_left_->setText(Q(Msg("@Running")) + " : " + QString::number(m.running()));
         const int64_t speed = m.speed();

@@ -26,11 +26,13 @@ class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QProgressBar;
 class QToolBar;
 
 namespace quillop::ui {
 
 class AddressBox;
+class TransferStrip;
 class ElementTreeModel;
 class ElementTreeView;
 
@@ -178,6 +180,8 @@ private:
     void RefreshAlarms();
     void OnAlarm(const std::string& title, const std::string& text);
     void UpdateConnectionPanels();
+    void RefreshWindowsBar();
+    void ScheduleWindowsBar();
     void ShowTray(bool on);
 
     std::string data_dir_;
@@ -206,6 +210,12 @@ private:
     QSystemTrayIcon* tray_ = nullptr;
     QTimer alarms_timer_;
     QTimer panels_timer_;
+    QTimer activity_timer_;
+    TransferStrip* strip_ = nullptr;
+    QProgressBar* activity_ = nullptr;
+    QAction* strip_action_ = nullptr;
+    QAction* activity_action_ = nullptr;
+    QToolBar* windows_bar_ = nullptr;
     bool navigating_ = false;  // Back or Next is selecting
     bool windows_started_ = false;
     bool alarm_icon_shown_ = false;

@@ -15,6 +15,7 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include <QAction>
+#include <QToolBar>
 #include <QLineEdit>
 #include "application/ui/address_box.h"
 #include <QDockWidget>
@@ -213,6 +214,11 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     st.main().Commit();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.downloads_window() != nullptr; }));
     DownloadsWindow* downloads = window.downloads_window();
+    // Its button on the bar of open views.
+    auto* views = window.findChild<QToolBar*>("TBToolbarWindows");
+    ASSERT_NE(views, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return views->actions().size() == 1; }));
+    EXPECT_EQ(views->actions().first()->text(), "Downloads");
     // The start page is analysed, its 30 links join the queue the window
     // shows, and the queue empties as they are stored.
     int most = 0;
