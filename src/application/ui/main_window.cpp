@@ -355,10 +355,15 @@ void MainWindow::BuildMenus() {
     QMenu* look = view->addMenu(tr("Change Quillop's look"));
     look->setObjectName(QStringLiteral("MenuLook"));
     auto* looks = new QActionGroup(this);
+    int index = 0;
     for (const char* theme : {"Modern", "Emphasized", "Minded", "Stripes", "Bright", "Colored"}) {
         QAction* a = look->addAction(tr(theme));
+        a->setObjectName(QStringLiteral("MenuLook%1").arg(index));
         a->setCheckable(true);
         looks->addAction(a);
+        connect(a, &QAction::triggered, this, [this, index] { ApplyLook(index); });
+        commands_.insert(a->objectName(), a);
+        ++index;
     }
     looks->actions().first()->setChecked(true);
     QMenu* bars = view->addMenu(tr("Tool bars"));
@@ -718,6 +723,8 @@ void MainWindow::RestorePlacement() {
     if (o.Maximized) setWindowState(Qt::WindowMaximized);
     QSettings bars(QString::fromStdString(data_dir_ + "ToolBars.ini"), QSettings::IniFormat);
     restoreState(bars.value("MainWindow/State").toByteArray());
+    const int look = bars.value("MainWindow/Look", 0).toInt();
+    if (look != 0) ApplyLook(look);
     results_dock_->hide();
     command("MenuExpertMode")->setChecked(o.ExpertMode);
 }
@@ -733,6 +740,7 @@ void MainWindow::SavePlacement() {
     o.Height = r.height();
     QSettings bars(QString::fromStdString(data_dir_ + "ToolBars.ini"), QSettings::IniFormat);
     bars.setValue("MainWindow/State", saveState());
+    bars.setValue("MainWindow/Look", look_);
 }
 
 // --- command states ----------------------------------------------------------
@@ -1292,6 +1300,50 @@ void MainWindow::HistoryNext() {
     navigating_ = true;
     Select(r);
     navigating_ = false;
+}
+
+void MainWindow::ApplyLook(int look) {
+    static const QString desktop_style = QApplication::style()->name();
+    static const QPalette desktop_palette = QApplication::palette();
+    look_ = std::clamp(look, 0, 5);
+    if (look_ == 0) {
+        // The desktop's own style and colours.
+        QApplication::setStyle(desktop_style);
+        QApplication::setPalette(desktop_palette);
+    } else {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        QPalette p = QApplication::style()->standardPalette();
+        switch (look_) {
+            case 1:  // Emphasized: strong selection, darker frames
+                p.setColor(QPalette::Highlight, QColor(24, 64, 160));
+                p.setColor(QPalette::Window, QColor(222, 222, 228));
+                p.setColor(QPalette::Button, QColor(210, 212, 220));
+                break;
+            case 2:  // Minded: quiet greys
+                p.setColor(QPalette::Window, QColor(236, 236, 236));
+                p.setColor(QPalette::Base, QColor(248, 248, 248));
+                p.setColor(QPalette::Highlight, QColor(120, 130, 145));
+                break;
+            case 3:  // Stripes: every other row shaded
+                p.setColor(QPalette::AlternateBase, QColor(236, 242, 250));
+                break;
+            case 4:  // Bright
+                p.setColor(QPalette::Window, QColor(250, 250, 250));
+                p.setColor(QPalette::Base, Qt::white);
+                p.setColor(QPalette::Highlight, QColor(0, 120, 215));
+                break;
+            case 5:  // Colored: tinted panels and lists
+                p.setColor(QPalette::Window, QColor(214, 228, 242));
+                p.setColor(QPalette::Base, QColor(240, 246, 252));
+                p.setColor(QPalette::Button, QColor(200, 218, 238));
+                p.setColor(QPalette::Highlight, QColor(40, 110, 190));
+                break;
+            default: break;
+        }
+        QApplication::setPalette(p);
+    }
+    if (tree_ != nullptr) tree_->setAlternatingRowColors(look_ == 3);
+    if (QAction* a = command(QStringLiteral("MenuLook%1").arg(look_))) a->setChecked(true);
 }
 
 void MainWindow::SwitchFocus() {

@@ -166,6 +166,8 @@ private:
     void HistoryNext();
     void ToolBarText(int style);
     void SwitchFocus();
+    // "Change Quillop's look": 0 the desktop's own, then five of ours.
+    void ApplyLook(int look);
     void PopupAtCentre();
     // Window
     void Cascade();
@@ -218,6 +220,7 @@ private:
     QToolBar* windows_bar_ = nullptr;
     bool navigating_ = false;  // Back or Next is selecting
     bool windows_started_ = false;
+    int look_ = 0;
     bool alarm_icon_shown_ = false;
     bool interrupted_ = false;  // Escape was pressed
     int tree_width_ = 0;  // remembered by "Enlarge right part"

@@ -324,6 +324,31 @@ TEST(MainWindow, TheAddressBoxGoesToElementsAndCapturesNewAddresses) {
     window.close();
 }
 
+TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
+    quillop::testing::TempDir dir;
+    const QString data = QString::fromStdString(dir / "data");
+    {
+        MainWindow window;
+        ASSERT_TRUE(window.OpenStore(data).isEmpty());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+        window.command("MenuLook5")->trigger();
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor(214, 228, 242));
+        window.command("MenuLook0")->trigger();
+        window.command("MenuLook3")->trigger();  // stripes
+        EXPECT_TRUE(window.tree()->alternatingRowColors());
+        window.close();
+    }
+    MainWindow again;
+    ASSERT_TRUE(again.OpenStore(data).isEmpty());
+    EXPECT_TRUE(again.command("MenuLook3")->isChecked());
+    EXPECT_TRUE(again.tree()->alternatingRowColors());
+    again.command("MenuLook0")->trigger();  // the desktop's own, for the other tests
+    again.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
+    again.close();
+}
+
 TEST(MainWindow, ReportsAFolderItCannotUse) {
     quillop::testing::TempDir dir;
     quillop::testing::WriteFile(dir / "file", "x");
