@@ -11,6 +11,7 @@
 #include "app/keyring.h"
 #include "application/ui/main_window.h"
 #include "application/ui/single_instance.h"
+#include "viewing/ui/stored_scheme.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     // conversion of a date (a system call for each stored file); naming it
     // once keeps the same zone and reads it once.
     if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
+    // The stored-document schemes exist before the application object, as
+    // the page engine asks.
+    quillop::viewing::ui::RegisterStoredSchemes();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillop");
     QApplication::setOrganizationName("Quillop");

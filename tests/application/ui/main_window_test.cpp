@@ -11,6 +11,7 @@
 #include "application/ui/element_tree_model.h"
 #include "application/ui/element_tree_view.h"
 #include "application/ui/single_instance.h"
+#include "viewing/ui/stored_scheme.h"
 #include "capture/http_server.h"
 #include "store/element.h"
 #include "store/element_commands.h"
@@ -393,6 +394,10 @@ TEST(MainWindow, TakesTheDataFolderFromItsArguments) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page engine refuses to start as root with its sandbox on.
+    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    quillop::viewing::ui::RegisterStoredSchemes();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

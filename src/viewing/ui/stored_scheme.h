@@ -1,0 +1,55 @@
+// The stored-document schemes of the embedded browser: "ehttp", "ehttps",
+// "eftp" and "efile" stand for the address without their "e", and every
+// request under them is answered from the store, as the internal proxy
+// answers (the same lookup, relocations, highlighting and script fixing).
+// The browser's plain "http" requests of stored pages go to the internal
+// proxy itself, through the application proxy.
+//
+// RegisterStoredSchemes must run before the application object exists.
+#pragma once
+
+#include <QWebEngineUrlSchemeHandler>
+#include <string>
+
+#include "viewing/capture_proxies.h"
+
+class QWebEngineProfile;
+
+namespace quillop::viewing::ui {
+
+void RegisterStoredSchemes();
+
+// The address as the browser asks for it under a stored-document scheme
+// ("http://h/p" becomes "ehttp://h/p"); an address of another scheme is
+// returned as it is.
+std::string ToStoredScheme(std::string_view address);
+// The address a stored-document scheme stands for ("ehttp://h/p" gives
+// "http://h/p"); another address is returned as it is.
+std::string FromStoredScheme(std::string_view address);
+bool IsStoredScheme(std::string_view address);
+
+// Answers the browser's requests under the stored-document schemes.
+// Lifetime: installed on a profile, which it must outlive the requests of;
+// `proxies` must outlive it.
+class StoredSchemeHandler : public QWebEngineUrlSchemeHandler {
+    Q_OBJECT
+public:
+    explicit StoredSchemeHandler(CaptureProxies& proxies, QObject* parent = nullptr);
+    void requestStarted(QWebEngineUrlRequestJob* job) override;
+    // Installs the handler for every stored-document scheme of `profile`.
+    void InstallOn(QWebEngineProfile* profile);
+
+    // The stored page a view shows (its address without the scheme's "e"),
+    // taken as the page that asked for files when the engine does not say.
+    void set_page(std::string address) { page_ = std::move(address); }
+
+    // Told of each request with the address it stands for (the tests read
+    // what a page asked for).
+    std::function<void(const std::string& address)> on_request;
+
+private:
+    CaptureProxies& proxies_;
+    std::string page_;
+};
+
+}  // namespace quillop::viewing::ui
