@@ -972,5 +972,9 @@ Remember to erase the file afterwards.</translation>
         <translation>Downloading started %s ago
  %d%% done</translation>
     </message>
+    <message>
+        <source>@InBL</source>
+        <translation>Document in black list</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,107 @@
+#include "viewing/ui/browser.h"
+
+#include <QWebEngineFindTextResult>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+namespace quillop::viewing::ui {
+
+namespace {
+
+class Page : public QWebEnginePage {
+public:
+    Page(QWebEngineProfile* profile, Browser* owner) : QWebEnginePage(profile, owner), owner_(owner) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool main_frame) override {
+        if (!owner_->on_navigation) return true;
+        return owner_->on_navigation(url, main_frame, type == NavigationTypeLinkClicked ||
+                                                          type == NavigationTypeFormSubmitted);
+    }
+    QWebEnginePage* createWindow(WebWindowType) override;
+    // Script errors and the page's console stay out of sight.
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+
+private:
+    Browser* owner_;
+};
+
+class WebEngineBrowser : public Browser {
+public:
+    WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
+        : Browser(parent), view_(new QWebEngineView), page_(new Page(profile, this)) {
+        view_->setPage(page_);
+        QWebEngineSettings* s = page_->settings();
+        // Stored pages are web pages, never local content; no plug-ins.
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);  // asked through createWindow
+        page_->setAudioMuted(true);
+        connect(page_, &QWebEnginePage::loadStarted, this, [this] { busy_ = true; });
+        connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+            busy_ = false;
+            emit LoadFinished(ok);
+            emit HistoryChanged(page_->history()->canGoBack(), page_->history()->canGoForward());
+        });
+        connect(page_, &QWebEnginePage::titleChanged, this, &Browser::TitleChanged);
+        // A crashed page process reloads the view; the store is not touched.
+        connect(page_, &QWebEnginePage::renderProcessTerminated, this,
+                [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                    if (status != QWebEnginePage::NormalTerminationStatus) page_->triggerAction(QWebEnginePage::Reload);
+                });
+    }
+    ~WebEngineBrowser() override { delete view_; }
+
+    QWidget* widget() override { return view_; }
+    void Navigate(const QUrl& url) override { page_->load(url); }
+    void Back() override { page_->triggerAction(QWebEnginePage::Back); }
+    void Forward() override { page_->triggerAction(QWebEnginePage::Forward); }
+    void Reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }
+    void Stop() override { page_->triggerAction(QWebEnginePage::Stop); }
+    bool Busy() const override { return busy_; }
+    QUrl Url() const override { return page_->url(); }
+    QString Title() const override { return page_->title(); }
+    void SetZoom(double factor) override { page_->setZoomFactor(std::clamp(factor, 0.25, 5.0)); }
+    double Zoom() const override { return page_->zoomFactor(); }
+    void Find(const QString& text, bool backward, std::function<void(bool)> found) override {
+        page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
+                        [found](const QWebEngineFindTextResult& r) {
+                            if (found) found(r.numberOfMatches() > 0);
+                        });
+    }
+    void RunScript(const QString& script, std::function<void(const QVariant&)> result) override {
+        if (result) {
+            page_->runJavaScript(script, [result](const QVariant& v) { result(v); });
+        } else {
+            page_->runJavaScript(script);
+        }
+    }
+    void SetScriptsEnabled(bool on) override {
+        page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, on);
+    }
+    QWebEnginePage* page() { return page_; }
+
+private:
+    QWebEngineView* view_;
+    Page* page_;
+    bool busy_ = false;
+};
+
+QWebEnginePage* Page::createWindow(WebWindowType) {
+    if (!owner_->on_new_window) return nullptr;
+    Browser* other = owner_->on_new_window();
+    auto* engine = dynamic_cast<WebEngineBrowser*>(other);
+    return engine != nullptr ? engine->page() : nullptr;
+}
+
+}  // namespace
+
+Browser* MakeWebEngineBrowser(QWebEngineProfile* profile, QObject* parent) {
+    return new WebEngineBrowser(profile, parent);
+}
+
+}  // namespace quillop::viewing::ui

@@ -1,0 +1,274 @@
+#include "viewing/ui/document_view.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "store/address_codec.h"
+#include "store/element.h"
+#include "store/texts.h"
+#include "viewing/stored_lookup.h"
+
+namespace quillop::viewing::ui {
+
+using store::TableId;
+using store::TElement;
+
+namespace {
+
+bool SchemeIs(const QUrl& url, std::initializer_list<const char*> schemes) {
+    const QString s = url.scheme().toLower();
+    for (const char* one : schemes) {
+        if (s == QLatin1String(one)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebEngineProfile* profile,
+                           Browser* browser, QWidget* parent)
+    : QWidget(parent),
+      app_(app),
+      handler_(handler),
+      profile_(profile),
+      browser_(browser != nullptr ? browser : MakeWebEngineBrowser(profile, this)) {
+    setObjectName(QStringLiteral("DocumentView"));
+    browser_->setParent(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("DocumentViewBar"));
+    bar->setIconSize(QSize(16, 16));
+    QAction* back = bar->addAction(QIcon::fromTheme("go-previous"), tr("Back"), browser_, &Browser::Back);
+    QAction* next = bar->addAction(QIcon::fromTheme("go-next"), tr("Next"), browser_, &Browser::Forward);
+    back->setEnabled(false);
+    next->setEnabled(false);
+    connect(browser_, &Browser::HistoryChanged, this, [back, next](bool b, bool f) {
+        back->setEnabled(b);
+        next->setEnabled(f);
+    });
+    bar->addAction(QIcon::fromTheme("view-refresh"), tr("Refresh display"), this, &DocumentView::Refresh);
+    bar->addSeparator();
+    search_ = new QLineEdit(this);
+    search_->setPlaceholderText(tr("Search in the page"));
+    search_->setClearButtonEnabled(true);
+    search_->setMaximumWidth(220);
+    search_->setText(QString::fromStdString(app_.store().settings_file().Get("Search", "InPage", "")));
+    bar->addAction(QIcon::fromTheme("go-up"), tr("Previous occurrence in the page"), this,
+                   [this] { FindInPage(search_->text(), true); });
+    bar->addWidget(search_);
+    bar->addAction(QIcon::fromTheme("go-down"), tr("Next occurrence in the page"), this,
+                   [this] { FindInPage(search_->text()); });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { FindInPage(search_->text()); });
+    bar->addSeparator();
+    bar->addAction(QIcon::fromTheme("zoom-in"), tr("Enlarge the whole page"), this, [this] { ZoomBy(1.05); });
+    bar->addAction(QIcon::fromTheme("zoom-original"), tr("Reset scale to 100%"), this,
+                   [this] { browser_->SetZoom(1.0); });
+    bar->addAction(QIcon::fromTheme("zoom-out"), tr("Reduce the whole page"), this, [this] { ZoomBy(0.95); });
+    bar->addSeparator();
+    highlight_ = bar->addAction(QIcon::fromTheme("format-text-highlight"), tr("Highlight anything new in the page"));
+    highlight_->setObjectName(QStringLiteral("TBItemCompare"));
+    highlight_->setCheckable(true);
+    highlight_->setChecked(app_.store().options().Compare);
+    app_.lookup().view().highlight = highlight_->isChecked();
+    connect(highlight_, &QAction::toggled, this, &DocumentView::SetHighlight);
+    layout->addWidget(bar);
+    layout->addWidget(browser_->widget(), 1);
+
+    browser_->on_navigation = [this](const QUrl& url, bool main_frame, bool user) {
+        return OnNavigation(url, main_frame, user);
+    };
+    browser_->on_new_window = [this] { return OnNewWindow(); };
+    connect(browser_, &Browser::TitleChanged, this, [this](const QString& title) {
+        setWindowTitle(title.isEmpty() ? tr("Document") : title);
+    });
+    connect(browser_, &Browser::LoadFinished, this, [this](bool) {
+        // The page's own scripts run from here: windows they open at once
+        // count as opened with the page.
+        last_navigation_ = Now();
+        // Marked read once the reader had the page for the read delay.
+        mark_read_.start(static_cast<int>(std::max<int64_t>(0, app_.store().options().ReadTime)) * 1000);
+        if (on_select && shown_ != 0) on_select(shown_);
+    });
+    mark_read_.setSingleShot(true);
+    connect(&mark_read_, &QTimer::timeout, this, &DocumentView::MarkRead);
+    subscription_ = app_.hub().Subscribe([this](const Change& c) { OnChange(c); });
+    setWindowTitle(tr("Document"));
+}
+
+DocumentView::~DocumentView() {
+    app_.hub().Unsubscribe(subscription_);
+    app_.store().settings_file().Set("Search", "InPage", search_->text().toStdString());
+    delete popup_;
+}
+
+void DocumentView::LoadElement(uint32_t recno) {
+    TElement e(app_.store(), TableId::kMain);
+    if (!e.SetRecNo(recno)) return;
+    if (browser_->Busy()) browser_->Stop();
+    main_ = shown_ = recno;
+    ViewState& view = app_.lookup().view();
+    view.displayed_version = 1;
+    view.compare_version = 2;
+    std::string address = e.GetURL();
+    // A stored form answer is shown from its stored copy; its body stays in
+    // the store.
+    const size_t post = address.find("??");
+    if (post != std::string::npos) address.resize(post);
+    browser_->SetScriptsEnabled(e.GetStatus(store::flag::kScripts));
+    handler_.set_page(address);
+    last_navigation_ = Now();
+    browser_->Navigate(QUrl(QString::fromStdString(ToStoredScheme(EncodeURL(address)))));
+}
+
+void DocumentView::Refresh() { browser_->Reload(); }
+
+void DocumentView::SetHighlight(bool on) {
+    if (highlight_->isChecked() != on) {
+        highlight_->setChecked(on);  // comes back here through toggled
+        return;
+    }
+    app_.lookup().view().highlight = on;
+    Refresh();
+}
+
+bool DocumentView::highlight() const { return highlight_->isChecked(); }
+
+void DocumentView::FindInPage(const QString& text, bool backward) {
+    if (text.isEmpty()) return;
+    browser_->Find(text, backward, [this](bool found) {
+        search_->setStyleSheet(found ? QStringLiteral("color: teal") : QString());
+        search_->setToolTip(found ? tr("Found") : tr("Not found"));
+    });
+}
+
+void DocumentView::ZoomBy(double factor) {
+    if (!browser_->Busy()) browser_->SetZoom(browser_->Zoom() * factor);
+}
+
+std::string DocumentView::CurrentAddress() const {
+    TElement e(app_.store(), TableId::kMain);
+    if (shown_ == 0 || !e.SetRecNo(shown_)) return {};
+    return e.GetURL();
+}
+
+bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
+    if (SchemeIs(url, {"about", "javascript", "data", "blob"})) return true;
+    if (SchemeIs(url, {"mailto", "news"})) {
+        // Handed to the desktop on the user's click only.
+        if (user) QDesktopServices::openUrl(url);
+        return false;
+    }
+    const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
+    const bool under_scheme = IsStoredScheme(raw);
+    // Any other scheme never leaves the view.
+    if (!under_scheme && !SchemeIs(url, {"http", "https", "ftp"})) return false;
+    StoredLookup& lookup = app_.lookup();
+    const std::string address = lookup.GetRedirectedFrom(DecodeURL(FromStoredScheme(raw)));
+    uint32_t recno = 0;
+    if (lookup.IsStoredDocument(address, &recno)) {
+        TElement e(app_.store(), TableId::kMain);
+        e.SetRecNo(recno);
+        const std::string file = e.LocalFileName();
+        if (!(e.IsHtml() || e.IsText()) || file.empty() || !app_.store().fs().Exists(file)) {
+            // Not for this view: the tree shows it.
+            if (main_frame && on_select) on_select(recno);
+            return false;
+        }
+        if (!under_scheme && main_frame) {
+            // A plain address: read from the store under its scheme.
+            const QUrl stored(QString::fromStdString(ToStoredScheme(raw)));
+            QTimer::singleShot(0, this, [this, stored] { browser_->Navigate(stored); });
+            return false;
+        }
+        if (main_frame) {
+            shown_ = recno;
+            if (main_ == 0) main_ = recno;
+            handler_.set_page(address);
+            last_navigation_ = Now();
+        }
+        return true;
+    }
+    // Not stored: the view stays where it is, and a link the user followed
+    // from a stored page is captured.
+    if (!user && main_frame) return false;
+    if (!main_frame) return false;
+    if (app_.store().black_list().Contains(address)) {
+        if (on_note) on_note(QString::fromStdString(Msg("@InBL") + " : " + address));
+        return false;
+    }
+    Capture(address, false);
+    return false;
+}
+
+void DocumentView::Capture(const std::string& address, bool from_popup) {
+    TElement page(app_.store(), TableId::kMain);
+    if (shown_ == 0 || !page.SetRecNo(shown_)) return;
+    page.CreateChild(address, from_popup ? store::flag::kFromPopup : 0);
+    TElement child(app_.store(), TableId::kMain);
+    if (!child.FindURL(address)) return;
+    const uint32_t made = child.RecNo();
+    child.SetDownLoadLinksDepth(0);
+    child.SetDownLoadLinks("");
+    // Control held down: an alarm when it next changes.
+    if (QApplication::keyboardModifiers() & Qt::ControlModifier) child.SetStatus(store::flag::kAlarmOnce, true);
+    app_.store().main().Commit();
+    app_.hub().Notify(TableId::kMain, made, ChangeMode::kChanged);
+    if (on_select) on_select(made);
+}
+
+Browser* DocumentView::OnNewWindow() {
+    TElement page(app_.store(), TableId::kMain);
+    // A page that may not open windows gets none in the first 2 seconds
+    // after it was opened (the ones the user asks for come later).
+    const bool soon = (Now() - last_navigation_) * 86400.0 < 2.0;
+    if (soon && page.SetRecNo(shown_) && page.GetStatus(store::flag::kNoPopups)) return nullptr;
+    // The new window's first request decides: a stored page is shown here,
+    // another address is captured; the window itself never opens.
+    delete popup_;
+    popup_ = MakeWebEngineBrowser(profile_, nullptr);
+    popup_->on_navigation = [this](const QUrl& url, bool, bool) {
+        const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
+        if (SchemeIs(url, {"about"})) return true;
+        if (IsStoredScheme(raw) || SchemeIs(url, {"http", "https", "ftp"})) {
+            const std::string address = app_.lookup().GetRedirectedFrom(DecodeURL(FromStoredScheme(raw)));
+            uint32_t recno = 0;
+            if (app_.lookup().IsStoredDocument(address, &recno)) {
+                QTimer::singleShot(0, this, [this, recno] { LoadElement(recno); });
+            } else if (!app_.store().black_list().Contains(address)) {
+                Capture(address, true);
+            }
+        }
+        return false;
+    };
+    return popup_;
+}
+
+void DocumentView::MarkRead() {
+    TElement e(app_.store(), TableId::kMain);
+    if (shown_ == 0 || !e.SetRecNo(shown_) || e.IsRead()) return;
+    e.SetRead(true);
+    app_.store().main().Commit();
+    app_.hub().Notify(TableId::kMain, shown_, ChangeMode::kChanged, this);
+}
+
+void DocumentView::OnChange(const Change& c) {
+    if (c.source == this || c.table != TableId::kMain) return;
+    if (c.mode != ChangeMode::kChanged || c.recno != shown_) return;
+    TElement e(app_.store(), TableId::kMain);
+    if (!e.SetRecNo(c.recno)) return;
+    // Downloaded again since it was opened: shown again.
+    const double downloaded = e.GetDateDownLoaded();
+    if (downloaded > last_navigation_) {
+        last_navigation_ = downloaded;
+        QTimer::singleShot(0, this, &DocumentView::Refresh);
+    }
+}
+
+}  // namespace quillop::viewing::ui

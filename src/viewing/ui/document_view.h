@@ -1,0 +1,81 @@
+// The document view: stored documents read offline in the embedded
+// browser. Everything it loads comes from the store (the stored-document
+// schemes, and the internal proxy for plain http requests of its pages). A
+// link to a stored document opens its stored copy; a link to an address
+// that is not stored becomes a child of the page and is captured, and the
+// view stays where it is. Shown documents are marked read after the read
+// delay, and the view reloads when they are downloaded again.
+//
+// Lifetime: the application, the profile and the scheme handler outlive it.
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "application/application.h"
+#include "viewing/ui/browser.h"
+#include "viewing/ui/stored_scheme.h"
+
+class QAction;
+class QLineEdit;
+class QWebEngineProfile;
+
+namespace quillop::viewing::ui {
+
+class DocumentView : public QWidget {
+    Q_OBJECT
+public:
+    // `browser` (owned) is the view's browser; null makes one over the
+    // page engine on `profile`.
+    DocumentView(Application& app, StoredSchemeHandler& handler, QWebEngineProfile* profile,
+                 Browser* browser = nullptr, QWidget* parent = nullptr);
+    ~DocumentView() override;
+
+    // Opens a stored document, its newest version compared with the one
+    // before.
+    void LoadElement(uint32_t recno);
+    // Reloads what is shown.
+    void Refresh();
+    uint32_t main_document() const { return main_; }
+    uint32_t shown_document() const { return shown_; }
+    Browser* browser() { return browser_; }
+    // The highlight switch: the newest version served with what is new
+    // since the one before marked.
+    void SetHighlight(bool on);
+    bool highlight() const;
+    // Finds `text` in the page, from the selection on, wrapping round.
+    void FindInPage(const QString& text, bool backward = false);
+    void ZoomBy(double factor);
+
+    // The view wants an element selected in the tree (one it cannot show,
+    // or the document it now shows).
+    std::function<void(uint32_t recno)> on_select;
+    // Lines about navigations that did not happen (a black-listed link).
+    std::function<void(const QString& note)> on_note;
+
+private:
+    bool OnNavigation(const QUrl& url, bool main_frame, bool user);
+    Browser* OnNewWindow();
+    void Capture(const std::string& address, bool from_popup);
+    void MarkRead();
+    void OnChange(const Change& change);
+    std::string CurrentAddress() const;
+
+    Application& app_;
+    StoredSchemeHandler& handler_;
+    QWebEngineProfile* profile_;
+    Browser* browser_;
+    QAction* highlight_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    uint32_t main_ = 0;   // the document the user opened
+    uint32_t shown_ = 0;  // the document the top frame shows
+    double last_navigation_ = 0;
+    QTimer mark_read_;
+    int subscription_ = 0;
+    Browser* popup_ = nullptr;  // the browser a new window's first request goes to
+};
+
+}  // namespace quillop::viewing::ui
