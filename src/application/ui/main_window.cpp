@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWebEngineProfile>
 
 #include "application/alarms.h"
 #include "application/downloads.h"
@@ -40,6 +41,8 @@
 #include "application/ui/element_tree_view.h"
 #include "application/ui/source_window.h"
 #include "application/ui/transfer_strip.h"
+#include "viewing/ui/document_view.h"
+#include "viewing/ui/stored_scheme.h"
 #include "base/text.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -129,6 +132,12 @@ void MainWindow::Teardown() {
     // The lists and windows observe the application: they go first, and
     // nothing it calls back reaches this window any more.
     delete downloads_sub_;
+    delete document_sub_;
+    // The profile goes after the pages that use it.
+    delete scheme_handler_;
+    scheme_handler_ = nullptr;
+    delete profile_;
+    profile_ = nullptr;
     if (app_->started()) {
         app_->on_agents_changed = nullptr;
         app_->on_connection_tick = nullptr;
@@ -202,6 +211,13 @@ void MainWindow::StartWindows() {
         app_->store().agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
     }
     app_->StartProxies();
+    // One page-engine profile for the store, off the record; its stored-
+    // document schemes answer from the store.
+    profile_ = new QWebEngineProfile(this);
+    profile_->setCachePath(QString::fromStdString(data_dir_ + "BrowserCache"));
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    scheme_handler_ = new viewing::ui::StoredSchemeHandler(app_->proxies(), this);
+    scheme_handler_->InstallOn(profile_);
     // The embedded browser's plain "http" requests go to the internal
     // proxy, which answers them from the store.
     if (viewing::ProxyServer* internal = app_->proxies().internal()) {
@@ -346,12 +362,13 @@ void MainWindow::BuildMenus() {
     later(view, "MenuBlackList", tr("Black list"));
     later(view, "MenuCorbeille", tr("Recycle bin"));
     view->addSeparator();
-    later(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6));
+    Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
     later(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7));
     later(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7));
     later(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8));
     later(view, "MenuVersions", tr("Versions"));
-    later(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10));
+    Add(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10), &MainWindow::ToggleHighlighting)
+        ->setCheckable(true);
     QMenu* look = view->addMenu(tr("Change Quillop's look"));
     look->setObjectName(QStringLiteral("MenuLook"));
     auto* looks = new QActionGroup(this);
@@ -637,10 +654,21 @@ void MainWindow::BuildPanels() {
         if (left > 1 && !navigating_) actions_->history().Record(left);
         address_box_->ShowElement(tree_->currentIndex().data().toString());
         RefreshCommandStates();
+        // An open document view follows the tree (unless it is the view
+        // that had the tree follow it).
+        if (document_ != nullptr && document_->shown_document() != now && now > 1) {
+            TElement e(app_->store(), TableId::kMain);
+            if (e.SetRecNo(now) && e.GetKind() == ElementKind::kAddress) document_->LoadElement(now);
+        }
     });
     connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
         TElement e(app_->store(), TableId::kMain);
-        if (recno > 1 && e.SetRecNo(recno) && e.GetKind() == ElementKind::kAddress && !e.IsHtml()) OpenExternal();
+        if (recno <= 1 || !e.SetRecNo(recno) || e.GetKind() != ElementKind::kAddress) return;
+        if (e.IsHtml() || e.IsText()) {
+            ShowDocument();
+        } else {
+            OpenExternal();
+        }
     });
     connect(tree_, &ElementTreeView::ExtraColumnMenuRequested, this, [this](const QPoint& at) {
         QMenu popup(this);
@@ -1094,6 +1122,37 @@ void MainWindow::ShowDownloads() {
     }
     downloads_sub_->show();
     mdi_->setActiveSubWindow(downloads_sub_);
+}
+
+void MainWindow::ShowDocument() {
+    const uint32_t r = FirstTarget() != 0 ? FirstTarget() : tree_->CurrentRecord();
+    TElement e(app_->store(), TableId::kMain);
+    if (r <= 1 || !e.SetRecNo(r) || e.GetKind() != ElementKind::kAddress || profile_ == nullptr) return;
+    if (document_ == nullptr) {
+        document_ = new viewing::ui::DocumentView(*app_, *scheme_handler_, profile_);
+        document_->on_select = [this](uint32_t recno) {
+            if (tree_ != nullptr && tree_->CurrentRecord() != recno) Select(recno);
+        };
+        document_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 5000); };
+        document_sub_ = mdi_->addSubWindow(document_);
+        document_sub_->setAttribute(Qt::WA_DeleteOnClose);
+        document_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("text-html")));
+        connect(document_, &QWidget::windowTitleChanged, document_sub_, &QWidget::setWindowTitle);
+        connect(document_, &QWidget::windowTitleChanged, this, &MainWindow::ScheduleWindowsBar);
+        connect(document_sub_, &QObject::destroyed, this, [this] { document_ = nullptr; });
+        document_sub_->showMaximized();
+        command("MenuSurlignage")->setChecked(document_->highlight());
+    }
+    document_sub_->show();
+    mdi_->setActiveSubWindow(document_sub_);
+    document_->LoadElement(r);
+}
+
+void MainWindow::ToggleHighlighting() {
+    TOptGene& o = app_->store().options();
+    o.Compare = !o.Compare;
+    command("MenuSurlignage")->setChecked(o.Compare);
+    if (document_ != nullptr) document_->SetHighlight(o.Compare);
 }
 
 void MainWindow::ShowAlarms() {

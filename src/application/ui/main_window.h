@@ -28,6 +28,12 @@ class QMdiSubWindow;
 class QMenu;
 class QProgressBar;
 class QToolBar;
+class QWebEngineProfile;
+
+namespace quillop::viewing::ui {
+class DocumentView;
+class StoredSchemeHandler;
+}  // namespace quillop::viewing::ui
 
 namespace quillop::ui {
 
@@ -150,6 +156,9 @@ private:
     void ToggleHangUpWhenFinished();
     // View
     void ShowDownloads();
+    // Opens the current element in the document view.
+    void ShowDocument();
+    void ToggleHighlighting();
     void ShowAlarms();
     void EnlargeRight();
     void EnlargeLeft();
@@ -200,6 +209,10 @@ private:
     QMdiArea* mdi_ = nullptr;
     QPointer<DownloadsWindow> downloads_;
     QPointer<QMdiSubWindow> downloads_sub_;
+    viewing::ui::DocumentView* document_ = nullptr;
+    QPointer<QMdiSubWindow> document_sub_;
+    QWebEngineProfile* profile_ = nullptr;
+    viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QMenu*> menus_;

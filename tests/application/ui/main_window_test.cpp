@@ -11,6 +11,7 @@
 #include "application/ui/element_tree_model.h"
 #include "application/ui/element_tree_view.h"
 #include "application/ui/single_instance.h"
+#include "viewing/ui/document_view.h"
 #include "viewing/ui/stored_scheme.h"
 #include "capture/http_server.h"
 #include "store/element.h"
@@ -253,6 +254,17 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     const QModelIndex at = window.tree_model()->Reveal(start);
     if (window.tree_model()->canFetchMore(at)) window.tree_model()->fetchMore(at);
     EXPECT_EQ(window.tree_model()->rowCount(at), 30);
+
+    // F6 reads the start page in the document view, from the store.
+    ASSERT_TRUE(window.tree()->SelectRecord(start));
+    window.command("MenuVueDocument")->trigger();
+    auto* document = window.findChild<viewing::ui::DocumentView*>();
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return document->browser()->Title() == "Start"; }, 30000));
+    // A page chosen in the tree follows in the view.
+    const uint32_t first_child = window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, at));
+    ASSERT_TRUE(window.tree()->SelectRecord(first_child));
+    EXPECT_EQ(document->shown_document(), first_child);
     EXPECT_EQ(downloads->simultaneous()->value(), 20);
     window.close();
 }
