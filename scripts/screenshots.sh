@@ -3,11 +3,14 @@
 #   main-empty.png      a fresh store
 #   main-capture.png    a local copy of the Python library documentation
 #                       being captured, with its tree and the Downloads window
+#   document-view.png   its start page read offline in the document view
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
 # Needs xvfb, imagemagick, nginx and python3.11-doc (scripts/install-deps.sh).
 set -euo pipefail
+# The page engine starts as root only without its sandbox.
+[ "$(id -u)" = 0 ] && export QTWEBENGINE_DISABLE_SANDBOX=1
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 gui=$build/src/quillop
@@ -33,6 +36,8 @@ shot "$work/empty" "$out/main-empty.png" 1
 
 mkdir -p "$work/logs" "$work/www"
 cp -rL /usr/share/doc/python3.11/html/library/. "$work/www/"
+# Its style sheets and pictures, where its "../_static" links lead.
+cp -rL /usr/share/doc/python3.11/html/_static "$work/www/"
 source "$root/bench/nginx.sh"
 # Slow enough to be seen at work.
 NGINX_SERVER_EXTRA="limit_rate 40k;" start_nginx "$work/logs/access.log"
@@ -45,4 +50,15 @@ sed -i 's/^DownLoadOnRun=.*/DownLoadOnRun=1/' "$work/store/Quillop.ini"
 grep -q '^DownLoadOnRun=' "$work/store/Quillop.ini" || sed -i 's/^\[General\]$/[General]\nDownLoadOnRun=1/' "$work/store/Quillop.ini"
 # The agent and the site's page opened in the tree while the capture runs.
 shot "$work/store" "$out/main-capture.png" 1 "key --delay 150 Right Down sleep 2 key Right"
+# The start page with its style sheets and images captured at full speed by
+# quillop-cli, then read offline: the server stops and the page opens from
+# the store (F6).
+nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
+sleep 1
+NGINX_SERVER_EXTRA= start_nginx
+QUILLOP_DATA=$work/reader "$cli" init > /dev/null
+QUILLOP_DATA=$work/reader "$cli" add "http://127.0.0.1:$port/index.html" --images --scripts > /dev/null
+QUILLOP_DATA=$work/reader "$cli" check > /dev/null || true
+nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
+shot "$work/reader" "$out/document-view.png" 6 "key --delay 300 Right Down F6"
 echo "screenshots in $out"
