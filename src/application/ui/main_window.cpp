@@ -82,10 +82,18 @@ QString DataFolderFromArguments(const QStringList& arguments) {
     return QString();
 }
 
+QString ElementFromArguments(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--open") && i + 1 < arguments.size()) return arguments[i + 1];
+        if (arguments[i].startsWith(QLatin1String("--open="))) return arguments[i].mid(7);
+    }
+    return QString();
+}
+
 QStringList AddressesFromArguments(const QStringList& arguments) {
     QStringList out;
     for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--data")) {
+        if (arguments[i] == QLatin1String("--data") || arguments[i] == QLatin1String("--open")) {
             ++i;
             continue;
         }
@@ -178,6 +186,24 @@ void MainWindow::Activate() {
 void MainWindow::TakeArguments(const QStringList& arguments) {
     const QStringList addresses = AddressesFromArguments(arguments);
     if (!addresses.isEmpty() && app_) AddAddresses(addresses, 0);
+    const QString open = ElementFromArguments(arguments);
+    if (open.isEmpty() || !app_) return;
+    // Opened once the windows are up.
+    pending_open_ = open;
+    if (windows_started_) OpenPending();
+}
+
+void MainWindow::OpenPending() {
+    if (pending_open_.isEmpty() || !app_) return;
+    const QString id = pending_open_;
+    pending_open_.clear();
+    auto recno = store::ResolveElement(app_->store(), id.toStdString());
+    if (!recno.ok()) {
+        ui_->ShowInfo(recno.status().message());
+        return;
+    }
+    Select(*recno);
+    ShowDocument();
 }
 
 QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
@@ -255,6 +281,7 @@ void MainWindow::StartWindows() {
     if (app_->downloads().manager().running_session()) ShowDownloads();
     RefreshCommandStates();
     UpdateConnectionPanels();
+    OpenPending();
 }
 
 // --- building ------------------------------------------------------------

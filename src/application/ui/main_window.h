@@ -44,6 +44,8 @@ class ElementTreeView;
 
 // The folder given by "--data DIR" among the program's arguments, or empty.
 QString DataFolderFromArguments(const QStringList& arguments);
+// The element named by "--open ID" (a number or a path of names), or empty.
+QString ElementFromArguments(const QStringList& arguments);
 // The addresses among the program's arguments (http, https, ftp, file).
 QStringList AddressesFromArguments(const QStringList& arguments);
 
@@ -76,6 +78,7 @@ public:
     void Activate();
     // Adds the addresses handed over by a second start, as the address box
     // would.
+    // "--open ID" opens that element in the document view.
     void TakeArguments(const QStringList& arguments);
     // Writes what a later start takes back (placement, tool bars, the
     // address box's list, the settings) without closing: the desktop
@@ -111,6 +114,7 @@ private:
     // Closes the application after dropping everything that observes it;
     // the window is left without a store.
     void Teardown();
+    void OpenPending();
     void BuildMenus();
     void BuildToolBars();
     void BuildPanels();
@@ -234,6 +238,7 @@ private:
     bool navigating_ = false;  // Back or Next is selecting
     bool windows_started_ = false;
     int look_ = 0;
+    QString pending_open_;  // "--open ID", done once the windows are up
     bool alarm_icon_shown_ = false;
     bool interrupted_ = false;  // Escape was pressed
     int tree_width_ = 0;  // remembered by "Enlarge right part"

@@ -265,6 +265,10 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     const uint32_t first_child = window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, at));
     ASSERT_TRUE(window.tree()->SelectRecord(first_child));
     EXPECT_EQ(document->shown_document(), first_child);
+    // "quillop --open ID" handed over: that element, in the view.
+    window.TakeArguments({"quillop", "--open", QString::number(start)});
+    EXPECT_EQ(document->shown_document(), start);
+    EXPECT_EQ(window.tree()->CurrentRecord(), start);
     EXPECT_EQ(downloads->simultaneous()->value(), 20);
     window.close();
 }
@@ -399,6 +403,9 @@ TEST(MainWindow, TakesTheDataFolderFromItsArguments) {
     EXPECT_EQ(DataFolderFromArguments({"quillop", "--data", "/x"}), "/x");
     EXPECT_EQ(DataFolderFromArguments({"quillop", "--data=/y"}), "/y");
     EXPECT_EQ(DataFolderFromArguments({"quillop"}), "");
+    EXPECT_EQ(ElementFromArguments({"quillop", "--data", "/x", "--open", "12"}), "12");
+    EXPECT_EQ(ElementFromArguments({"quillop", "--open=Pages and sites/a"}), "Pages and sites/a");
+    EXPECT_EQ(AddressesFromArguments({"quillop", "--open", "http://a/", "http://b/"}), QStringList{"http://b/"});
 }
 
 }  // namespace
