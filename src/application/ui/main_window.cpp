@@ -20,6 +20,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QNetworkProxy>
+#include <QEventLoop>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
@@ -332,9 +337,9 @@ void MainWindow::BuildMenus() {
     later(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E));
     later(file, "MenuDefilement", tr("Slideshow..."));
     file->addSeparator();
-    later(file, "MenuMiseEnPage", tr("Print page layout..."));
-    later(file, "MenuApercu", tr("Print preview"));
-    later(file, "MenuImprimer", tr("Print..."), K(Qt::CTRL | Qt::Key_P));
+    Add(file, "MenuMiseEnPage", tr("Print page layout..."), &MainWindow::PageSetup);
+    Add(file, "MenuApercu", tr("Print preview"), &MainWindow::PrintPreview);
+    Add(file, "MenuImprimer", tr("Print..."), K(Qt::CTRL | Qt::Key_P), &MainWindow::Print);
     file->addSeparator();
     later(file, "MenuImportFavoris", tr("Import IE's favorites..."));
     later(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."));
@@ -840,6 +845,8 @@ void MainWindow::RefreshCommandStates() {
     set("MenuDevelopper", any || root_focused);
     set("MenuEnvelopper", any || root_focused);
     set("MenuAlarms", !alarms_dock_->isVisible());
+    set("MenuImprimer", document_ != nullptr);
+    set("MenuApercu", document_ != nullptr);
     command("MenuCacherArborescence")->setChecked(!tree_dock_->isVisible());
     command("KeyBack")->setEnabled(!actions_->history().back().empty());
     command("KeyNext")->setEnabled(!actions_->history().next().empty());
@@ -1173,6 +1180,49 @@ void MainWindow::ShowDocument() {
     document_sub_->show();
     mdi_->setActiveSubWindow(document_sub_);
     document_->LoadElement(r);
+}
+
+QPrinter* MainWindow::printer() {
+    if (!printer_) {
+        // Portrait, with margins of 19.05 mm all round.
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageOrientation(QPageLayout::Portrait);
+        printer_->setPageMargins(QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter);
+    }
+    return printer_.get();
+}
+
+void MainWindow::PageSetup() {
+    QPageSetupDialog dialog(printer(), this);
+    dialog.exec();
+}
+
+void MainWindow::Print() {
+    if (document_ == nullptr) return;
+    QPrintDialog dialog(printer(), this);
+    dialog.setWindowTitle(tr("Print"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    statusBar()->showMessage(tr("Printing..."));
+    document_->browser()->Print(printer(), [this](bool ok) {
+        statusBar()->showMessage(ok ? tr("Printed.") : tr("The page could not be printed."), 5000);
+    });
+}
+
+void MainWindow::PrintPreview() {
+    if (document_ == nullptr) return;
+    QPrintPreviewDialog preview(printer(), this);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        // The dialog paints when this returns: the page is printed into
+        // it first (the dialog's own loop runs meanwhile).
+        QEventLoop wait;
+        bool done = false;
+        document_->browser()->Print(target, [&](bool) {
+            done = true;
+            wait.quit();
+        });
+        if (!done) wait.exec();
+    });
+    preview.exec();
 }
 
 void MainWindow::ToggleHighlighting() {

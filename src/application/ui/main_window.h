@@ -26,6 +26,7 @@ class QListWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class QProgressBar;
 class QToolBar;
 class QWebEngineProfile;
@@ -163,6 +164,11 @@ private:
     // Opens the current element in the document view.
     void ShowDocument();
     void ToggleHighlighting();
+    // Printing the document view's page (margins of 19.05 mm).
+    QPrinter* printer();
+    void PageSetup();
+    void Print();
+    void PrintPreview();
     void ShowAlarms();
     void EnlargeRight();
     void EnlargeLeft();
@@ -239,6 +245,7 @@ private:
     bool windows_started_ = false;
     int look_ = 0;
     QString pending_open_;  // "--open ID", done once the windows are up
+    std::unique_ptr<QPrinter> printer_;
     bool alarm_icon_shown_ = false;
     bool interrupted_ = false;  // Escape was pressed
     int tree_width_ = 0;  // remembered by "Enlarge right part"

@@ -1,5 +1,9 @@
 #include "viewing/ui/browser.h"
 
+#include <memory>
+
+#include <QPageLayout>
+#include <QPrinter>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
@@ -82,6 +86,22 @@ public:
     }
     void SetScriptsEnabled(bool on) override {
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, on);
+    }
+    void Print(QPrinter* printer, std::function<void(bool)> done) override {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(view_, &QWebEngineView::printFinished, this, [once, done](bool ok) {
+            disconnect(*once);
+            if (done) done(ok);
+        });
+        view_->print(printer);
+    }
+    void PrintToPdf(const QString& path, const QPageLayout& layout, std::function<void(bool)> done) override {
+        auto once = std::make_shared<QMetaObject::Connection>();
+        *once = connect(page_, &QWebEnginePage::pdfPrintingFinished, this, [once, done](const QString&, bool ok) {
+            disconnect(*once);
+            if (done) done(ok);
+        });
+        page_->printToPdf(path, layout);
     }
     QWebEnginePage* page() { return page_; }
 

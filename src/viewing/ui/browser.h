@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <functional>
 
+class QPageLayout;
+class QPrinter;
 class QWidget;
 class QWebEngineProfile;
 
@@ -37,6 +39,10 @@ public:
     virtual void Find(const QString& text, bool backward, std::function<void(bool found)> found) = 0;
     virtual void RunScript(const QString& script, std::function<void(const QVariant&)> result = {}) = 0;
     virtual void SetScriptsEnabled(bool on) = 0;
+    // Prints the page on `printer` (which must live until `done`).
+    virtual void Print(QPrinter* printer, std::function<void(bool ok)> done) = 0;
+    // Writes the page as a PDF file laid out as `layout`.
+    virtual void PrintToPdf(const QString& path, const QPageLayout& layout, std::function<void(bool ok)> done) = 0;
 
     // Asked before every navigation of the page or one of its frames:
     // answers whether it goes on. `user` tells a click of the user's.

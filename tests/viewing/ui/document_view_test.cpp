@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QNetworkProxy>
+#include <QPageLayout>
 #include <QTest>
 #include <QWebEngineProfile>
 
@@ -112,6 +113,23 @@ TEST_F(DocumentViewTest, LinksOpenStoredCopiesOrAreCaptured) {
     EXPECT_EQ(view_->browser()->Title(), "Page A");
     // Shown for the read delay, the page is read.
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.SetRecNo(a_) && e.IsRead(); }, 5000));
+}
+
+TEST_F(DocumentViewTest, APageIsPrintedToPdf) {
+    view_->LoadElement(b_);
+    ASSERT_TRUE(TitleIs("Page B"));
+    const std::string path = dir_ / "page.pdf";
+    bool done = false, ok = false;
+    view_->browser()->PrintToPdf(QString::fromStdString(path),
+                                 QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter),
+                                 [&](bool good) {
+                                     done = true;
+                                     ok = good;
+                                 });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(quillop::testing::ReadFile(path).substr(0, 5), "%PDF-");
 }
 
 TEST_F(DocumentViewTest, APageThatMayNotOpenWindowsGetsNone) {
