@@ -976,5 +976,33 @@ Remember to erase the file afterwards.</translation>
         <source>@InBL</source>
         <translation>Document in black list</translation>
     </message>
+    <message>
+        <source>@DayTip</source>
+        <translation>Tip of the day</translation>
+    </message>
+    <message>
+        <source>@NextTip</source>
+        <translation>Next tip</translation>
+    </message>
+    <message>
+        <source>@Stats</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>@News</source>
+        <translation>The News</translation>
+    </message>
+    <message>
+        <source>@HomeWelcome</source>
+        <translation>Quillop home</translation>
+    </message>
+    <message>
+        <source>@NumberOfFiles</source>
+        <translation>Number of files</translation>
+    </message>
+    <message>
+        <source>@DetailNumberOfFiles</source>
+        <translation>%d documents and&lt;br&gt;%d attached files</translation>
+    </message>
 </context>
 </TS>

@@ -47,6 +47,7 @@
 #include "application/ui/source_window.h"
 #include "application/ui/transfer_strip.h"
 #include "viewing/ui/document_view.h"
+#include "viewing/ui/home_view.h"
 #include "viewing/ui/stored_scheme.h"
 #include "base/text.h"
 #include "store/agents.h"
@@ -146,6 +147,7 @@ void MainWindow::Teardown() {
     // nothing it calls back reaches this window any more.
     delete downloads_sub_;
     delete document_sub_;
+    delete home_sub_;
     // The profile goes after the pages that use it.
     delete scheme_handler_;
     scheme_handler_ = nullptr;
@@ -686,6 +688,12 @@ void MainWindow::BuildPanels() {
         if (left > 1 && !navigating_) actions_->history().Record(left);
         address_box_->ShowElement(tree_->currentIndex().data().toString());
         RefreshCommandStates();
+        // The root shows the home page; any other element closes it.
+        if (now == 1) {
+            ShowHome();
+        } else if (home_sub_ != nullptr) {
+            home_sub_->close();
+        }
         // An open document view follows the tree (unless it is the view
         // that had the tree follow it).
         if (document_ != nullptr && document_->shown_document() != now && now > 1) {
@@ -1223,6 +1231,23 @@ void MainWindow::PrintPreview() {
         if (!done) wait.exec();
     });
     preview.exec();
+}
+
+void MainWindow::ShowHome() {
+    if (profile_ == nullptr) return;
+    if (home_ == nullptr) {
+        home_ = new viewing::ui::HomeView(*app_, profile_);
+        home_->on_help = [this](const QString&) { HelpSummary(); };
+        home_sub_ = mdi_->addSubWindow(home_);
+        home_sub_->setAttribute(Qt::WA_DeleteOnClose);
+        home_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("go-home")));
+        connect(home_sub_, &QObject::destroyed, this, [this] { home_ = nullptr; });
+        home_sub_->showMaximized();
+        ScheduleWindowsBar();
+    } else {
+        home_->UpdateValues();
+    }
+    mdi_->setActiveSubWindow(home_sub_);
 }
 
 void MainWindow::ToggleHighlighting() {

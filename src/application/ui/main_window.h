@@ -33,6 +33,7 @@ class QWebEngineProfile;
 
 namespace quillop::viewing::ui {
 class DocumentView;
+class HomeView;
 class StoredSchemeHandler;
 }  // namespace quillop::viewing::ui
 
@@ -164,6 +165,8 @@ private:
     // Opens the current element in the document view.
     void ShowDocument();
     void ToggleHighlighting();
+    // The home page, while the root is selected.
+    void ShowHome();
     // Printing the document view's page (margins of 19.05 mm).
     QPrinter* printer();
     void PageSetup();
@@ -221,6 +224,8 @@ private:
     QPointer<QMdiSubWindow> downloads_sub_;
     viewing::ui::DocumentView* document_ = nullptr;
     QPointer<QMdiSubWindow> document_sub_;
+    viewing::ui::HomeView* home_ = nullptr;
+    QPointer<QMdiSubWindow> home_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;

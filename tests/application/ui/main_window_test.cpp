@@ -12,6 +12,9 @@
 #include "application/ui/element_tree_view.h"
 #include "application/ui/single_instance.h"
 #include "viewing/ui/document_view.h"
+#include "viewing/ui/home_view.h"
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include "viewing/ui/stored_scheme.h"
 #include "capture/http_server.h"
 #include "store/element.h"
@@ -364,6 +367,42 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
     again.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
     again.close();
+}
+
+TEST(MainWindow, TheRootShowsTheHomePage) {
+    quillop::testing::TempDir dir;
+    quillop::ScriptedUserInterface answers;
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_TRUE(window.tree()->SelectRecord(1));
+    auto* home = window.findChild<viewing::ui::HomeView*>();
+    ASSERT_NE(home, nullptr);
+    auto text = [&] {
+        QString body;
+        bool done = false;
+        home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", [&](const QVariant& v) {
+            body = v.toString();
+            done = true;
+        });
+        QTest::qWaitFor([&] { return done; }, 10000);
+        return body;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Statistics"); }, 30000));
+    const QString page = text();
+    EXPECT_TRUE(page.contains("Quillop home"));
+    EXPECT_TRUE(page.contains("documents and"));
+    EXPECT_TRUE(page.contains("Tip of the day"));
+    // "Next tip" steps on.
+    const int first = home->tip();
+    home->view()->page()->runJavaScript("document.querySelector('a[href=next]').click()");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return home->tip() != first; }, 10000));
+    // Another element closes it.
+    const uint32_t agent = window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, window.tree_model()->index(0, 0)));
+    ASSERT_TRUE(window.tree()->SelectRecord(agent));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<viewing::ui::HomeView*>() == nullptr; }, 5000));
+    window.close();
 }
 
 TEST(MainWindow, ReportsAFolderItCannotUse) {
