@@ -4,6 +4,7 @@
 #   main-capture.png    a local copy of the Python library documentation
 #                       being captured, with its tree and the Downloads window
 #   document-view.png   its start page read offline in the document view
+#   home.png            the home page, shown while the root is selected
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
@@ -61,4 +62,5 @@ QUILLOP_DATA=$work/reader "$cli" add "http://127.0.0.1:$port/index.html" --image
 QUILLOP_DATA=$work/reader "$cli" check > /dev/null || true
 nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
 shot "$work/reader" "$out/document-view.png" 6 "key --delay 300 Right Down F6"
+shot "$work/reader" "$out/home.png" 4 "key --delay 300 Home"
 echo "screenshots in $out"
