@@ -48,6 +48,7 @@
 #include "application/ui/transfer_strip.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
+#include "viewing/ui/image_view.h"
 #include "viewing/ui/stored_scheme.h"
 #include "base/text.h"
 #include "store/agents.h"
@@ -148,6 +149,7 @@ void MainWindow::Teardown() {
     delete downloads_sub_;
     delete document_sub_;
     delete home_sub_;
+    delete image_sub_;
     // The profile goes after the pages that use it.
     delete scheme_handler_;
     scheme_handler_ = nullptr;
@@ -698,13 +700,14 @@ void MainWindow::BuildPanels() {
         // that had the tree follow it).
         if (document_ != nullptr && document_->shown_document() != now && now > 1) {
             TElement e(app_->store(), TableId::kMain);
-            if (e.SetRecNo(now) && e.GetKind() == ElementKind::kAddress) document_->LoadElement(now);
+            if (e.SetRecNo(now) && e.GetKind() == ElementKind::kAddress && !e.IsImage()) document_->LoadElement(now);
         }
+        if (image_ != nullptr && now > 1 && image_->element() != now) image_->ShowElement(now);
     });
     connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
         TElement e(app_->store(), TableId::kMain);
         if (recno <= 1 || !e.SetRecNo(recno) || e.GetKind() != ElementKind::kAddress) return;
-        if (e.IsHtml() || e.IsText()) {
+        if (e.IsHtml() || e.IsText() || e.IsImage()) {
             ShowDocument();
         } else {
             OpenExternal();
@@ -1170,6 +1173,10 @@ void MainWindow::ShowDocument() {
     const uint32_t r = FirstTarget() != 0 ? FirstTarget() : tree_->CurrentRecord();
     TElement e(app_->store(), TableId::kMain);
     if (r <= 1 || !e.SetRecNo(r) || e.GetKind() != ElementKind::kAddress || profile_ == nullptr) return;
+    if (e.IsImage()) {
+        ShowImage(r);
+        return;
+    }
     if (document_ == nullptr) {
         document_ = new viewing::ui::DocumentView(*app_, *scheme_handler_, profile_);
         document_->on_select = [this](uint32_t recno) {
@@ -1231,6 +1238,21 @@ void MainWindow::PrintPreview() {
         if (!done) wait.exec();
     });
     preview.exec();
+}
+
+void MainWindow::ShowImage(uint32_t recno) {
+    if (image_ == nullptr) {
+        image_ = new viewing::ui::ImageView(*app_);
+        image_sub_ = mdi_->addSubWindow(image_);
+        image_sub_->setAttribute(Qt::WA_DeleteOnClose);
+        image_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("image-x-generic")));
+        connect(image_, &QWidget::windowTitleChanged, image_sub_, &QWidget::setWindowTitle);
+        connect(image_sub_, &QObject::destroyed, this, [this] { image_ = nullptr; });
+        image_sub_->showMaximized();
+    }
+    image_->ShowElement(recno);
+    mdi_->setActiveSubWindow(image_sub_);
+    ScheduleWindowsBar();
 }
 
 void MainWindow::ShowHome() {

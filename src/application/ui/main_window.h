@@ -34,6 +34,7 @@ class QWebEngineProfile;
 namespace quillop::viewing::ui {
 class DocumentView;
 class HomeView;
+class ImageView;
 class StoredSchemeHandler;
 }  // namespace quillop::viewing::ui
 
@@ -167,6 +168,7 @@ private:
     void ToggleHighlighting();
     // The home page, while the root is selected.
     void ShowHome();
+    void ShowImage(uint32_t recno);
     // Printing the document view's page (margins of 19.05 mm).
     QPrinter* printer();
     void PageSetup();
@@ -226,6 +228,8 @@ private:
     QPointer<QMdiSubWindow> document_sub_;
     viewing::ui::HomeView* home_ = nullptr;
     QPointer<QMdiSubWindow> home_sub_;
+    viewing::ui::ImageView* image_ = nullptr;
+    QPointer<QMdiSubWindow> image_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;

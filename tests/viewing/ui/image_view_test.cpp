@@ -1,0 +1,80 @@
+#include "viewing/ui/image_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QTest>
+
+#include "application/downloads.h"
+#include "capture/http_server.h"
+#include "store/agents.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include "test_util.h"
+
+namespace quillop::viewing::ui {
+namespace {
+
+TEST(ImageView, ScalesAndZoomsAsItsModesSay) {
+    const struct {
+        QSize picture, area;
+        SizeMode mode;
+        double scale;
+    } cases[] = {
+        {{400, 200}, {200, 200}, SizeMode::kRealIfRoom, 0.5},  // too big: fitted
+        {{100, 50}, {400, 400}, SizeMode::kRealIfRoom, 1.0},   // room enough: real size
+        {{100, 50}, {400, 400}, SizeMode::kMaximum, 4.0},      // grown to fill
+        {{400, 200}, {200, 200}, SizeMode::kReal, 1.0},
+        {{0, 0}, {200, 200}, SizeMode::kMaximum, 1.0},         // nothing to scale
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(FitScale(c.picture, c.area, c.mode), c.scale);
+    EXPECT_EQ(Zoomed({100, 50}, 2.0), QSize(200, 100));
+    EXPECT_FALSE(Zoomed({20000, 10}, 2.0).isValid());  // past 32750 pixels
+    EXPECT_FALSE(Zoomed({1, 1}, 0.5).isValid());       // would vanish
+}
+
+TEST(ImageView, ShowsAStoredImageAndMarksItRead) {
+    quillop::testing::TempDir dir;
+    QByteArray png;
+    {
+        QImage image(300, 100, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QBuffer out(&png);
+        out.open(QIODevice::WriteOnly);
+        image.save(&out, "PNG");
+    }
+    quillop::testing::HttpServer server([&](const quillop::testing::HttpRequest&) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: image/png"};
+        reply.body = png.toStdString();
+        return reply;
+    });
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    ASSERT_TRUE(app.store().agents().CreateAgentRecord("Pages and sites", {}).ok());
+    store::NewAddress a;
+    a.url = server.base() + "/picture.png";
+    const uint32_t recno = *store::AddAddress(app.store(), a);
+    app.downloads().control().StartSession();
+    store::TElement e(app.store(), store::TableId::kMain);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.SetRecNo(recno) && e.GetStatusNumber() == 200; }, 20000));
+    {
+        ImageView view(app);
+        view.resize(400, 300);
+        view.show();
+        ASSERT_TRUE(view.ShowElement(recno));
+        EXPECT_EQ(view.picture_size(), QSize(300, 100));
+        view.SetMode(SizeMode::kReal);
+        EXPECT_EQ(view.zoom_text(), "100%");
+        view.ZoomAt(2.0, QPoint(150, 50));
+        EXPECT_EQ(view.shown_size(), QSize(600, 200));
+        EXPECT_EQ(view.zoom_text(), "200%");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return e.SetRecNo(recno) && e.IsRead(); }, 5000));
+    }
+    app.Close();
+}
+
+}  // namespace
+}  // namespace quillop::viewing::ui
