@@ -212,7 +212,7 @@ void DocumentView::Capture(const std::string& address, bool from_popup) {
     if (shown_ == 0 || !page.SetRecNo(shown_)) return;
     page.CreateChild(address, from_popup ? store::flag::kFromPopup : 0);
     TElement child(app_.store(), TableId::kMain);
-    if (!child.FindURL(address)) return;
+    if (!child.FindURL(StripFragment(address))) return;  // stored without its fragment
     const uint32_t made = child.RecNo();
     child.SetDownLoadLinksDepth(0);
     child.SetDownLoadLinks("");

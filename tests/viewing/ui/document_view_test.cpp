@@ -29,7 +29,7 @@ protected:
             } else {
                 reply.body =
                     "<html><head><title>Page A</title></head><body>"
-                    "<a id=tob href=\"b.html\">to b</a> <a id=out href=\"http://other.invalid/new.html\">out</a>"
+                    "<a id=tob href=\"b.html\">to b</a> <a id=out href=\"http://other.invalid/new.html#part\">out</a>"
                     "</body></html>";
             }
             return reply;
@@ -99,8 +99,13 @@ TEST_F(DocumentViewTest, LinksOpenStoredCopiesOrAreCaptured) {
     Run("document.getElementById('tob').click()");
     ASSERT_TRUE(TitleIs("Page B"));
     EXPECT_EQ(view_->shown_document(), b_);
-    // Back on A, a link to an address that is not stored becomes a child of
-    // the page, captured as it is, and the view stays.
+    // Back on A (which follows its links 3 deep), a link to an address that
+    // is not stored becomes a child of the page, captured alone (depth 0),
+    // and the view stays.
+    store::TElement page(app_.store(), store::TableId::kMain);
+    page.SetRecNo(a_);
+    page.SetDownLoadLinksDepth(3);
+    app_.store().main().Commit();
     view_->LoadElement(a_);
     ASSERT_TRUE(TitleIs("Page A"));
     Run("document.getElementById('out').click()");
