@@ -1004,5 +1004,17 @@ Remember to erase the file afterwards.</translation>
         <source>@DetailNumberOfFiles</source>
         <translation>%d documents and&lt;br&gt;%d attached files</translation>
     </message>
+    <message>
+        <source>@Object</source>
+        <translation>object</translation>
+    </message>
+    <message>
+        <source>@Objects</source>
+        <translation>objects</translation>
+    </message>
+    <message>
+        <source>@ObjectsSelected</source>
+        <translation>selected objects</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,7 @@
 #include "application/ui/element_tree_view.h"
 #include "application/ui/source_window.h"
 #include "application/ui/transfer_strip.h"
+#include "viewing/ui/content_view.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include "viewing/ui/image_view.h"
@@ -150,6 +151,7 @@ void MainWindow::Teardown() {
     delete document_sub_;
     delete home_sub_;
     delete image_sub_;
+    delete content_sub_;
     // The profile goes after the pages that use it.
     delete scheme_handler_;
     scheme_handler_ = nullptr;
@@ -399,7 +401,7 @@ void MainWindow::BuildMenus() {
     later(view, "MenuCorbeille", tr("Recycle bin"));
     view->addSeparator();
     Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
-    later(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7));
+    Add(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
     later(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7));
     later(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8));
     later(view, "MenuVersions", tr("Versions"));
@@ -703,6 +705,7 @@ void MainWindow::BuildPanels() {
             if (e.SetRecNo(now) && e.GetKind() == ElementKind::kAddress && !e.IsImage()) document_->LoadElement(now);
         }
         if (image_ != nullptr && now > 1 && image_->element() != now) image_->ShowElement(now);
+        if (content_ != nullptr && now > 1) content_->ShowElement(now);
     });
     connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
         TElement e(app_->store(), TableId::kMain);
@@ -1252,6 +1255,23 @@ void MainWindow::ShowImage(uint32_t recno) {
     }
     image_->ShowElement(recno);
     mdi_->setActiveSubWindow(image_sub_);
+    ScheduleWindowsBar();
+}
+
+void MainWindow::ShowContent() {
+    const uint32_t r = tree_->CurrentRecord();
+    if (content_ == nullptr) {
+        content_ = new viewing::ui::ContentView(*app_);
+        content_->on_select = [this](uint32_t recno) { Select(recno); };
+        content_sub_ = mdi_->addSubWindow(content_);
+        content_sub_->setAttribute(Qt::WA_DeleteOnClose);
+        content_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("view-list-details")));
+        connect(content_, &QWidget::windowTitleChanged, content_sub_, &QWidget::setWindowTitle);
+        connect(content_sub_, &QObject::destroyed, this, [this] { content_ = nullptr; });
+        content_sub_->showMaximized();
+    }
+    if (r > 1) content_->ShowElement(r);
+    mdi_->setActiveSubWindow(content_sub_);
     ScheduleWindowsBar();
 }
 

@@ -32,6 +32,7 @@ class QToolBar;
 class QWebEngineProfile;
 
 namespace quillop::viewing::ui {
+class ContentView;
 class DocumentView;
 class HomeView;
 class ImageView;
@@ -169,6 +170,7 @@ private:
     // The home page, while the root is selected.
     void ShowHome();
     void ShowImage(uint32_t recno);
+    void ShowContent();
     // Printing the document view's page (margins of 19.05 mm).
     QPrinter* printer();
     void PageSetup();
@@ -230,6 +232,8 @@ private:
     QPointer<QMdiSubWindow> home_sub_;
     viewing::ui::ImageView* image_ = nullptr;
     QPointer<QMdiSubWindow> image_sub_;
+    viewing::ui::ContentView* content_ = nullptr;
+    QPointer<QMdiSubWindow> content_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;

@@ -1,0 +1,61 @@
+#include "viewing/ui/content_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "store/agents.h"
+#include "store/element_commands.h"
+#include "test_util.h"
+
+namespace quillop::viewing::ui {
+namespace {
+
+TEST(ContentView, ShowsWhatIsInsideAnElement) {
+    quillop::testing::TempDir dir;
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    const uint32_t agent = *app.store().agents().CreateAgentRecord("Pages and sites", {});
+    const uint32_t folder = *store::AddFolder(app.store(), agent, "Folder");
+    const uint32_t inner = *store::AddFolder(app.store(), folder, "Inner");
+    for (const char* url : {"http://a.example/", "http://b.example/"}) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = folder;
+        ASSERT_TRUE(store::AddAddress(app.store(), a).ok());
+    }
+    store::NewAddress deep;
+    deep.url = "http://c.example/";
+    deep.parent = inner;
+    ASSERT_TRUE(store::AddAddress(app.store(), deep).ok());
+    {
+        ContentView view(app);
+        view.ShowElement(folder);
+        view.FinishFilling();
+        EXPECT_EQ(view.model()->rowCount(), 3);  // its direct children, the folder first
+        EXPECT_EQ(view.model()->RecnoAt(0), inner);
+        view.SetAllContent(true);
+        view.FinishFilling();
+        EXPECT_EQ(view.model()->rowCount(), 4);  // and what is below them
+        view.SetHideFolders(true);
+        view.FinishFilling();
+        EXPECT_EQ(view.model()->rowCount(), 3);  // documents only
+        // Locked, it keeps its content.
+        view.SetLocked(true);
+        view.ShowElement(inner);
+        EXPECT_EQ(view.element(), folder);
+        // A new element below shows up once the changes pause.
+        view.SetLocked(false);
+        store::NewAddress more;
+        more.url = "http://d.example/";
+        more.parent = folder;
+        ASSERT_TRUE(store::AddAddress(app.store(), more).ok());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.model()->rowCount() == 4; }, 5000));
+    }
+    app.Close();
+}
+
+}  // namespace
+}  // namespace quillop::viewing::ui
