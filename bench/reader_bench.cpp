@@ -37,8 +37,14 @@ namespace {
 // About 1 MB of words in paragraphs, the images spread through it.
 std::string MakePage(int images, unsigned seed, double edited) {
     std::mt19937 random(seed);
-    static const char* const kWords[] = {"store", "capture", "version", "page", "change", "reader",
-                                         "offline", "address", "folder", "alarm", "image", "frame"};
+    // Words of 3 to 9 letters from a vocabulary of 5,000, as real text has.
+    std::vector<std::string> vocabulary;
+    std::mt19937 letters(99);
+    for (int i = 0; i < 5000; ++i) {
+        std::string w;
+        for (int n = 3 + static_cast<int>(letters() % 7); n > 0; --n) w += static_cast<char>('a' + letters() % 26);
+        vocabulary.push_back(w);
+    }
     std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::mt19937 edit_random(seed + 7);
     std::string page = "<html><head><title>Big page</title></head><body>\n";
@@ -47,7 +53,7 @@ std::string MakePage(int images, unsigned seed, double edited) {
     while (page.size() < 1000000) {
         page += "<p>";
         for (int w = 0; w < 60; ++w) {
-            std::string word = kWords[random() % 12];
+            std::string word = vocabulary[random() % vocabulary.size()];
             if (edited > 0 && chance(edit_random) < edited) word = "EDITED";
             page += word + ' ';
             ++words;
@@ -69,18 +75,6 @@ std::string MakeImage(int n) {
     out.open(QIODevice::WriteOnly);
     image.save(&out, "PNG");
     return png.toStdString();
-}
-
-// Seconds to load `url` in `page` until every image is there.
-double TimeLoad(QWebEnginePage& page, const std::function<void()>& start) {
-    bool loaded = false;
-    auto c = QObject::connect(&page, &QWebEnginePage::loadFinished, [&](bool) { loaded = true; });
-    QElapsedTimer t;
-    t.start();
-    start();
-    QTest::qWaitFor([&] { return loaded; }, 60000);
-    QObject::disconnect(c);
-    return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
 double Median(std::vector<double> v) {
@@ -162,24 +156,30 @@ int main(int argc, char** argv) {
     QWebEngineProfile profile;
     viewing::ui::StoredSchemeHandler handler(app.proxies());
     handler.InstallOn(&profile);
+    // The document view's browser may read local files for the reference.
     std::vector<double> local, stored;
     {
-        // Both in a shown view of the same size: the engine paces pages
-        // nobody sees.
-        QWebEngineView local_view;
-        QWebEnginePage plain(&profile);
-        local_view.setPage(&plain);
-        plain.settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
-        local_view.resize(1000, 700);
-        local_view.show();
         viewing::ui::DocumentView view(app, handler, &profile);
         view.resize(1000, 700);
         view.show();
         view.SetHighlight(false);
+        // For the reference only: a local page may show its local images.
+        QWebEngineSettings* settings =
+            qobject_cast<QWebEngineView*>(view.browser()->widget())->page()->settings();
+        settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         for (int run = 0; run < runs; ++run) {
-            local.push_back(TimeLoad(plain, [&] {
-                plain.load(QUrl::fromLocalFile(QString::fromStdString(dir / "local/page.html")));
-            }));
+            {
+                // The same files from a local folder, in the view's own browser.
+                bool loaded = false;
+                auto c = QObject::connect(view.browser(), &viewing::ui::Browser::LoadFinished,
+                                          [&](bool) { loaded = true; });
+                QElapsedTimer t;
+                t.start();
+                view.browser()->Navigate(QUrl::fromLocalFile(QString::fromStdString(dir / "local/page.html")));
+                QTest::qWaitFor([&] { return loaded; }, 60000);
+                QObject::disconnect(c);
+                local.push_back(static_cast<double>(t.nsecsElapsed()) / 1e9);
+            }
             bool loaded = false;
             auto c = QObject::connect(view.browser(), &viewing::ui::Browser::LoadFinished, [&](bool) { loaded = true; });
             QElapsedTimer t;
