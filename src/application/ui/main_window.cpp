@@ -1186,13 +1186,8 @@ void MainWindow::ShowDocument() {
             if (tree_ != nullptr && tree_->CurrentRecord() != recno) Select(recno);
         };
         document_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 5000); };
-        document_sub_ = mdi_->addSubWindow(document_);
-        document_sub_->setAttribute(Qt::WA_DeleteOnClose);
-        document_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("text-html")));
-        connect(document_, &QWidget::windowTitleChanged, document_sub_, &QWidget::setWindowTitle);
-        connect(document_, &QWidget::windowTitleChanged, this, &MainWindow::ScheduleWindowsBar);
+        document_sub_ = AddView(document_, "text-html");
         connect(document_sub_, &QObject::destroyed, this, [this] { document_ = nullptr; });
-        document_sub_->showMaximized();
         command("MenuSurlignage")->setChecked(document_->highlight());
     }
     document_sub_->show();
@@ -1243,15 +1238,21 @@ void MainWindow::PrintPreview() {
     preview.exec();
 }
 
+QMdiSubWindow* MainWindow::AddView(QWidget* view, const char* icon) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(view);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+    connect(view, &QWidget::windowTitleChanged, sub, &QWidget::setWindowTitle);
+    connect(view, &QWidget::windowTitleChanged, this, &MainWindow::ScheduleWindowsBar);
+    sub->showMaximized();
+    return sub;
+}
+
 void MainWindow::ShowImage(uint32_t recno) {
     if (image_ == nullptr) {
         image_ = new viewing::ui::ImageView(*app_);
-        image_sub_ = mdi_->addSubWindow(image_);
-        image_sub_->setAttribute(Qt::WA_DeleteOnClose);
-        image_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("image-x-generic")));
-        connect(image_, &QWidget::windowTitleChanged, image_sub_, &QWidget::setWindowTitle);
+        image_sub_ = AddView(image_, "image-x-generic");
         connect(image_sub_, &QObject::destroyed, this, [this] { image_ = nullptr; });
-        image_sub_->showMaximized();
     }
     image_->ShowElement(recno);
     mdi_->setActiveSubWindow(image_sub_);
@@ -1263,12 +1264,8 @@ void MainWindow::ShowContent() {
     if (content_ == nullptr) {
         content_ = new viewing::ui::ContentView(*app_);
         content_->on_select = [this](uint32_t recno) { Select(recno); };
-        content_sub_ = mdi_->addSubWindow(content_);
-        content_sub_->setAttribute(Qt::WA_DeleteOnClose);
-        content_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("view-list-details")));
-        connect(content_, &QWidget::windowTitleChanged, content_sub_, &QWidget::setWindowTitle);
+        content_sub_ = AddView(content_, "view-list-details");
         connect(content_sub_, &QObject::destroyed, this, [this] { content_ = nullptr; });
-        content_sub_->showMaximized();
     }
     if (r > 1) content_->ShowElement(r);
     mdi_->setActiveSubWindow(content_sub_);
@@ -1280,11 +1277,8 @@ void MainWindow::ShowHome() {
     if (home_ == nullptr) {
         home_ = new viewing::ui::HomeView(*app_, profile_);
         home_->on_help = [this](const QString&) { HelpSummary(); };
-        home_sub_ = mdi_->addSubWindow(home_);
-        home_sub_->setAttribute(Qt::WA_DeleteOnClose);
-        home_sub_->setWindowIcon(QIcon::fromTheme(QStringLiteral("go-home")));
+        home_sub_ = AddView(home_, "go-home");
         connect(home_sub_, &QObject::destroyed, this, [this] { home_ = nullptr; });
-        home_sub_->showMaximized();
         ScheduleWindowsBar();
     } else {
         home_->UpdateValues();
@@ -1594,29 +1588,25 @@ void MainWindow::Cascade() {
     mdi_->cascadeSubWindows();
 }
 
-void MainWindow::TileHorizontally() {
-    const QList<QMdiSubWindow*> views = mdi_->subWindowList();
-    if (views.size() < 2) {
-        Cascade();
-        return;
-    }
-    const int h = mdi_->viewport()->height() / static_cast<int>(views.size());
-    for (int i = 0; i < views.size(); ++i) {
-        views[i]->showNormal();
-        views[i]->setGeometry(0, i * h, mdi_->viewport()->width(), h);
-    }
-}
+void MainWindow::TileHorizontally() { Tile(Qt::Vertical); }
 
-void MainWindow::TileVertically() {
+void MainWindow::TileVertically() { Tile(Qt::Horizontal); }
+
+void MainWindow::Tile(Qt::Orientation along) {
     const QList<QMdiSubWindow*> views = mdi_->subWindowList();
     if (views.size() < 2) {
         Cascade();
         return;
     }
-    const int w = mdi_->viewport()->width() / static_cast<int>(views.size());
-    for (int i = 0; i < views.size(); ++i) {
+    const QSize area = mdi_->viewport()->size();
+    const int n = static_cast<int>(views.size());
+    for (int i = 0; i < n; ++i) {
         views[i]->showNormal();
-        views[i]->setGeometry(i * w, 0, w, mdi_->viewport()->height());
+        if (along == Qt::Vertical) {
+            views[i]->setGeometry(0, i * (area.height() / n), area.width(), area.height() / n);
+        } else {
+            views[i]->setGeometry(i * (area.width() / n), 0, area.width() / n, area.height());
+        }
     }
 }
 

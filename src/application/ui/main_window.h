@@ -171,6 +171,9 @@ private:
     void ShowHome();
     void ShowImage(uint32_t recno);
     void ShowContent();
+    // Adds a view to the MDI area, maximised, closed with its window, its
+    // title shown on its window and its button.
+    QMdiSubWindow* AddView(QWidget* view, const char* icon);
     // Printing the document view's page (margins of 19.05 mm).
     QPrinter* printer();
     void PageSetup();
@@ -199,6 +202,8 @@ private:
     void Cascade();
     void TileHorizontally();
     void TileVertically();
+    // Side by side along `along` (Qt::Vertical: one above the other).
+    void Tile(Qt::Orientation along);
     void CloseFirstView();
     void MaximiseFirstView();
     // Help

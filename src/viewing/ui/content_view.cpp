@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/clock.h"
+#include "base/text.h"
 #include "store/element.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
@@ -117,9 +118,18 @@ ContentView::ContentView(Application& app, QWidget* parent)
     refill_.setSingleShot(true);
     refill_.setInterval(300);
     connect(&refill_, &QTimer::timeout, this, &ContentView::Fill);
+    // Only changes of elements below the shown one matter: a capture
+    // elsewhere leaves the list alone.
     subscription_ = app_.hub().Subscribe([this](const Change& c) {
-        if (c.table != TableId::kMain || recno_ == 0 || c.recno == recno_) return;
-        if (!refill_.isActive()) refill_.start();
+        if (c.table != TableId::kMain || recno_ == 0 || refill_.isActive()) return;
+        // Its first child (or last gone) changes its own record.
+        if (c.recno == recno_) {
+            if (c.mode == ChangeMode::kChildren) refill_.start();
+            return;
+        }
+        if (prefix_.empty()) return;
+        TElement e(app_.store(), TableId::kMain);
+        if (e.SetRecNo(c.recno) && StartsWith(e.GetPath(), prefix_)) refill_.start();
     });
 }
 
@@ -144,10 +154,12 @@ void ContentView::Fill() {
     model_->Clear();
     if (recno_ == 0) return;
     TElement e(app_.store(), TableId::kMain);
+    prefix_.clear();
     if (!e.SetRecNo(recno_) || e.GetChildsPath().empty() || !app_.store().agents().IsAgentOpen(e.GetAgentPath())) {
         UpdateStatus();
         return;
     }
+    prefix_ = e.GetPath() + e.GetChildsPath();
     // Direct children, or everything below in the tree's order.
     std::vector<uint32_t> stack{recno_};
     const bool all = all_content_->isChecked();

@@ -68,6 +68,7 @@ private:
     QCheckBox* all_content_;
     QLabel* status_;
     uint32_t recno_ = 0;
+    std::string prefix_;  // the Path that the shown element's contents begin with
     std::deque<uint32_t> pending_;
     int64_t total_ = 0;
     QTimer filling_;

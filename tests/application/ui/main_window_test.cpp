@@ -36,6 +36,13 @@
 namespace quillop::ui {
 namespace {
 
+// Opens the store in `data` and waits for the start-up to finish.
+void Start(MainWindow& window, const std::string& data) {
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(data)).isEmpty());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+}
+
 TEST(MainWindow, OpensAStoreAndShowsItsTree) {
     quillop::testing::TempDir dir;
     MainWindow window;
@@ -118,9 +125,7 @@ TEST(MainWindow, CommandsReachTheStore) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
     MainWindow window(nullptr, &answers);
-    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     const uint32_t agent = window.tree()->CurrentRecord();
     store::NewAddress a;
@@ -205,9 +210,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     });
     quillop::ScriptedUserInterface answers;
     MainWindow window(nullptr, &answers);
-    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     // Handed over as a second start would: the address is added under the
     // agent and the session starts, with the Downloads window.
     window.TakeArguments({"quillop", QString::fromStdString(server.base() + "/")});
@@ -280,9 +283,7 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
     MainWindow window(nullptr, &answers);
-    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     store::NewAddress a;
     a.url = "http://user:secret@a.example/";
@@ -318,9 +319,7 @@ TEST(MainWindow, TheAddressBoxGoesToElementsAndCapturesNewAddresses) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
     MainWindow window(nullptr, &answers);
-    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     store::NewAddress a;
     a.url = "http://known.example/page";
@@ -373,9 +372,7 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
     MainWindow window(nullptr, &answers);
-    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     ASSERT_TRUE(window.tree()->SelectRecord(1));
     auto* home = window.findChild<viewing::ui::HomeView*>();
     ASSERT_NE(home, nullptr);

@@ -11,6 +11,7 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "test_util.h"
+#include "viewing/ui/test_images.h"
 
 namespace quillop::viewing::ui {
 namespace {
@@ -35,14 +36,7 @@ TEST(ImageView, ScalesAndZoomsAsItsModesSay) {
 
 TEST(ImageView, ShowsAStoredImageAndMarksItRead) {
     quillop::testing::TempDir dir;
-    QByteArray png;
-    {
-        QImage image(300, 100, QImage::Format_RGB32);
-        image.fill(Qt::blue);
-        QBuffer out(&png);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, "PNG");
-    }
+    const QByteArray png = quillop::testing::Png(300, 100, Qt::blue);
     quillop::testing::HttpServer server([&](const quillop::testing::HttpRequest&) {
         quillop::testing::HttpReply reply;
         reply.headers = {"Content-Type: image/png"};

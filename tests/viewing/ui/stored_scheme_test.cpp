@@ -16,6 +16,7 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "test_util.h"
+#include "viewing/ui/test_images.h"
 #include "viewing/capture_proxies.h"
 
 namespace quillop::viewing::ui {
@@ -37,14 +38,7 @@ TEST(StoredScheme, AddressesGoUnderTheSchemesAndBack) {
 // and the page with its image comes from the store.
 TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
     quillop::testing::TempDir dir;
-    QByteArray png;
-    {
-        QImage image(2, 1, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        QBuffer out(&png);
-        out.open(QIODevice::WriteOnly);
-        image.save(&out, "PNG");
-    }
+    const QByteArray png = quillop::testing::Png(2, 1, Qt::red);
     auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
         quillop::testing::HttpReply reply;
         if (r.path == "/pic.png") {
