@@ -1016,5 +1016,213 @@ Remember to erase the file afterwards.</translation>
         <source>@ObjectsSelected</source>
         <translation>selected objects</translation>
     </message>
+    <message>
+        <source>@Title</source>
+        <translation>Document data</translation>
+    </message>
+    <message>
+        <source>@Properties</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>@State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>@Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>@Comm</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>@DocName</source>
+        <translation>Document name</translation>
+    </message>
+    <message>
+        <source>@Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>@Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>@Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>@Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>@Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>@Never</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>@NextChange</source>
+        <translation>On next change</translation>
+    </message>
+    <message>
+        <source>@EachChange</source>
+        <translation>On each change</translation>
+    </message>
+    <message>
+        <source>@ThenEach</source>
+        <translation>after modification, then every</translation>
+    </message>
+    <message>
+        <source>@Download</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>@Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>@Cookies</source>
+        <translation>Cookies</translation>
+    </message>
+    <message>
+        <source>@Scripts</source>
+        <translation>Scripts</translation>
+    </message>
+    <message>
+        <source>@Java</source>
+        <translation>Java</translation>
+    </message>
+    <message>
+        <source>@ActiveX</source>
+        <translation>ActiveX</translation>
+    </message>
+    <message>
+        <source>@AllowPopups</source>
+        <translation>Allow popups</translation>
+    </message>
+    <message>
+        <source>@PreviousVer</source>
+        <translation>Old versions to keep</translation>
+    </message>
+    <message>
+        <source>@Depth</source>
+        <translation>Depth</translation>
+    </message>
+    <message>
+        <source>@Follow</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>@But</source>
+        <translation>But</translation>
+    </message>
+    <message>
+        <source>@LastModified</source>
+        <translation>Modified on</translation>
+    </message>
+    <message>
+        <source>@LastDownload</source>
+        <translation>Downloaded on</translation>
+    </message>
+    <message>
+        <source>@LastVerified</source>
+        <translation>Verified on</translation>
+    </message>
+    <message>
+        <source>@NextVerify</source>
+        <translation>Next verify on</translation>
+    </message>
+    <message>
+        <source>@Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>@OldVer</source>
+        <translation>Old versions</translation>
+    </message>
+    <message>
+        <source>@Frames</source>
+        <translation>Frames and redirections</translation>
+    </message>
+    <message>
+        <source>@Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>@Advanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>@Hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>@Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>@IgnoreSmallChanges</source>
+        <translation>Ignore numerical changes</translation>
+    </message>
+    <message>
+        <source>@Grouped</source>
+        <translation>Grouped</translation>
+    </message>
+    <message>
+        <source>@Submit</source>
+        <translation>Accept changes</translation>
+    </message>
+    <message>
+        <source>@Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>@Periodic</source>
+        <translation>Periodic</translation>
+    </message>
+    <message>
+        <source>@RedirectedTo</source>
+        <translation>Redirected to</translation>
+    </message>
+    <message>
+        <source>@Incomplet</source>
+        <translation>Incomplete</translation>
+    </message>
+    <message>
+        <source>@PreviouslyModified</source>
+        <translation>Previously modified on</translation>
+    </message>
+    <message>
+        <source>@PreviouslyVerified</source>
+        <translation>Previously verified on</translation>
+    </message>
+    <message>
+        <source>@From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>@Charges</source>
+        <translation>downloaded</translation>
+    </message>
+    <message>
+        <source>@TailleInconnue</source>
+        <translation>Unknown size</translation>
+    </message>
+    <message>
+        <source>@DansBlackList</source>
+        <translation>In black list</translation>
+    </message>
+    <message>
+        <source>@Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>@FieldNotManaged</source>
+        <translation>Field %s not managed</translation>
+    </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "store/texts.h"
 #include "viewing/content_builder.h"
+#include "viewing/page_template.h"
 
 namespace quillop::viewing {
 
@@ -73,28 +74,12 @@ std::string FillHomePage(std::string_view page, const HomeValues& v) {
         {"twelcome", EscapeHtml(Msg("@HomeWelcome"))},
         {"tnews", EscapeHtml(Msg("@News"))},
     };
-    static constexpr std::string_view kOpen = "<acronym>", kClose = "</acronym>";
-    const std::string lower = Lower(page);
-    std::string out;
-    size_t from = 0;
-    for (size_t at = lower.find(kOpen); at != std::string::npos; at = lower.find(kOpen, from)) {
-        const size_t text = at + kOpen.size();
-        const size_t end = lower.find(kClose, text);
-        if (end == std::string::npos) break;
-        const std::string name(Trim(std::string_view(lower).substr(text, end - text)));
-        const std::string* value = nullptr;
+    return ReplaceAcronyms(page, [&](const std::string& name) -> std::optional<std::string> {
         for (const auto& [slot, filled] : fills) {
-            if (name == slot) value = &filled;
+            if (name == slot) return filled;
         }
-        out += page.substr(from, at - from);
-        if (value != nullptr) {
-            out += *value;
-        } else {
-            out += page.substr(at, end + kClose.size() - at);  // left as it was
-        }
-        from = end + kClose.size();
-    }
-    return out + std::string(page.substr(from));
+        return std::nullopt;
+    });
 }
 
 }  // namespace quillop::viewing

@@ -47,6 +47,7 @@
 #include "application/ui/source_window.h"
 #include "application/ui/transfer_strip.h"
 #include "viewing/ui/content_view.h"
+#include "viewing/ui/info_view.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include "viewing/ui/image_view.h"
@@ -152,6 +153,8 @@ void MainWindow::Teardown() {
     delete home_sub_;
     delete image_sub_;
     delete content_sub_;
+    if (info_ != nullptr) info_->SaveNow();
+    delete info_sub_;
     // The profile goes after the pages that use it.
     delete scheme_handler_;
     scheme_handler_ = nullptr;
@@ -403,7 +406,7 @@ void MainWindow::BuildMenus() {
     Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
     Add(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
     later(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7));
-    later(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8));
+    Add(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8), &MainWindow::ShowInformation);
     later(view, "MenuVersions", tr("Versions"));
     Add(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10), &MainWindow::ToggleHighlighting)
         ->setCheckable(true);
@@ -706,6 +709,7 @@ void MainWindow::BuildPanels() {
         }
         if (image_ != nullptr && now > 1 && image_->element() != now) image_->ShowElement(now);
         if (content_ != nullptr && now > 1) content_->ShowElement(now);
+        if (info_ != nullptr && now > 1 && info_->recno() != now) info_->Show(TableId::kMain, now);
     });
     connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
         TElement e(app_->store(), TableId::kMain);
@@ -1269,6 +1273,28 @@ void MainWindow::ShowContent() {
     }
     if (r > 1) content_->ShowElement(r);
     mdi_->setActiveSubWindow(content_sub_);
+    ScheduleWindowsBar();
+}
+
+void MainWindow::ShowInformation() {
+    const uint32_t r = tree_->CurrentRecord();
+    if (profile_ == nullptr) return;
+    if (info_ == nullptr) {
+        info_ = new viewing::ui::InfoView(*app_, profile_);
+        info_->on_select = [this](uint32_t recno) { Select(recno); };
+        info_->on_command = [this](const QString& command) {
+            if (command == QLatin1String("wDoc")) {
+                ShowDocument();
+            } else if (command == QLatin1String("wList")) {
+                ShowContent();
+            }
+        };
+        info_->on_message = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Quillop"), text); };
+        info_sub_ = AddView(info_, "dialog-information");
+        connect(info_sub_, &QObject::destroyed, this, [this] { info_ = nullptr; });
+    }
+    if (r > 1) info_->Show(TableId::kMain, r);
+    mdi_->setActiveSubWindow(info_sub_);
     ScheduleWindowsBar();
 }
 

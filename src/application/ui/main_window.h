@@ -33,6 +33,7 @@ class QWebEngineProfile;
 
 namespace quillop::viewing::ui {
 class ContentView;
+class InfoView;
 class DocumentView;
 class HomeView;
 class ImageView;
@@ -171,6 +172,8 @@ private:
     void ShowHome();
     void ShowImage(uint32_t recno);
     void ShowContent();
+    // The information view of the current element.
+    void ShowInformation();
     // Adds a view to the MDI area, maximised, closed with its window, its
     // title shown on its window and its button.
     QMdiSubWindow* AddView(QWidget* view, const char* icon);
@@ -239,6 +242,8 @@ private:
     QPointer<QMdiSubWindow> image_sub_;
     viewing::ui::ContentView* content_ = nullptr;
     QPointer<QMdiSubWindow> content_sub_;
+    viewing::ui::InfoView* info_ = nullptr;
+    QPointer<QMdiSubWindow> info_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;

@@ -62,6 +62,7 @@ public:
 
     QWidget* widget() override { return view_; }
     void Navigate(const QUrl& url) override { page_->load(url); }
+    void SetHtml(const QString& html, const QUrl& base) override { page_->setHtml(html, base); }
     void Back() override { page_->triggerAction(QWebEnginePage::Back); }
     void Forward() override { page_->triggerAction(QWebEnginePage::Forward); }
     void Reload() override { page_->triggerAction(QWebEnginePage::ReloadAndBypassCache); }

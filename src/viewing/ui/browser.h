@@ -24,6 +24,9 @@ public:
 
     virtual QWidget* widget() = 0;
     virtual void Navigate(const QUrl& url) = 0;
+    // Shows the program's own page `html`; its relative links resolve
+    // against `base`.
+    virtual void SetHtml(const QString& html, const QUrl& base) = 0;
     virtual void Back() = 0;
     virtual void Forward() = 0;
     virtual void Reload() = 0;
