@@ -1224,5 +1224,33 @@ Remember to erase the file afterwards.</translation>
         <source>@FieldNotManaged</source>
         <translation>Field %s not managed</translation>
     </message>
+    <message>
+        <source>@Vignettes</source>
+        <translation>Vignettes</translation>
+    </message>
+    <message>
+        <source>@FromPage</source>
+        <translation>From the page</translation>
+    </message>
+    <message>
+        <source>@FromSite</source>
+        <translation>From the site</translation>
+    </message>
+    <message>
+        <source>@FromServer</source>
+        <translation>From the server</translation>
+    </message>
+    <message>
+        <source>@FromAgent</source>
+        <translation>From the agent</translation>
+    </message>
+    <message>
+        <source>@FromOpenedAgents</source>
+        <translation>From opened agents</translation>
+    </message>
+    <message>
+        <source>@All</source>
+        <translation>All</translation>
+    </message>
 </context>
 </TS>

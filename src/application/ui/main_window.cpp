@@ -48,6 +48,7 @@
 #include "application/ui/transfer_strip.h"
 #include "viewing/ui/content_view.h"
 #include "viewing/ui/info_view.h"
+#include "viewing/ui/attached_view.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include "viewing/ui/image_view.h"
@@ -155,6 +156,8 @@ void MainWindow::Teardown() {
     delete content_sub_;
     if (info_ != nullptr) info_->SaveNow();
     delete info_sub_;
+    if (attached_ != nullptr) attached_->info()->SaveNow();
+    delete attached_sub_;
     // The profile goes after the pages that use it.
     delete scheme_handler_;
     scheme_handler_ = nullptr;
@@ -405,7 +408,7 @@ void MainWindow::BuildMenus() {
     view->addSeparator();
     Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
     Add(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
-    later(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7));
+    Add(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7), &MainWindow::ShowAttached);
     Add(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8), &MainWindow::ShowInformation);
     later(view, "MenuVersions", tr("Versions"));
     Add(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10), &MainWindow::ToggleHighlighting)
@@ -710,6 +713,7 @@ void MainWindow::BuildPanels() {
         if (image_ != nullptr && now > 1 && image_->element() != now) image_->ShowElement(now);
         if (content_ != nullptr && now > 1) content_->ShowElement(now);
         if (info_ != nullptr && now > 1 && info_->recno() != now) info_->Show(TableId::kMain, now);
+        if (attached_ != nullptr && now > 1) attached_->ShowElement(now);
     });
     connect(tree_, &ElementTreeView::ElementDoubleClicked, this, [this](uint32_t recno) {
         TElement e(app_->store(), TableId::kMain);
@@ -1287,6 +1291,8 @@ void MainWindow::ShowInformation() {
                 ShowDocument();
             } else if (command == QLatin1String("wList")) {
                 ShowContent();
+            } else if (command == QLatin1String("wAttached")) {
+                ShowAttached();
             }
         };
         info_->on_message = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Quillop"), text); };
@@ -1295,6 +1301,19 @@ void MainWindow::ShowInformation() {
     }
     if (r > 1) info_->Show(TableId::kMain, r);
     mdi_->setActiveSubWindow(info_sub_);
+    ScheduleWindowsBar();
+}
+
+void MainWindow::ShowAttached() {
+    const uint32_t r = tree_->CurrentRecord();
+    if (profile_ == nullptr) return;
+    if (attached_ == nullptr) {
+        attached_ = new viewing::ui::AttachedView(*app_, profile_);
+        attached_sub_ = AddView(attached_, "mail-attachment");
+        connect(attached_sub_, &QObject::destroyed, this, [this] { attached_ = nullptr; });
+    }
+    if (r > 1) attached_->ShowElement(r);
+    mdi_->setActiveSubWindow(attached_sub_);
     ScheduleWindowsBar();
 }
 

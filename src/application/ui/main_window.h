@@ -34,6 +34,7 @@ class QWebEngineProfile;
 namespace quillop::viewing::ui {
 class ContentView;
 class InfoView;
+class AttachedView;
 class DocumentView;
 class HomeView;
 class ImageView;
@@ -174,6 +175,8 @@ private:
     void ShowContent();
     // The information view of the current element.
     void ShowInformation();
+    // The attached files of the current page.
+    void ShowAttached();
     // Adds a view to the MDI area, maximised, closed with its window, its
     // title shown on its window and its button.
     QMdiSubWindow* AddView(QWidget* view, const char* icon);
@@ -244,6 +247,8 @@ private:
     QPointer<QMdiSubWindow> content_sub_;
     viewing::ui::InfoView* info_ = nullptr;
     QPointer<QMdiSubWindow> info_sub_;
+    viewing::ui::AttachedView* attached_ = nullptr;
+    QPointer<QMdiSubWindow> attached_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     AddressBox* address_box_ = nullptr;

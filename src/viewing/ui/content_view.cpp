@@ -74,6 +74,24 @@ void ContentModel::Append(const std::vector<NodeData>& rows) {
     endInsertRows();
 }
 
+int ContentModel::RowOf(int32_t recno) const {
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].recno == recno) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void ContentModel::Refresh(int row) {
+    rows_[static_cast<size_t>(row)] = MakeNode(app_.store(), rows_[static_cast<size_t>(row)].recno);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+void ContentModel::Remove(int row) {
+    beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
 ContentView::ContentView(Application& app, QWidget* parent)
     : QWidget(parent),
       app_(app),

@@ -31,6 +31,12 @@ public:
     void Clear();
     void Append(const std::vector<NodeData>& rows);
     uint32_t RecnoAt(int row) const { return static_cast<uint32_t>(rows_[static_cast<size_t>(row)].recno); }
+    const NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]; }
+    // The row of a node (MAIN record, or negated IMG record); -1 when none.
+    int RowOf(int32_t recno) const;
+    // Reads the node of `row` again, or removes it when its element is gone.
+    void Refresh(int row);
+    void Remove(int row);
 
 private:
     Application& app_;

@@ -86,17 +86,21 @@ ImageView::ImageView(Application& app, QWidget* parent)
 bool ImageView::ShowElement(uint32_t recno) {
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(recno)) return false;
-    const std::string file = e.LocalFileName();
-    QImageReader reader(QString::fromStdString(file));
+    if (!ShowFile(QString::fromStdString(e.LocalFileName()))) return false;
+    recno_ = recno;
+    setWindowTitle(QString::fromStdString(e.GetName()).trimmed());
+    mark_read_.start(static_cast<int>(std::max<int64_t>(0, app_.store().options().ReadTime)) * 1000);
+    return true;
+}
+
+bool ImageView::ShowFile(const QString& path) {
+    QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();
     if (image.isNull()) return false;  // the previous picture stays
-    recno_ = recno;
     image_ = std::move(image);
-    setWindowTitle(QString::fromStdString(e.GetName()).trimmed());
     dimensions_->setText(QStringLiteral(" %1 x %2 ").arg(image_.width()).arg(image_.height()));
     SetMode(mode_);
-    mark_read_.start(static_cast<int>(std::max<int64_t>(0, app_.store().options().ReadTime)) * 1000);
     return true;
 }
 

@@ -34,6 +34,9 @@ public:
     explicit ImageView(Application& app, QWidget* parent = nullptr);
     // Shows the stored file of an element (MAIN record) that is an image.
     bool ShowElement(uint32_t recno);
+    // Shows a picture file as it is (the attached files' preview); false,
+    // with the previous picture kept, when it cannot be read.
+    bool ShowFile(const QString& path);
     void SetMode(SizeMode mode);
     // Zooms by `factor` around `at` (in the picture as shown).
     void ZoomAt(double factor, QPoint at);

@@ -71,7 +71,11 @@ InfoView::InfoView(Application& app, QWebEngineProfile* profile, Browser* browse
     setWindowTitle(QString::fromStdString(Msg("@Information")));
 }
 
-InfoView::~InfoView() { app_.hub().Unsubscribe(subscription_); }
+InfoView::~InfoView() {
+    // The page answers scripts still running as it goes: they find nothing.
+    dying_ = true;
+    app_.hub().Unsubscribe(subscription_);
+}
 
 void InfoView::Show(TableId table, uint32_t recno) {
     SaveProperties([this, table, recno] {
@@ -91,7 +95,7 @@ void InfoView::SaveProperties(std::function<void()> done) {
     QPointer<InfoView> self(this);
     browser_->RunScript(QStringLiteral("quillopForm(false)"),
                         [self, this, table, recno, done](const QVariant& v) {
-                            if (self == nullptr) return;
+                            if (self == nullptr || dying_) return;
                             const QString form = v.toString();
                             if (!form.isEmpty()) {
                                 TElement e(app_.store(), table);
@@ -186,7 +190,7 @@ void InfoView::Command(const QString& command) {
         const uint32_t recno = recno_;
         QPointer<InfoView> self(this);
         browser_->RunScript(QStringLiteral("quillopForm(true)"), [self, this, table, recno](const QVariant& v) {
-            if (self == nullptr) return;
+            if (self == nullptr || dying_) return;
             TElement e(app_.store(), table);
             if (!v.toString().isEmpty() && e.SetRecNo(recno)) {
                 SaveInfo(e, ParseInfoForm(FormFields(v.toString())));
@@ -243,7 +247,7 @@ void InfoView::OnChange(const Change& c) {
         // Shown again unless the user is editing it.
         QPointer<InfoView> self(this);
         browser_->RunScript(QStringLiteral("quillopForm(false)"), [self, this, recno = recno_](const QVariant& v) {
-            if (self == nullptr) return;
+            if (self == nullptr || dying_) return;
             if (recno == recno_ && v.toString().isEmpty()) Fill();
         });
     }

@@ -74,7 +74,8 @@ private:
     uint32_t recno_ = 0;
     InfoSections sections_;
     bool ready_ = false;
-    bool reported_ = false;  // unknown fields were told once
+    bool reported_ = false;
+    bool dying_ = false;  // its page is being deleted  // unknown fields were told once
     int subscription_ = 0;
 };
 
