@@ -126,19 +126,26 @@ void CurlLoop::SaveCookies() {
     ::chmod(cookie_file_.c_str(), 0600);
 }
 
-std::string CurlLoop::CookiesFor(const std::string& url) {
-    // The jar's lines that apply to the host of `url`.
+std::vector<std::string> CurlLoop::CookieLines() {
     CURL* probe = curl_easy_init();
     curl_easy_setopt(probe, CURLOPT_SHARE, share_);
     curl_easy_setopt(probe, CURLOPT_COOKIEFILE, "");
     struct curl_slist* cookies = nullptr;
     curl_easy_getinfo(probe, CURLINFO_COOKIELIST, &cookies);
+    std::vector<std::string> lines;
+    for (auto* c = cookies; c != nullptr; c = c->next) lines.emplace_back(c->data);
+    curl_slist_free_all(cookies);
+    curl_easy_cleanup(probe);
+    return lines;
+}
+
+std::string CurlLoop::CookiesFor(const std::string& url) {
+    // The jar's lines that apply to the host of `url`.
     const std::string host = HostOf(url);
     std::string out;
-    for (auto* c = cookies; c != nullptr; c = c->next) {
+    for (const std::string& line : CookieLines()) {
         // domain, subdomains, path, secure, expiry, name, value (tabs)
         std::vector<std::string> f;
-        std::string line = c->data;
         for (size_t s = 0;;) {
             size_t e = line.find('\t', s);
             f.push_back(line.substr(s, e == std::string::npos ? e : e - s));
@@ -153,8 +160,6 @@ std::string CurlLoop::CookiesFor(const std::string& url) {
             out += (out.empty() ? "" : "; ") + f[5] + "=" + f[6];
         }
     }
-    curl_slist_free_all(cookies);
-    curl_easy_cleanup(probe);
     return out;
 }
 

@@ -119,6 +119,10 @@ public:
     size_t running() const { return transfers_.size(); }
     // Writes the cookie jar to its file.
     void SaveCookies();
+    // Every cookie of the jar as a line of the Netscape cookie file (domain,
+    // subdomains, path, secure, expiry, name, value, by tabs; the domain of
+    // an HttpOnly cookie begins with "#HttpOnly_").
+    std::vector<std::string> CookieLines();
     // The cookies the jar would send to `url` ("a=1; b=2").
     std::string CookiesFor(const std::string& url);
     // Stores a cookie line ("Set-Cookie:" syntax) for `url`.

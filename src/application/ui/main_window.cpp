@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QNetworkProxy>
 #include <QEventLoop>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -47,6 +46,7 @@
 #include "application/ui/source_window.h"
 #include "application/ui/transfer_strip.h"
 #include "viewing/ui/content_view.h"
+#include "viewing/ui/cookie_bridge.h"
 #include "viewing/ui/info_view.h"
 #include "viewing/ui/attached_view.h"
 #include "viewing/ui/document_view.h"
@@ -159,6 +159,8 @@ void MainWindow::Teardown() {
     if (attached_ != nullptr) attached_->info()->SaveNow();
     delete attached_sub_;
     // The profile goes after the pages that use it.
+    delete cookies_;
+    cookies_ = nullptr;
     delete scheme_handler_;
     scheme_handler_ = nullptr;
     delete profile_;
@@ -261,12 +263,8 @@ void MainWindow::StartWindows() {
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     scheme_handler_ = new viewing::ui::StoredSchemeHandler(app_->proxies(), this);
     scheme_handler_->InstallOn(profile_);
-    // The embedded browser's plain "http" requests go to the internal
-    // proxy, which answers them from the store.
-    if (viewing::ProxyServer* internal = app_->proxies().internal()) {
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
-                                                         static_cast<quint16>(internal->port())));
-    }
+    // The browser's cookies and the captures' are the same.
+    cookies_ = new viewing::ui::CookieBridge(profile_->cookieStore(), app_->downloads().loop(), this);
     app_->on_agents_changed = [this](bool) {
         if (model_) model_->SyncAgents();
     };
@@ -289,6 +287,7 @@ void MainWindow::StartWindows() {
     connect(&panels_timer_, &QTimer::timeout, this, &MainWindow::UpdateConnectionPanels);
     app_->downloads().on_finished = [this](const capture::FetchOutcome&, const std::string&) {
         if (!panels_timer_.isActive()) panels_timer_.start();
+        if (cookies_ != nullptr) cookies_->JarMayHaveChanged();
     };
     app_->on_connection_tick = [this] { UpdateConnectionPanels(); };
     // The activity follows the session between results too.

@@ -34,6 +34,7 @@ class QWebEngineProfile;
 namespace quillop::viewing::ui {
 class ContentView;
 class InfoView;
+class CookieBridge;
 class AttachedView;
 class DocumentView;
 class HomeView;
@@ -251,6 +252,7 @@ private:
     QPointer<QMdiSubWindow> attached_sub_;
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
+    viewing::ui::CookieBridge* cookies_ = nullptr;
     AddressBox* address_box_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QMenu*> menus_;

@@ -11,6 +11,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "viewing/ui/stored_scheme.h"
+
 namespace quillop::viewing::ui {
 
 namespace {
@@ -88,6 +90,10 @@ public:
     void SetScriptsEnabled(bool on) override {
         page_->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, on);
     }
+    void SetStoredOnly(bool on) override {
+        if (on && redirector_ == nullptr) redirector_ = new StoredRequestRedirector(this);
+        page_->setUrlRequestInterceptor(on ? redirector_ : nullptr);
+    }
     void Print(QPrinter* printer, std::function<void(bool)> done) override {
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(view_, &QWebEngineView::printFinished, this, [once, done](bool ok) {
@@ -109,6 +115,7 @@ public:
 private:
     QWebEngineView* view_;
     Page* page_;
+    StoredRequestRedirector* redirector_ = nullptr;
     bool busy_ = false;
 };
 

@@ -42,6 +42,10 @@ public:
     virtual void Find(const QString& text, bool backward, std::function<void(bool found)> found) = 0;
     virtual void RunScript(const QString& script, std::function<void(const QVariant&)> result = {}) = 0;
     virtual void SetScriptsEnabled(bool on) = 0;
+    // On, everything the page asks for is read from the store (its plain
+    // addresses go to the stored-document schemes); off, it browses the
+    // live web.
+    virtual void SetStoredOnly(bool on) = 0;
     // Prints the page on `printer` (which must live until `done`).
     virtual void Print(QPrinter* printer, std::function<void(bool ok)> done) = 0;
     // Writes the page as a PDF file laid out as `layout`.

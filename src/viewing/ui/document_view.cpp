@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -74,6 +75,11 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     bar->addSeparator();
     highlight_ = bar->addAction(QIcon::fromTheme("format-text-highlight"), tr("Highlight anything new in the page"));
     highlight_->setObjectName(QStringLiteral("TBItemCompare"));
+    free_ = bar->addAction(QIcon::fromTheme("network-wired"), tr("Browse freely"));
+    free_->setObjectName(QStringLiteral("TBItemUnLinkNavigator"));
+    free_->setCheckable(true);
+    free_->setToolTip(tr("Browse the live web in this view, to log in to a site before capturing it"));
+    connect(free_, &QAction::toggled, this, &DocumentView::SetBrowseFreely);
     highlight_->setCheckable(true);
     highlight_->setChecked(app_.store().options().Compare);
     app_.lookup().view().highlight = highlight_->isChecked();
@@ -81,6 +87,7 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     layout->addWidget(bar);
     layout->addWidget(browser_->widget(), 1);
 
+    browser_->SetStoredOnly(true);
     browser_->on_navigation = [this](const QUrl& url, bool main_frame, bool user) {
         return OnNavigation(url, main_frame, user);
     };
@@ -92,6 +99,7 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
         // The page's own scripts run from here: windows they open at once
         // count as opened with the page.
         last_navigation_ = Now();
+        if (browse_freely()) return;
         // Marked read once the reader had the page for the read delay.
         mark_read_.start(static_cast<int>(std::max<int64_t>(0, app_.store().options().ReadTime)) * 1000);
         if (on_select && shown_ != 0) on_select(shown_);
@@ -111,6 +119,7 @@ DocumentView::~DocumentView() {
 void DocumentView::LoadElement(uint32_t recno) {
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(recno)) return;
+    if (browse_freely()) SetBrowseFreely(false);
     if (browser_->Busy()) browser_->Stop();
     main_ = shown_ = recno;
     ViewState& view = app_.lookup().view();
@@ -124,10 +133,32 @@ void DocumentView::LoadElement(uint32_t recno) {
     browser_->SetScriptsEnabled(e.GetStatus(store::flag::kScripts));
     handler_.set_page(address);
     last_navigation_ = Now();
-    browser_->Navigate(QUrl(QString::fromStdString(ToStoredScheme(EncodeURL(address)))));
+    // The address as browsers write it (its port kept as a port, so that
+    // the page and its absolute addresses are one origin).
+    const QString encoded = QUrl(QString::fromStdString(address), QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+    browser_->Navigate(QUrl(QString::fromStdString(ToStoredScheme(encoded.toStdString()))));
 }
 
 void DocumentView::Refresh() { browser_->Reload(); }
+
+bool DocumentView::browse_freely() const { return free_->isChecked(); }
+
+void DocumentView::SetBrowseFreely(bool on) {
+    if (free_->isChecked() != on) {
+        free_->setChecked(on);  // comes back here through toggled
+        return;
+    }
+    browser_->SetStoredOnly(!on);
+    if (on) {
+        // The live page of what is shown.
+        const std::string live = FromStoredScheme(browser_->Url().toString(QUrl::FullyEncoded).toStdString());
+        const QUrl url(QString::fromStdString(live));
+        if (SchemeIs(url, {"http", "https", "ftp"})) browser_->Navigate(url);
+    } else if (main_ != 0) {
+        const uint32_t shown = shown_ != 0 ? shown_ : main_;
+        QTimer::singleShot(0, this, [this, shown] { LoadElement(shown); });
+    }
+}
 
 void DocumentView::SetHighlight(bool on) {
     if (highlight_->isChecked() != on) {
@@ -165,6 +196,8 @@ bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
         if (user) QDesktopServices::openUrl(url);
         return false;
     }
+    // Browsing freely: the live web, nothing captured.
+    if (browse_freely()) return SchemeIs(url, {"http", "https", "ftp"});
     const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
     const bool under_scheme = IsStoredScheme(raw);
     // Any other scheme never leaves the view.
@@ -233,7 +266,13 @@ Browser* DocumentView::OnNewWindow() {
     // another address is captured; the window itself never opens.
     delete popup_;
     popup_ = MakeWebEngineBrowser(profile_, nullptr);
+    popup_->SetStoredOnly(true);
     popup_->on_navigation = [this](const QUrl& url, bool, bool) {
+        if (browse_freely()) {
+            // A live window (a log-in form's) opens here.
+            if (SchemeIs(url, {"http", "https"})) QTimer::singleShot(0, this, [this, url] { browser_->Navigate(url); });
+            return false;
+        }
         const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
         if (SchemeIs(url, {"about"})) return true;
         if (IsStoredScheme(raw) || SchemeIs(url, {"http", "https", "ftp"})) {

@@ -6,6 +6,8 @@
 // view stays where it is. Shown documents are marked read after the read
 // delay, and the view reloads when they are downloaded again.
 //
+// "Browse freely" lifts all of this: the view then reads the live web.
+//
 // Lifetime: the application, the profile and the scheme handler outlive it.
 #pragma once
 
@@ -49,6 +51,11 @@ public:
     // Finds `text` in the page, from the selection on, wrapping round.
     void FindInPage(const QString& text, bool backward = false);
     void ZoomBy(double factor);
+    // "Browse freely": the view shows the live web (to log in to a site,
+    // whose cookies the captures then send), follows every link and
+    // captures nothing. Off, it shows the stored copy again.
+    void SetBrowseFreely(bool on);
+    bool browse_freely() const;
 
     // The view wants an element selected in the tree (one it cannot show,
     // or the document it now shows).
@@ -69,6 +76,7 @@ private:
     QWebEngineProfile* profile_;
     Browser* browser_;
     QAction* highlight_ = nullptr;
+    QAction* free_ = nullptr;
     QLineEdit* search_ = nullptr;
     uint32_t main_ = 0;   // the document the user opened
     uint32_t shown_ = 0;  // the document the top frame shows

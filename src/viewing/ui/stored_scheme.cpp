@@ -55,6 +55,16 @@ std::string FromStoredScheme(std::string_view address) {
     return IsStoredScheme(address) ? std::string(address.substr(1)) : std::string(address);
 }
 
+void StoredRequestRedirector::interceptRequest(QWebEngineUrlRequestInfo& info) {
+    const QUrl url = info.requestUrl();
+    const QString scheme = url.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp") &&
+        scheme != QLatin1String("file")) {
+        return;
+    }
+    info.redirect(QUrl(QString::fromStdString(ToStoredScheme(url.toString(QUrl::FullyEncoded).toStdString()))));
+}
+
 StoredSchemeHandler::StoredSchemeHandler(CaptureProxies& proxies, QObject* parent)
     : QWebEngineUrlSchemeHandler(parent), proxies_(proxies) {}
 

@@ -2,12 +2,13 @@
 // "eftp" and "efile" stand for the address without their "e", and every
 // request under them is answered from the store, as the internal proxy
 // answers (the same lookup, relocations, highlighting and script fixing).
-// The browser's plain "http" requests of stored pages go to the internal
-// proxy itself, through the application proxy.
+// The plain requests of stored pages are turned to the schemes before they
+// leave the page (StoredRequestRedirector).
 //
 // RegisterStoredSchemes must run before the application object exists.
 #pragma once
 
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 #include <string>
 
@@ -27,6 +28,18 @@ std::string ToStoredScheme(std::string_view address);
 // "http://h/p"); another address is returned as it is.
 std::string FromStoredScheme(std::string_view address);
 bool IsStoredScheme(std::string_view address);
+
+// Sends a page's requests for plain addresses (http, https, ftp, file) to
+// the stored-document schemes, so that a stored page's absolute addresses
+// are read from the store too and nothing it asks for reaches the network.
+// Installed on each page that reads the store; a page browsing the live
+// web has none.
+class StoredRequestRedirector : public QWebEngineUrlRequestInterceptor {
+    Q_OBJECT
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override;
+};
 
 // Answers the browser's requests under the stored-document schemes.
 // Lifetime: installed on a profile, which it must outlive the requests of;

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QNetworkProxy>
 #include <QPageLayout>
 #include <QTest>
 #include <QWebEngineProfile>
@@ -12,7 +11,9 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "test_images.h"
 #include "test_util.h"
+#include "viewing/ui/cookie_bridge.h"
 
 namespace quillop::viewing::ui {
 namespace {
@@ -44,8 +45,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return Complete(a_) && Complete(b_); }, 20000));
         server_.reset();  // offline from here
         app_.StartProxies();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1",
-                                                         static_cast<quint16>(app_.proxies().internal()->port())));
         handler_ = std::make_unique<StoredSchemeHandler>(app_.proxies());
         handler_->InstallOn(&profile_);
         view_ = std::make_unique<DocumentView>(app_, *handler_, &profile_);
@@ -55,7 +54,6 @@ protected:
     void TearDown() override {
         view_.reset();
         handler_.reset();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
         app_.Close();
     }
     uint32_t Add(const std::string& url) {
@@ -155,6 +153,171 @@ TEST_F(DocumentViewTest, APageThatMayNotOpenWindowsGetsNone) {
     Run("window.open('http://popup.invalid/asked.html')");
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.FindURL("http://popup.invalid/asked.html"); }, 5000));
     EXPECT_TRUE(e.GetStatus(store::flag::kFromPopup));
+}
+
+// Captures what `server` answers for `url` with its frames, pictures and
+// style sheets; true once `done` holds.
+bool CaptureSite(Application& app, const std::string& url, const std::function<bool()>& done) {
+    if (app.store().agents().entries().empty()) app.store().agents().CreateAgentRecord("Pages and sites", {});
+    store::NewAddress a;
+    a.url = url;
+    const uint32_t page = *store::AddAddress(app.store(), a);
+    store::TElement e(app.store(), store::TableId::kMain);
+    e.SetRecNo(page);
+    e.SetDownLoadImages(true);
+    e.SetStatus(store::flag::kChildrenInherit, true);
+    e.SetStatus(store::flag::kCookies, true);
+    app.store().main().Commit();
+    app.downloads().control().StartSession();
+    return QTest::qWaitFor(done, 30000);
+}
+
+TEST(DocumentViewSite, EverythingAStoredSiteShowsComesFromTheStore) {
+    quillop::testing::TempDir dir;
+    const QByteArray png = quillop::testing::Png(7, 3, Qt::green);
+    std::string base;
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        if (r.path == "/") {
+            reply.body = "<html><head><title>Site</title></head><frameset cols=\"50%,50%\">"
+                         "<frame name=left src=\"left.html\"><frame name=right src=\"moved.html\"></frameset></html>";
+        } else if (r.path == "/left.html") {
+            reply.body = "<html><head><link rel=stylesheet href=\"style.css\"></head><body>"
+                         "<img src=\"/pics/a.png\"><img src=\"" + base + "/pics/b.png\"></body></html>";
+        } else if (r.path == "/moved.html") {
+            reply.status = 301;
+            reply.reason = "Moved";
+            reply.headers = {"Location: " + base + "/right.html"};
+        } else if (r.path == "/right.html") {
+            reply.body = "<html><body><p id=r>the right frame</p></body></html>";
+        } else if (r.path == "/style.css") {
+            reply.headers = {"Content-Type: text/css"};
+            reply.body = "body { background-color: rgb(1, 2, 3) }";
+        } else if (r.path == "/pics/a.png" || r.path == "/pics/b.png") {
+            reply.headers = {"Content-Type: image/png"};
+            reply.body = png.toStdString();
+        } else {
+            reply.status = 404;
+        }
+        return reply;
+    });
+    base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    auto stored_file = [&](const std::string& address) {
+        store::TElement f(app.store(), store::TableId::kImg);
+        return f.FindURL(address) && f.GetStatusNumber() == 200;
+    };
+    auto stored_page = [&](const std::string& address) {
+        store::TElement p(app.store(), store::TableId::kMain);
+        return p.FindURL(address) && p.GetStatusNumber() == 200;
+    };
+    ASSERT_TRUE(CaptureSite(app, base + "/", [&] {
+        return stored_page(base + "/left.html") && stored_page(base + "/moved.html") &&
+               stored_file(base + "/pics/a.png") && stored_file(base + "/pics/b.png") &&
+               stored_file(base + "/style.css");
+    }));
+    server.reset();  // offline from here
+    app.StartProxies();
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.proxies());
+        std::vector<std::string> asked;
+        handler.on_request = [&](const std::string& address) { asked.push_back(address); };
+        handler.InstallOn(&profile);
+        DocumentView view(app, handler, &profile);
+        view.resize(800, 600);
+        view.show();
+        store::TElement top(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(top.FindURL(base + "/"));
+        view.LoadElement(top.RecNo());
+        auto run = [&](const QString& script) {
+            QVariant result;
+            bool done = false;
+            view.browser()->RunScript(script, [&](const QVariant& v) {
+                result = v;
+                done = true;
+            });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+            return result;
+        };
+        const QString pictures =
+            "(function(){try{var d=frames[0].document;return d.images.length==2&&d.images[0].naturalWidth==7&&"
+            "d.images[1].naturalWidth==7;}catch(e){return false;}})()";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run(pictures).toBool(); }, 20000));
+        EXPECT_EQ(run("getComputedStyle(frames[0].document.body).backgroundColor").toString(), "rgb(1, 2, 3)");
+        // The relocated frame shows its target.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return run("(function(){try{return frames[1].document.getElementById('r').textContent;}"
+                           "catch(e){return '';}})()")
+                           .toString() == "the right frame";
+            },
+            10000));
+        // Every request, the absolute picture address too, was answered
+        // from the store.
+        EXPECT_NE(std::find(asked.begin(), asked.end(), base + "/pics/b.png"), asked.end());
+        for (const std::string& a : asked) EXPECT_TRUE(a.rfind(base + "/", 0) == 0) << a;
+    }
+    app.Close();
+}
+
+TEST(DocumentViewSite, ALogInInTheViewIsSentByTheNextCapture) {
+    quillop::testing::TempDir dir;
+    std::string cookie_seen;
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        if (r.path == "/login") {
+            reply.headers.push_back("Set-Cookie: session=s3cret; Path=/");
+            reply.body = "<title>Logged in</title>welcome";
+        } else if (r.path == "/account") {
+            cookie_seen = r.Header("cookie");
+            reply.headers.push_back("Set-Cookie: seen=yes; Path=/");
+            reply.body = "<title>Account</title>yours";
+        } else {
+            reply.body = "<title>Echo</title><script>document.title = document.cookie</script>";
+        }
+        return reply;
+    });
+    const std::string base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    app.StartProxies();
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.proxies());
+        handler.InstallOn(&profile);
+        CookieBridge bridge(profile.cookieStore(), app.downloads().loop());
+        DocumentView view(app, handler, &profile);
+        view.show();
+        // The user logs in while browsing freely.
+        view.SetBrowseFreely(true);
+        view.browser()->Navigate(QUrl(QString::fromStdString(base + "/login")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Logged in"; }, 20000))
+            << view.browser()->Title().toStdString() << " " << view.browser()->Url().toString().toStdString();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return app.downloads().loop().CookiesFor(base + "/").find("session=s3cret") != std::string::npos; },
+            10000));
+        // The capture behind the log-in sends it, and what it received is
+        // the browser's too.
+        ASSERT_TRUE(CaptureSite(app, base + "/account", [&] {
+            store::TElement e(app.store(), store::TableId::kMain);
+            return e.FindURL(base + "/account") && e.GetStatusNumber() == 200;
+        }));
+        EXPECT_NE(cookie_seen.find("session=s3cret"), std::string::npos);
+        bridge.PushJar();
+        view.browser()->SetScriptsEnabled(true);
+        view.browser()->Navigate(QUrl(QString::fromStdString(base + "/echo")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title().contains("seen=yes"); }, 20000))
+            << view.browser()->Title().toStdString();
+    }
+    app.Close();
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QNetworkProxy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -39,6 +38,7 @@ TEST(StoredScheme, AddressesGoUnderTheSchemesAndBack) {
 TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
     quillop::testing::TempDir dir;
     const QByteArray png = quillop::testing::Png(2, 1, Qt::red);
+    std::string base;
     auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
         quillop::testing::HttpReply reply;
         if (r.path == "/pic.png") {
@@ -46,12 +46,14 @@ TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
             reply.body = png.toStdString();
         } else {
             reply.headers = {"Content-Type: text/html"};
+            // The picture by its absolute address: the page's plain
+            // addresses are read from the store as well.
             reply.body = "<html><head><title>Stored page</title></head><body><p id=t>hello stored</p>"
-                         "<img src=\"pic.png\"></body></html>";
+                         "<img src=\"" + base + "/pic.png\"></body></html>";
         }
         return reply;
     });
-    const std::string base = server->base();
+    base = server->base();
     ScriptedUserInterface ui;
     Application app(ui);
     ASSERT_TRUE(app.Start(dir.path()).ok());
@@ -76,8 +78,6 @@ TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
 
     app.StartProxies();
     ASSERT_NE(app.proxies().internal(), nullptr);
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1",
-                                                     static_cast<quint16>(app.proxies().internal()->port())));
     {
         QWebEngineProfile profile;
         StoredSchemeHandler handler(app.proxies());
@@ -85,6 +85,8 @@ TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
         handler.on_request = [&](const std::string& address) { asked.push_back(address); };
         handler.InstallOn(&profile);
         QWebEnginePage view(&profile);
+        StoredRequestRedirector redirector;
+        view.setUrlRequestInterceptor(&redirector);
         bool loaded = false, ok = false;
         QObject::connect(&view, &QWebEnginePage::loadFinished, [&](bool good) {
             loaded = true;
@@ -110,7 +112,6 @@ TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
         EXPECT_EQ(run("document.images[0].naturalWidth").toInt(), 2);
         EXPECT_NE(std::find(asked.begin(), asked.end(), base + "/pic.png"), asked.end());
     }
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     app.Close();
 }
 
