@@ -9,8 +9,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QImage>
-#include <QNetworkProxy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -75,6 +76,22 @@ std::string MakeImage(int n) {
     out.open(QIODevice::WriteOnly);
     image.save(&out, "PNG");
     return png.toStdString();
+}
+
+// Seconds until the view's browser finishes loading after `start`, in a
+// plain event loop (QTest's waits sleep 10 ms between event passes, which
+// would pace every exchange with the page engine).
+template <typename Start>
+double TimeLoad(quillop::viewing::ui::Browser* browser, Start start) {
+    QEventLoop loop;
+    auto c = QObject::connect(browser, &quillop::viewing::ui::Browser::LoadFinished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    start();
+    loop.exec();
+    QObject::disconnect(c);
+    return static_cast<double>(t.nsecsElapsed()) / 1e9;
 }
 
 double Median(std::vector<double> v) {
@@ -151,8 +168,6 @@ int main(int argc, char** argv) {
     }
 
     app.StartProxies();
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1",
-                                                     static_cast<quint16>(app.proxies().internal()->port())));
     QWebEngineProfile profile;
     viewing::ui::StoredSchemeHandler handler(app.proxies());
     handler.InstallOn(&profile);
@@ -168,26 +183,21 @@ int main(int argc, char** argv) {
             qobject_cast<QWebEngineView*>(view.browser()->widget())->page()->settings();
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
         for (int run = 0; run < runs; ++run) {
-            {
-                // The same files from a local folder, in the view's own browser.
-                bool loaded = false;
-                auto c = QObject::connect(view.browser(), &viewing::ui::Browser::LoadFinished,
-                                          [&](bool) { loaded = true; });
-                QElapsedTimer t;
-                t.start();
-                view.browser()->Navigate(QUrl::fromLocalFile(QString::fromStdString(dir / "local/page.html")));
-                QTest::qWaitFor([&] { return loaded; }, 60000);
-                QObject::disconnect(c);
-                local.push_back(static_cast<double>(t.nsecsElapsed()) / 1e9);
+            // The same files from a local folder, in the view's own browser.
+            // The view's own rules (which keep a stored page from opening
+            // local files) are set aside for it.
+            auto rule = view.browser()->on_navigation;
+            view.browser()->on_navigation = nullptr;
+            view.browser()->SetStoredOnly(false);
+            const QUrl reference = QUrl::fromLocalFile(QString::fromStdString(dir / "local/page.html"));
+            local.push_back(TimeLoad(view.browser(), [&] { view.browser()->Navigate(reference); }));
+            if (view.browser()->Url() != reference) {
+                std::fprintf(stderr, "reader_bench: the local reference did not open\n");
+                return 1;
             }
-            bool loaded = false;
-            auto c = QObject::connect(view.browser(), &viewing::ui::Browser::LoadFinished, [&](bool) { loaded = true; });
-            QElapsedTimer t;
-            t.start();
-            view.LoadElement(recno);
-            QTest::qWaitFor([&] { return loaded; }, 60000);
-            QObject::disconnect(c);
-            stored.push_back(static_cast<double>(t.nsecsElapsed()) / 1e9);
+            view.browser()->SetStoredOnly(true);
+            view.browser()->on_navigation = rule;
+            stored.push_back(TimeLoad(view.browser(), [&] { view.LoadElement(recno); }));
         }
 
         // 1 % of the words change; the new version is captured and read
@@ -201,14 +211,7 @@ int main(int argc, char** argv) {
         std::vector<double> highlighted;
         view.SetHighlight(true);
         for (int run = 0; run < runs; ++run) {
-            bool loaded = false;
-            auto c = QObject::connect(view.browser(), &viewing::ui::Browser::LoadFinished, [&](bool) { loaded = true; });
-            QElapsedTimer t;
-            t.start();
-            view.LoadElement(recno);
-            QTest::qWaitFor([&] { return loaded; }, 60000);
-            QObject::disconnect(c);
-            highlighted.push_back(static_cast<double>(t.nsecsElapsed()) / 1e9);
+            highlighted.push_back(TimeLoad(view.browser(), [&] { view.LoadElement(recno); }));
         }
         const double l = Median(local), s = Median(stored), h = Median(highlighted);
         std::printf("a 1 MB page with %d images, %d runs each (medians; offscreen, 2 cores)\n", kImages, runs);
@@ -216,7 +219,6 @@ int main(int argc, char** argv) {
         std::printf("%-46s %8.3f s   ratio %.2f (aim at most 1.2)\n", "opened from the store (document view)", s, s / l);
         std::printf("%-46s %8.3f s   (aim under 0.5 s)\n", "with 1 % of its words new, highlighted", h);
     }
-    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     app.Close();
     return 0;
 }
