@@ -156,7 +156,9 @@ std::string CurlLoop::CookiesFor(const std::string& url) {
         std::string domain = f[0];
         if (StartsWith(domain, "#HttpOnly_")) domain.erase(0, 10);
         if (!domain.empty() && domain[0] == '.') domain.erase(0, 1);
-        if (Lower(host) == Lower(domain) || EndsWith(Lower(host), "." + Lower(domain))) {
+        const std::string lower_host = Lower(host), lower_domain = Lower(domain);
+        if (lower_host == lower_domain ||
+            (EndsWith(lower_host, lower_domain) && lower_host[lower_host.size() - lower_domain.size() - 1] == '.')) {
             out += (out.empty() ? "" : "; ") + f[5] + "=" + f[6];
         }
     }

@@ -48,6 +48,7 @@
 #include "viewing/ui/content_view.h"
 #include "viewing/ui/cookie_bridge.h"
 #include "viewing/ui/info_view.h"
+#include "viewing/ui/page_printer.h"
 #include "viewing/ui/attached_view.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
@@ -1217,30 +1218,51 @@ void MainWindow::PageSetup() {
     dialog.exec();
 }
 
+viewing::ui::PrintFacts MainWindow::PrintFactsOfDocument() {
+    viewing::ui::PrintFacts facts;
+    TElement e(app_->store(), TableId::kMain);
+    if (document_ != nullptr && e.SetRecNo(document_->shown_document())) {
+        facts.name = Q(e.GetName()).trimmed();
+        facts.address = Q(MaskPassword(e.GetURL()));
+        facts.modified = e.GetLastModified();
+    }
+    return facts;
+}
+
+QByteArray MainWindow::DocumentAsPdf() {
+    QByteArray pdf;
+    if (document_ == nullptr) return pdf;
+    // The page engine lays the page out on the printer's paper; its own
+    // loop runs meanwhile.
+    QEventLoop wait;
+    bool done = false;
+    document_->browser()->PrintToPdfData(printer()->pageLayout(), [&](const QByteArray& data) {
+        pdf = data;
+        done = true;
+        wait.quit();
+    });
+    if (!done) wait.exec();
+    return pdf;
+}
+
 void MainWindow::Print() {
     if (document_ == nullptr) return;
     QPrintDialog dialog(printer(), this);
     dialog.setWindowTitle(tr("Print"));
     if (dialog.exec() != QDialog::Accepted) return;
     statusBar()->showMessage(tr("Printing..."));
-    document_->browser()->Print(printer(), [this](bool ok) {
-        statusBar()->showMessage(ok ? tr("Printed.") : tr("The page could not be printed."), 5000);
-    });
+    const bool ok = viewing::ui::PrintPdfPages(DocumentAsPdf(), printer(), viewing::ui::kPrintHeader,
+                                               viewing::ui::kPrintFooter, PrintFactsOfDocument());
+    statusBar()->showMessage(ok ? tr("Printed.") : tr("The page could not be printed."), 5000);
 }
 
 void MainWindow::PrintPreview() {
     if (document_ == nullptr) return;
+    const QByteArray pdf = DocumentAsPdf();
+    const viewing::ui::PrintFacts facts = PrintFactsOfDocument();
     QPrintPreviewDialog preview(printer(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
-        // The dialog paints when this returns: the page is printed into
-        // it first (the dialog's own loop runs meanwhile).
-        QEventLoop wait;
-        bool done = false;
-        document_->browser()->Print(target, [&](bool) {
-            done = true;
-            wait.quit();
-        });
-        if (!done) wait.exec();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) {
+        viewing::ui::PrintPdfPages(pdf, target, viewing::ui::kPrintHeader, viewing::ui::kPrintFooter, facts);
     });
     preview.exec();
 }

@@ -35,6 +35,7 @@ namespace quillop::viewing::ui {
 class ContentView;
 class InfoView;
 class CookieBridge;
+struct PrintFacts;
 class AttachedView;
 class DocumentView;
 class HomeView;
@@ -186,6 +187,9 @@ private:
     void PageSetup();
     void Print();
     void PrintPreview();
+    // The document view's page laid out for the printer, as PDF.
+    QByteArray DocumentAsPdf();
+    viewing::ui::PrintFacts PrintFactsOfDocument();
     void ShowAlarms();
     void EnlargeRight();
     void EnlargeLeft();

@@ -102,6 +102,9 @@ public:
         });
         view_->print(printer);
     }
+    void PrintToPdfData(const QPageLayout& layout, std::function<void(const QByteArray&)> done) override {
+        page_->printToPdf([done](const QByteArray& pdf) { done(pdf); }, layout);
+    }
     void PrintToPdf(const QString& path, const QPageLayout& layout, std::function<void(bool)> done) override {
         auto once = std::make_shared<QMetaObject::Connection>();
         *once = connect(page_, &QWebEnginePage::pdfPrintingFinished, this, [once, done](const QString&, bool ok) {

@@ -48,6 +48,8 @@ public:
     virtual void SetStoredOnly(bool on) = 0;
     // Prints the page on `printer` (which must live until `done`).
     virtual void Print(QPrinter* printer, std::function<void(bool ok)> done) = 0;
+    // The page laid out as `layout`, as PDF data (empty on failure).
+    virtual void PrintToPdfData(const QPageLayout& layout, std::function<void(const QByteArray& pdf)> done) = 0;
     // Writes the page as a PDF file laid out as `layout`.
     virtual void PrintToPdf(const QString& path, const QPageLayout& layout, std::function<void(bool ok)> done) = 0;
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QPageLayout>
+#include <QPdfDocument>
+#include <QPdfSelection>
+#include <QPrinter>
 #include <QTest>
 #include <QWebEngineProfile>
 
@@ -14,6 +17,7 @@
 #include "test_images.h"
 #include "test_util.h"
 #include "viewing/ui/cookie_bridge.h"
+#include "viewing/ui/page_printer.h"
 
 namespace quillop::viewing::ui {
 namespace {
@@ -133,6 +137,51 @@ TEST_F(DocumentViewTest, APageIsPrintedToPdf) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
     EXPECT_TRUE(ok);
     EXPECT_EQ(quillop::testing::ReadFile(path).substr(0, 5), "%PDF-");
+}
+
+TEST(PagePrinter, HeaderAndFooterPatterns) {
+    PrintFacts facts;
+    facts.name = "Page & co";
+    facts.address = "http://h/p";
+    struct Case {
+        const char* pattern;
+        QStringList parts;
+    } cases[] = {
+        {"&w&b&b&p/&P", {"Page & co", "", "2/5"}},
+        {"&u&b&d", {"http://h/p", "", ""}},  // no date known
+        {"&wPage &p&bmiddle&b&&P&x", {"Page & coPage 2", "middle", "&P&x"}},
+        {"plain", {"plain", "", ""}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ExpandPrintText(c.pattern, facts, 2, 5), c.parts) << c.pattern;
+}
+
+TEST_F(DocumentViewTest, PrintedPagesCarryTheirHeaderAndFooter) {
+    view_->LoadElement(b_);
+    ASSERT_TRUE(TitleIs("Page B"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = dir_ / "printed.pdf";
+    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setPageMargins(QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter);
+    QByteArray pdf;
+    bool done = false;
+    view_->browser()->PrintToPdfData(printer.pageLayout(), [&](const QByteArray& data) {
+        pdf = data;
+        done = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
+    PrintFacts facts;
+    facts.name = "Page B";
+    facts.address = "http://b.example/b.html";
+    ASSERT_TRUE(PrintPdfPages(pdf, &printer, kPrintHeader, kPrintFooter, facts));
+    QPdfDocument printed;
+    ASSERT_EQ(printed.load(QString::fromStdString(path)), QPdfDocument::Error::None);
+    ASSERT_EQ(printed.pageCount(), 1);
+    const QString text = printed.getAllText(0).text();
+    EXPECT_TRUE(text.contains("Page B")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1/1")) << text.toStdString();
+    EXPECT_TRUE(text.contains("http://b.example/b.html")) << text.toStdString();
+    EXPECT_FALSE(PrintPdfPages("not a pdf", &printer, kPrintHeader, kPrintFooter, facts));
 }
 
 TEST_F(DocumentViewTest, APageThatMayNotOpenWindowsGetsNone) {
