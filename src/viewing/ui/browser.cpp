@@ -1,5 +1,6 @@
 #include "viewing/ui/browser.h"
 
+#include <cmath>
 #include <memory>
 
 #include <QPageLayout>
@@ -74,6 +75,16 @@ public:
     QString Title() const override { return page_->title(); }
     void SetZoom(double factor) override { page_->setZoomFactor(std::clamp(factor, 0.25, 5.0)); }
     double Zoom() const override { return page_->zoomFactor(); }
+    void SetTextSize(int step) override {
+        QWebEngineSettings* s = page_->settings();
+        s->resetFontSize(QWebEngineSettings::DefaultFontSize);
+        s->resetFontSize(QWebEngineSettings::DefaultFixedFontSize);
+        if (step == 0) return;
+        const double scale = std::pow(1.2, std::clamp(step, -4, 6));
+        for (auto kind : {QWebEngineSettings::DefaultFontSize, QWebEngineSettings::DefaultFixedFontSize}) {
+            s->setFontSize(kind, std::max(6, static_cast<int>(std::lround(s->fontSize(kind) * scale))));
+        }
+    }
     void Find(const QString& text, bool backward, std::function<void(bool)> found) override {
         page_->findText(text, backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags(),
                         [found](const QWebEngineFindTextResult& r) {

@@ -37,6 +37,9 @@ public:
     // The page's zoom factor (1 = 100 %).
     virtual void SetZoom(double factor) = 0;
     virtual double Zoom() const = 0;
+    // The size of text that has no size of its own, in steps of 20 % from
+    // the default (0).
+    virtual void SetTextSize(int step) = 0;
     // Finds `text` from the selection on, wrapping round; `found` gets the
     // answer.
     virtual void Find(const QString& text, bool backward, std::function<void(bool found)> found) = 0;

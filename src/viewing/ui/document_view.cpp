@@ -68,6 +68,12 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
                    [this] { FindInPage(search_->text()); });
     connect(search_, &QLineEdit::returnPressed, this, [this] { FindInPage(search_->text()); });
     bar->addSeparator();
+    bar->addAction(QIcon::fromTheme("format-font-size-more"),
+                   tr("Enlarge characters\nOnly works if they have not a fixed size"), this,
+                   [this] { SetTextSize(text_size_ + 1); });
+    bar->addAction(QIcon::fromTheme("format-font-size-less"),
+                   tr("Reduce characters\nOnly works if they have not a fixed size"), this,
+                   [this] { SetTextSize(text_size_ - 1); });
     bar->addAction(QIcon::fromTheme("zoom-in"), tr("Enlarge the whole page"), this, [this] { ZoomBy(1.05); });
     bar->addAction(QIcon::fromTheme("zoom-original"), tr("Reset scale to 100%"), this,
                    [this] { browser_->SetZoom(1.0); });
@@ -80,6 +86,17 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     free_->setCheckable(true);
     free_->setToolTip(tr("Browse the live web in this view, to log in to a site before capturing it"));
     connect(free_, &QAction::toggled, this, &DocumentView::SetBrowseFreely);
+    follow_clicks_ = bar->addAction(QIcon::fromTheme("go-jump"), tr("Follow clicks"));
+    follow_clicks_->setObjectName(QStringLiteral("TBItemFollowClicks"));
+    follow_clicks_->setCheckable(true);
+    follow_clicks_->setToolTip(tr("When this button is pressed and Quillop is connected,\nit remembers the last clicked "
+                                  "link and displays it as soon as it is downloaded\n(unless you click the background of "
+                                  "the page)"));
+    follow_clicks_->setChecked(app_.store().settings_file().Get("General", "FollowClicks", "1") != "0");
+    connect(follow_clicks_, &QAction::toggled, this, [this](bool on) {
+        app_.store().settings_file().Set("General", "FollowClicks", on ? "1" : "0");
+        if (!on) clicked_ = 0;
+    });
     highlight_->setCheckable(true);
     highlight_->setChecked(app_.store().options().Compare);
     app_.lookup().view().highlight = highlight_->isChecked();
@@ -179,6 +196,11 @@ void DocumentView::FindInPage(const QString& text, bool backward) {
     });
 }
 
+void DocumentView::SetTextSize(int step) {
+    text_size_ = std::clamp(step, -4, 6);
+    browser_->SetTextSize(text_size_);
+}
+
 void DocumentView::ZoomBy(double factor) {
     if (!browser_->Busy()) browser_->SetZoom(browser_->Zoom() * factor);
 }
@@ -254,6 +276,8 @@ void DocumentView::Capture(const std::string& address, bool from_popup) {
     app_.store().main().Commit();
     app_.hub().Notify(TableId::kMain, made, ChangeMode::kChanged);
     if (on_select) on_select(made);
+    // Shown once it arrives, when the user asked for that.
+    if (follow_clicks_->isChecked()) clicked_ = made;
 }
 
 Browser* DocumentView::OnNewWindow() {
@@ -299,9 +323,18 @@ void DocumentView::MarkRead() {
 
 void DocumentView::OnChange(const Change& c) {
     if (c.source == this || c.table != TableId::kMain) return;
-    if (c.mode != ChangeMode::kChanged || c.recno != shown_) return;
+    if (c.mode != ChangeMode::kChanged || (c.recno != shown_ && c.recno != clicked_)) return;
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(c.recno)) return;
+    if (c.recno == clicked_ && c.recno != shown_) {
+        // The link the user clicked last has arrived.
+        if (e.GetDateDownLoaded() > 0 && !e.LocalFileName().empty() && app_.store().fs().Exists(e.LocalFileName())) {
+            clicked_ = 0;
+            const uint32_t arrived = c.recno;
+            QTimer::singleShot(0, this, [this, arrived] { LoadElement(arrived); });
+        }
+        return;
+    }
     // Downloaded again since it was opened: shown again.
     const double downloaded = e.GetDateDownLoaded();
     if (downloaded > last_navigation_) {

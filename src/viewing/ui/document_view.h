@@ -51,6 +51,8 @@ public:
     // Finds `text` in the page, from the selection on, wrapping round.
     void FindInPage(const QString& text, bool backward = false);
     void ZoomBy(double factor);
+    // Text without a size of its own, in steps of 20 % (0 the default).
+    void SetTextSize(int step);
     // "Browse freely": the view shows the live web (to log in to a site,
     // whose cookies the captures then send), follows every link and
     // captures nothing. Off, it shows the stored copy again.
@@ -77,6 +79,9 @@ private:
     Browser* browser_;
     QAction* highlight_ = nullptr;
     QAction* free_ = nullptr;
+    QAction* follow_clicks_ = nullptr;
+    uint32_t clicked_ = 0;  // a captured link shown once it arrives
+    int text_size_ = 0;
     QLineEdit* search_ = nullptr;
     uint32_t main_ = 0;   // the document the user opened
     uint32_t shown_ = 0;  // the document the top frame shows

@@ -383,7 +383,7 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
             body = v.toString();
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
         return body;
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Statistics"); }, 30000));

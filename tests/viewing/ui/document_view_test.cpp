@@ -369,5 +369,43 @@ TEST(DocumentViewSite, ALogInInTheViewIsSentByTheNextCapture) {
     app.Close();
 }
 
+TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
+    quillop::testing::TempDir dir;
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        reply.body = r.path == "/new.html" ? "<title>New page</title>arrived"
+                                           : "<title>Start</title><a id=go href=\"new.html\">new</a>";
+        return reply;
+    });
+    const std::string base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    ASSERT_TRUE(CaptureSite(app, base + "/", [&] {
+        store::TElement p(app.store(), store::TableId::kMain);
+        return p.FindURL(base + "/") && p.GetStatusNumber() == 200;
+    }));
+    app.StartProxies();
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.proxies());
+        handler.InstallOn(&profile);
+        DocumentView view(app, handler, &profile);
+        view.show();
+        store::TElement top(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(top.FindURL(base + "/"));
+        view.LoadElement(top.RecNo());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Start"; }, 20000));
+        // The link is captured, and the view shows it when it is in.
+        app.downloads().control().StartSession();
+        view.browser()->RunScript("document.getElementById('go').click()");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "New page"; }, 20000))
+            << view.browser()->Title().toStdString();
+    }
+    app.Close();
+}
+
 }  // namespace
 }  // namespace quillop::viewing::ui
