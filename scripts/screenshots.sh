@@ -5,6 +5,8 @@
 #                       being captured, with its tree and the Downloads window
 #   document-view.png   its start page read offline in the document view
 #   home.png            the home page, shown while the root is selected
+#   information.png     the start page's information view (F8)
+#   attached-files.png  its attached files (Ctrl+F7), one selected
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
@@ -63,4 +65,8 @@ QUILLOP_DATA=$work/reader "$cli" check > /dev/null || true
 nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
 shot "$work/reader" "$out/document-view.png" 6 "key --delay 300 Right Down F6"
 shot "$work/reader" "$out/home.png" 4 "key --delay 300 Home"
+shot "$work/reader" "$out/information.png" 5 "key --delay 300 Right Down F8"
+# The site's files ("From the site"), a picture selected, thumbnails on.
+shot "$work/reader" "$out/attached-files.png" 5 \
+    "key --delay 300 Right Down ctrl+F7 sleep 2 key Down sleep 2 mousemove 400 265 click 1 sleep 1 mousemove 1062 110 click 1"
 echo "screenshots in $out"

@@ -76,6 +76,8 @@ QVariant AttachedModel::data(const QModelIndex& i, int role) const {
     if (!i.isValid()) return {};
     if (i.column() == 1) {
         if (role == Qt::DecorationRole && thumbnail) return thumbnail(NodeAt(i.row()));
+        // The rows take the thumbnails' height.
+        if (role == Qt::SizeHintRole && thumbnail_height > 0) return QSize(kThumbnailWidth, thumbnail_height + 2);
         return {};
     }
     const int column = i.column() == 0 ? 0 : i.column() - 1;
@@ -141,6 +143,9 @@ AttachedView::AttachedView(Application& app, QWebEngineProfile* profile, InfoVie
     preview_->addWidget(image_);
     preview_->addWidget(text_);
     details->addWidget(preview_);
+    details->setStretchFactor(0, 1);
+    details->setStretchFactor(1, 1);
+    info_->setMinimumWidth(320);
     split_->addWidget(details);
     split_->setStretchFactor(0, 1);
     split_->setStretchFactor(1, 1);
@@ -336,10 +341,15 @@ void AttachedView::SetThumbnails(bool on) {
     list_->setColumnHidden(1, !on);
     const int height = thumbnail_size_->value();
     list_->setIconSize(on ? QSize(kThumbnailWidth, height) : QSize());
+    model_->thumbnail_height = on ? height : 0;
     ++generation_;
     thumbs_.clear();
     reading_.clear();
+    // The rows' height changes with the thumbnails.
+    list_->setUniformRowHeights(false);
+    list_->setUniformRowHeights(true);
     if (model_->rowCount() > 0) emit model_->dataChanged(model_->index(0, 1), model_->index(model_->rowCount() - 1, 1));
+    list_->doItemsLayout();
 }
 
 QImage AttachedView::Thumbnail(int32_t img_recno) const { return thumbs_.value(img_recno); }

@@ -48,6 +48,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The thumbnail of a row, when there is one yet; asks for it otherwise.
     std::function<QVariant(const NodeData& node)> thumbnail;
+    int thumbnail_height = 0;  // 0: no thumbnails
 };
 
 class AttachedView : public QWidget {
