@@ -1,5 +1,9 @@
 #include "viewing/home_page.h"
 
+#include <gumbo.h>
+
+#include <algorithm>
+
 #include "base/text.h"
 #include "store/texts.h"
 #include "viewing/content_builder.h"
@@ -60,14 +64,92 @@ std::string StatsHtml(int64_t documents, int64_t attached_files) {
            "</td></tr></table>";
 }
 
+namespace {
+
+bool Allowed(std::string_view tag) {
+    static constexpr std::string_view kTags[] = {"p",  "br", "b",  "i",  "em", "strong", "u",     "a",     "img",
+                                                 "ul", "ol", "li", "h1", "h2", "h3",     "h4",    "span",  "div",
+                                                 "table", "tr", "td", "th", "tbody", "thead", "small", "hr"};
+    return std::find(std::begin(kTags), std::end(kTags), tag) != std::end(kTags);
+}
+
+bool Dropped(GumboTag tag) {
+    switch (tag) {
+        case GUMBO_TAG_SCRIPT: case GUMBO_TAG_STYLE: case GUMBO_TAG_IFRAME: case GUMBO_TAG_FRAME:
+        case GUMBO_TAG_FRAMESET: case GUMBO_TAG_OBJECT: case GUMBO_TAG_EMBED: case GUMBO_TAG_APPLET:
+        case GUMBO_TAG_FORM: case GUMBO_TAG_TEXTAREA: case GUMBO_TAG_SELECT: case GUMBO_TAG_TEMPLATE:
+        case GUMBO_TAG_NOSCRIPT: case GUMBO_TAG_TITLE: case GUMBO_TAG_HEAD: case GUMBO_TAG_SVG:
+        case GUMBO_TAG_MATH:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool WebAddress(std::string_view value) {
+    const std::string a = Lower(Trim(value));
+    return StartsWith(a, "http://") || StartsWith(a, "https://");
+}
+
+void Sanitize(const GumboNode* node, std::string& out) {
+    if (node->type == GUMBO_NODE_TEXT || node->type == GUMBO_NODE_WHITESPACE || node->type == GUMBO_NODE_CDATA) {
+        out += EscapeHtml(node->v.text.text);
+        return;
+    }
+    if (node->type != GUMBO_NODE_ELEMENT && node->type != GUMBO_NODE_DOCUMENT) return;
+    const GumboVector* children = node->type == GUMBO_NODE_DOCUMENT ? &node->v.document.children
+                                                                     : &node->v.element.children;
+    std::string tag;
+    if (node->type == GUMBO_NODE_ELEMENT) {
+        if (Dropped(node->v.element.tag)) return;
+        tag = gumbo_normalized_tagname(node->v.element.tag);
+        if (!Allowed(tag)) tag.clear();  // its contents stay, the element goes
+    }
+    if (!tag.empty()) {
+        out += "<" + tag;
+        const GumboVector& attributes = node->v.element.attributes;
+        for (unsigned i = 0; i < attributes.length; ++i) {
+            const auto* a = static_cast<const GumboAttribute*>(attributes.data[i]);
+            const std::string name = Lower(a->name);
+            const bool address = (name == "href" && tag == "a") || (name == "src" && tag == "img");
+            if ((address && WebAddress(a->value)) || name == "class" || name == "title" || name == "alt") {
+                out += " " + name + "=\"" + EscapeHtml(a->value) + "\"";
+            }
+        }
+        out += ">";
+    }
+    for (unsigned i = 0; i < children->length; ++i) Sanitize(static_cast<const GumboNode*>(children->data[i]), out);
+    if (!tag.empty() && tag != "br" && tag != "img" && tag != "hr") out += "</" + tag + ">";
+}
+
+}  // namespace
+
+std::string SanitizeHtml(std::string_view html) {
+    if (html.empty()) return {};
+    GumboOutput* output = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+    std::string out;
+    // The fragment is in the body gumbo made up.
+    const GumboNode* root = output->root;
+    for (unsigned i = 0; i < root->v.element.children.length; ++i) {
+        const auto* child = static_cast<const GumboNode*>(root->v.element.children.data[i]);
+        if (child->type == GUMBO_NODE_ELEMENT && child->v.element.tag == GUMBO_TAG_BODY) {
+            for (unsigned k = 0; k < child->v.element.children.length; ++k) {
+                Sanitize(static_cast<const GumboNode*>(child->v.element.children.data[k]), out);
+            }
+        }
+    }
+    gumbo_destroy_output(&kGumboDefaultOptions, output);
+    return out;
+}
+
 std::string FillHomePage(std::string_view page, const HomeValues& v) {
     const std::pair<const char*, std::string> fills[] = {
         {"wversion", v.version},
         {"wdate", v.date},
         {"wtips", v.tip},
         {"wstats", v.stats},
-        {"wupdate", v.update},
-        {"wnews", v.news},
+        {"wupdate", SanitizeHtml(v.update)},
+        {"wnews", SanitizeHtml(v.news)},
         {"tdaytip", EscapeHtml(Msg("@DayTip"))},
         {"tnexttip", EscapeHtml(Msg("@NextTip"))},
         {"tstats", EscapeHtml(Msg("@Stats"))},

@@ -25,8 +25,16 @@ std::string TipHtml(std::string_view tip);
 // The statistics table: the documents and attached files of the store.
 std::string StatsHtml(int64_t documents, int64_t attached_files);
 
+// Downloaded HTML (the update checker's texts) made safe to show: only
+// plain formatting elements are kept (paragraphs, lists, tables, emphasis,
+// links and pictures), with no attributes but a link's or picture's http
+// or https address, a class and a title; scripts, styles, frames, forms and
+// their contents are dropped, and every text is escaped again.
+std::string SanitizeHtml(std::string_view html);
+
 struct HomeValues {
-    std::string version, date, tip, stats, update, news;  // HTML
+    std::string version, date, tip, stats;  // HTML
+    std::string update, news;                // HTML from elsewhere, sanitised when filled
 };
 // The template with every <acronym> placeholder whose text names a slot
 // (ignoring case) replaced by its value; other ones stay as they are.

@@ -31,5 +31,26 @@ TEST(HomePage, PlaceholdersAreFilledByTheirNames) {
     EXPECT_NE(StatsHtml(12, 34).find("12 documents and<br>34 attached files"), std::string::npos);
 }
 
+TEST(HomePage, DownloadedTextsAreSanitised) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<p>New <b>version</b></p>", "<p>New <b>version</b></p>"},
+        {"<script>alert(1)</script>hi", "hi"},
+        {"<img src=x onerror=alert(1)>", "<img>"},
+        {"<a href=\"javascript:alert(1)\" onclick=\"x()\">go</a>", "<a>go</a>"},
+        {"<a href=\"https://q.example/n?a=1&b=2\" title=t>news</a>",
+         "<a href=\"https://q.example/n?a=1&amp;b=2\" title=\"t\">news</a>"},
+        {"<iframe src=http://x/></iframe><style>p{}</style><form><input></form>ok", "ok"},
+        {"<blink>kept text</blink> &lt;not a tag&gt;", "kept text &lt;not a tag&gt;"},
+        {"<div style=\"background:url(javascript:x)\" class=c>d</div>", "<div class=\"c\">d</div>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SanitizeHtml(c.in), c.out) << c.in;
+    HomeValues v;
+    v.news = "<script>x()</script><p>news</p>";
+    EXPECT_EQ(FillHomePage("<acronym>wnews</acronym>", v), "<p>news</p>");
+}
+
 }  // namespace
 }  // namespace quillop::viewing
