@@ -1194,6 +1194,7 @@ void MainWindow::ShowDocument() {
             if (tree_ != nullptr && tree_->CurrentRecord() != recno) Select(recno);
         };
         document_->on_note = [this](const QString& note) { statusBar()->showMessage(note, 5000); };
+        document_->on_hover = [this](const QString& address) { ShowHoveredLink(address); };
         document_sub_ = AddView(document_, "text-html");
         connect(document_sub_, &QObject::destroyed, this, [this] { document_ = nullptr; });
         command("MenuSurlignage")->setChecked(document_->highlight());
@@ -1317,12 +1318,21 @@ void MainWindow::ShowInformation() {
             }
         };
         info_->on_message = [this](const QString& text) { QMessageBox::warning(this, QStringLiteral("Quillop"), text); };
+        info_->on_hover = [this](const QString& address) { ShowHoveredLink(address); };
         info_sub_ = AddView(info_, "dialog-information");
         connect(info_sub_, &QObject::destroyed, this, [this] { info_ = nullptr; });
     }
     if (r > 1) info_->Show(TableId::kMain, r);
     mdi_->setActiveSubWindow(info_sub_);
     ScheduleWindowsBar();
+}
+
+void MainWindow::ShowHoveredLink(const QString& address) {
+    if (address.isEmpty()) {
+        statusBar()->clearMessage();
+    } else {
+        statusBar()->showMessage(Q(MaskPassword(address.toStdString())));
+    }
 }
 
 void MainWindow::ShowAttached() {

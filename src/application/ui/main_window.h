@@ -179,6 +179,8 @@ private:
     void ShowInformation();
     // The attached files of the current page.
     void ShowAttached();
+    // The address of the link under the pointer in a view, in the status bar.
+    void ShowHoveredLink(const QString& address);
     // Adds a view to the MDI area, maximised, closed with its window, its
     // title shown on its window and its button.
     QMdiSubWindow* AddView(QWidget* view, const char* icon);

@@ -55,6 +55,10 @@ public:
             emit HistoryChanged(page_->history()->canGoBack(), page_->history()->canGoForward());
         });
         connect(page_, &QWebEnginePage::titleChanged, this, &Browser::TitleChanged);
+        connect(page_, &QWebEnginePage::linkHovered, this, [this](const QString& url) {
+            // Stored pages' links read as the addresses they stand for.
+            emit LinkHovered(QString::fromStdString(FromStoredScheme(url.toStdString())));
+        });
         // A crashed page process reloads the view; the store is not touched.
         connect(page_, &QWebEnginePage::renderProcessTerminated, this,
                 [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {

@@ -67,6 +67,8 @@ signals:
     void LoadFinished(bool ok);
     void TitleChanged(const QString& title);
     void HistoryChanged(bool can_back, bool can_forward);
+    // The pointer is over a link (empty: it left it).
+    void LinkHovered(const QString& address);
 };
 
 // A browser over Qt WebEngine on `profile` (which must outlive it).

@@ -109,6 +109,9 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
         return OnNavigation(url, main_frame, user);
     };
     browser_->on_new_window = [this] { return OnNewWindow(); };
+    connect(browser_, &Browser::LinkHovered, this, [this](const QString& address) {
+        if (on_hover) on_hover(address);
+    });
     connect(browser_, &Browser::TitleChanged, this, [this](const QString& title) {
         setWindowTitle(title.isEmpty() ? tr("Document") : title);
     });

@@ -64,6 +64,8 @@ public:
     std::function<void(uint32_t recno)> on_select;
     // Lines about navigations that did not happen (a black-listed link).
     std::function<void(const QString& note)> on_note;
+    // The link under the pointer (empty when it leaves it).
+    std::function<void(const QString& address)> on_hover;
 
 private:
     bool OnNavigation(const QUrl& url, bool main_frame, bool user);

@@ -63,6 +63,10 @@ InfoView::InfoView(Application& app, QWebEngineProfile* profile, Browser* browse
         return OnNavigation(url, main_frame, user);
     };
     browser_->on_new_window = [] { return nullptr; };
+    connect(browser_, &Browser::LinkHovered, this, [this](const QString& address) {
+        // Only addresses; the page's commands say nothing.
+        if (on_hover) on_hover(address.startsWith(QLatin1String("qrc:")) ? QString() : address);
+    });
     connect(browser_, &Browser::LoadFinished, this, [this](bool) {
         ready_ = true;
         emit PageReady();

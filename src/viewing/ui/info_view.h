@@ -54,6 +54,8 @@ public:
     // Messages for the user (fields the template uses and the view does
     // not know).
     std::function<void(const QString& text)> on_message;
+    // The link under the pointer (empty when it leaves it).
+    std::function<void(const QString& address)> on_hover;
 
 signals:
     void PageReady();
