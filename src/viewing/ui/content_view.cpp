@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRadioButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -26,17 +27,75 @@ constexpr int kColumns = 8;
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-ContentModel::ContentModel(Application& app, QObject* parent) : QAbstractTableModel(parent), app_(app) {}
+ContentModel::ContentModel(Application& app, QObject* parent) : QAbstractItemModel(parent), app_(app) {}
 
-int ContentModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+ContentModel::~ContentModel() = default;
+
+const std::vector<std::unique_ptr<ContentModel::Row>>& ContentModel::ChildrenOf(const QModelIndex& parent) const {
+    return parent.isValid() ? RowAt(parent)->children : rows_;
 }
 
-int ContentModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+QModelIndex ContentModel::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() && parent.column() != 0) return {};
+    const auto& rows = ChildrenOf(parent);
+    if (row < 0 || row >= static_cast<int>(rows.size()) || column < 0 || column >= columnCount()) return {};
+    return createIndex(row, column, rows[static_cast<size_t>(row)].get());
+}
+
+QModelIndex ContentModel::parent(const QModelIndex& child) const {
+    if (!child.isValid()) return {};
+    Row* up = RowAt(child)->parent;
+    if (up == nullptr) return {};
+    const auto& siblings = up->parent != nullptr ? up->parent->children : rows_;
+    for (size_t i = 0; i < siblings.size(); ++i) {
+        if (siblings[i].get() == up) return createIndex(static_cast<int>(i), 0, up);
+    }
+    return {};
+}
+
+int ContentModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() && parent.column() != 0) return 0;
+    return static_cast<int>(ChildrenOf(parent).size());
+}
+
+int ContentModel::columnCount(const QModelIndex&) const { return kColumns; }
+
+bool ContentModel::hasChildren(const QModelIndex& parent) const {
+    if (!parent.isValid()) return !rows_.empty();
+    if (parent.column() != 0 || !tree_) return false;
+    const Row* r = RowAt(parent);
+    return r->loaded ? !r->children.empty() : r->expandable;
+}
+
+bool ContentModel::canFetchMore(const QModelIndex& parent) const {
+    if (!parent.isValid() || parent.column() != 0 || !tree_) return false;
+    const Row* r = RowAt(parent);
+    return r->expandable && !r->loaded;
+}
+
+void ContentModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    Row* r = RowAt(parent);
+    r->loaded = true;
+    const std::vector<store::ChildRecord> children =
+        store::ListChildren(app_.store(), static_cast<uint32_t>(r->node.recno));
+    if (children.empty()) return;
+    beginInsertRows(parent, 0, static_cast<int>(children.size()) - 1);
+    for (const store::ChildRecord& c : children) {
+        auto row = std::make_unique<Row>();
+        row->node = MakeNode(app_.store(), static_cast<int32_t>(c.recno));
+        row->parent = r;
+        row->expandable = c.has_children;
+        r->children.push_back(std::move(row));
+    }
+    endInsertRows();
+}
+
+const NodeData& ContentModel::NodeOf(const QModelIndex& index) const { return RowAt(index)->node; }
 
 QVariant ContentModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
-    const NodeData& n = rows_[static_cast<size_t>(index.row())];
+    const NodeData& n = NodeOf(index);
     switch (index.column()) {
         case 0: {
             std::string name = n.name;
@@ -61,28 +120,45 @@ QVariant ContentModel::headerData(int section, Qt::Orientation orientation, int 
     return Q(Msg(kKeys[section]));
 }
 
+void ContentModel::SetTree(bool on) {
+    if (tree_ == on) return;
+    beginResetModel();
+    tree_ = on;
+    for (auto& r : rows_) {
+        r->children.clear();
+        r->loaded = false;
+    }
+    endResetModel();
+}
+
 void ContentModel::Clear() {
     beginResetModel();
     rows_.clear();
     endResetModel();
 }
 
-void ContentModel::Append(const std::vector<NodeData>& rows) {
+void ContentModel::Append(const std::vector<NodeData>& rows, const std::vector<bool>& expandable) {
     if (rows.empty()) return;
     beginInsertRows({}, static_cast<int>(rows_.size()), static_cast<int>(rows_.size() + rows.size()) - 1);
-    rows_.insert(rows_.end(), rows.begin(), rows.end());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        auto row = std::make_unique<Row>();
+        row->node = rows[i];
+        row->expandable = i < expandable.size() && expandable[i];
+        rows_.push_back(std::move(row));
+    }
     endInsertRows();
 }
 
 int ContentModel::RowOf(int32_t recno) const {
     for (size_t i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].recno == recno) return static_cast<int>(i);
+        if (rows_[i]->node.recno == recno) return static_cast<int>(i);
     }
     return -1;
 }
 
 void ContentModel::Refresh(int row) {
-    rows_[static_cast<size_t>(row)] = MakeNode(app_.store(), rows_[static_cast<size_t>(row)].recno);
+    Row& r = *rows_[static_cast<size_t>(row)];
+    r.node = MakeNode(app_.store(), r.node.recno);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
@@ -100,6 +176,8 @@ ContentView::ContentView(Application& app, QWidget* parent)
       lock_(new QCheckBox(tr("Lock"), this)),
       hide_folders_(new QCheckBox(tr("Hide folders"), this)),
       all_content_(new QCheckBox(tr("All content"), this)),
+      same_level_(new QRadioButton(tr("Same level"), this)),
+      tree_structure_(new QRadioButton(tr("Tree structure"), this)),
       status_(new QLabel(this)) {
     setObjectName(QStringLiteral("ContentView"));
     setWindowTitle(tr("Content"));
@@ -114,21 +192,32 @@ ContentView::ContentView(Application& app, QWidget* parent)
     bar->addWidget(lock_);
     bar->addWidget(hide_folders_);
     bar->addWidget(all_content_);
+    same_level_->setChecked(true);
+    bar->addWidget(same_level_);
+    bar->addWidget(tree_structure_);
     bar->addStretch(1);
     bar->addWidget(status_);
     layout->addLayout(bar);
     list_->setModel(model_);
-    list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setAllColumnsShowFocus(true);
     list_->header()->resizeSection(0, 220);
     layout->addWidget(list_, 1);
     connect(hide_folders_, &QCheckBox::toggled, this, [this] { Fill(); });
-    connect(all_content_, &QCheckBox::toggled, this, [this] { Fill(); });
-    connect(list_, &QTreeView::activated, this, [this](const QModelIndex& i) {
-        if (on_select) on_select(model_->RecnoAt(i.row()));
+    connect(all_content_, &QCheckBox::clicked, this, &ContentView::ModeChanged);
+    connect(same_level_, &QRadioButton::clicked, this, [this] {
+        all_content_->setChecked(true);
+        ModeChanged();
     });
+    connect(tree_structure_, &QRadioButton::clicked, this, [this] {
+        all_content_->setChecked(true);
+        ModeChanged();
+    });
+    connect(list_, &QTreeView::activated, this, [this](const QModelIndex& i) {
+        if (on_select) on_select(static_cast<uint32_t>(model_->NodeOf(i).recno));
+    });
+    ModeChanged();
     // Portions of 200 a tick.
     filling_.setInterval(0);
     connect(&filling_, &QTimer::timeout, this, &ContentView::FillSome);
@@ -155,7 +244,41 @@ ContentView::~ContentView() { app_.hub().Unsubscribe(subscription_); }
 
 void ContentView::SetLocked(bool on) { lock_->setChecked(on); }
 void ContentView::SetHideFolders(bool on) { hide_folders_->setChecked(on); }
-void ContentView::SetAllContent(bool on) { all_content_->setChecked(on); }
+void ContentView::SetAllContent(bool on) {
+    all_content_->setChecked(on);
+    ModeChanged();
+}
+
+void ContentView::SetTreeStructure(bool on) {
+    (on ? tree_structure_ : same_level_)->setChecked(true);
+    all_content_->setChecked(true);
+    ModeChanged();
+}
+
+void ContentView::ModeChanged() {
+    const bool all = all_content_->isChecked();
+    const bool tree = tree_structure_->isChecked();
+    // Nodes open as in the main tree unless every descendant is listed flat.
+    const bool was_tree = model_->tree();
+    model_->SetTree(!(all && !tree));
+    list_->setRootIsDecorated(model_->tree());
+    if (!all && tree && was_tree) {
+        // The same children as before: only closed again.
+        list_->collapseAll();
+        return;
+    }
+    Fill();
+}
+
+void ContentView::ExpandAll(const QModelIndex& parent) {
+    for (int row = 0; row < model_->rowCount(parent); ++row) {
+        const QModelIndex i = model_->index(row, 0, parent);
+        if (!model_->hasChildren(i)) continue;
+        if (model_->canFetchMore(i)) model_->fetchMore(i);
+        list_->expand(i);
+        ExpandAll(i);
+    }
+}
 
 void ContentView::ShowElement(uint32_t recno) {
     if (lock_->isChecked() || recno == recno_) return;
@@ -180,7 +303,7 @@ void ContentView::Fill() {
     prefix_ = e.GetPath() + e.GetChildsPath();
     // Direct children, or everything below in the tree's order.
     std::vector<uint32_t> stack{recno_};
-    const bool all = all_content_->isChecked();
+    const bool all = all_content_->isChecked() && same_level_->isChecked();
     while (!stack.empty()) {
         const uint32_t parent = stack.back();
         stack.pop_back();
@@ -188,25 +311,33 @@ void ContentView::Fill() {
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if (all && it->has_children) stack.push_back(it->recno);
         }
-        for (const store::ChildRecord& c : children) pending_.push_back(c.recno);
+        for (const store::ChildRecord& c : children) pending_.push_back(c);
         if (!all) break;
     }
     UpdateStatus();
+    if (all_content_->isChecked() && tree_structure_->isChecked()) {
+        // The whole tree, open.
+        FinishFilling();
+        ExpandAll({});
+        return;
+    }
     filling_.start();
 }
 
 void ContentView::FillSome() {
     std::vector<NodeData> rows;
+    std::vector<bool> expandable;
     const bool hide = hide_folders_->isChecked();
     for (int i = 0; i < 200 && !pending_.empty(); ++i) {
-        const uint32_t r = pending_.front();
+        const store::ChildRecord r = pending_.front();
         pending_.pop_front();
-        NodeData n = MakeNode(app_.store(), static_cast<int32_t>(r));
+        NodeData n = MakeNode(app_.store(), static_cast<int32_t>(r.recno));
         if (hide && !n.is_document()) continue;
         total_ += n.size;
         rows.push_back(std::move(n));
+        expandable.push_back(r.has_children);
     }
-    model_->Append(rows);
+    model_->Append(rows, expandable);
     if (pending_.empty()) {
         filling_.stop();
         UpdateStatus();

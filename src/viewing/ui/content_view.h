@@ -4,43 +4,73 @@
 // window, and follows the changes of the store.
 #pragma once
 
-#include <QAbstractTableModel>
+#include <QAbstractItemModel>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "application/application.h"
 #include "application/tree_rules.h"
+#include "store/element_commands.h"
 
 class QCheckBox;
 class QLabel;
+class QRadioButton;
 class QTreeView;
 
 namespace quillop::viewing::ui {
 
-class ContentModel : public QAbstractTableModel {
+// The rows of the content and attached-files lists: top-level nodes added
+// in portions, and, when it is a tree, children read when a node opens.
+class ContentModel : public QAbstractItemModel {
     Q_OBJECT
 public:
     ContentModel(Application& app, QObject* parent = nullptr);
+    ~ContentModel() override;
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Nodes with children open as in the main tree (off: a flat list).
+    void SetTree(bool on);
+    bool tree() const { return tree_; }
     void Clear();
-    void Append(const std::vector<NodeData>& rows);
-    uint32_t RecnoAt(int row) const { return static_cast<uint32_t>(rows_[static_cast<size_t>(row)].recno); }
-    const NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]; }
-    // The row of a node (MAIN record, or negated IMG record); -1 when none.
+    // Adds top-level nodes; `expandable` tells which have children.
+    void Append(const std::vector<NodeData>& rows, const std::vector<bool>& expandable = {});
+    uint32_t RecnoAt(int row) const { return static_cast<uint32_t>(NodeAt(row).recno); }
+    const NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]->node; }
+    // The node of any row of the tree.
+    const NodeData& NodeOf(const QModelIndex& index) const;
+    // The top-level row of a node (MAIN record, or negated IMG record); -1
+    // when none.
     int RowOf(int32_t recno) const;
-    // Reads the node of `row` again, or removes it when its element is gone.
+    // Reads the top-level node of `row` again.
     void Refresh(int row);
     void Remove(int row);
 
 private:
+    struct Row {
+        NodeData node;
+        Row* parent = nullptr;
+        bool expandable = false;  // has children to read
+        bool loaded = false;      // they were read
+        std::vector<std::unique_ptr<Row>> children;
+    };
+    const std::vector<std::unique_ptr<Row>>& ChildrenOf(const QModelIndex& parent) const;
+    Row* RowAt(const QModelIndex& index) const { return static_cast<Row*>(index.internalPointer()); }
+
     Application& app_;
-    std::vector<NodeData> rows_;
+    bool tree_ = false;
+    std::vector<std::unique_ptr<Row>> rows_;
 };
 
 class ContentView : public QWidget {
@@ -53,6 +83,10 @@ public:
     void SetLocked(bool on);
     void SetHideFolders(bool on);
     void SetAllContent(bool on);
+    // With all content: one flat list ("Same level") or a tree open to the
+    // bottom ("Tree structure"). Choosing one checks "All content".
+    void SetTreeStructure(bool on);
+    QTreeView* list() const { return list_; }
     uint32_t element() const { return recno_; }
     ContentModel* model() const { return model_; }
     // Reads the whole list at once (the view otherwise fills in portions).
@@ -65,6 +99,8 @@ private:
     void Fill();
     void FillSome();
     void UpdateStatus();
+    void ModeChanged();
+    void ExpandAll(const QModelIndex& parent);
 
     Application& app_;
     ContentModel* model_;
@@ -72,10 +108,12 @@ private:
     QCheckBox* lock_;
     QCheckBox* hide_folders_;
     QCheckBox* all_content_;
+    QRadioButton* same_level_;
+    QRadioButton* tree_structure_;
     QLabel* status_;
     uint32_t recno_ = 0;
     std::string prefix_;  // the Path that the shown element's contents begin with
-    std::deque<uint32_t> pending_;
+    std::deque<store::ChildRecord> pending_;
     int64_t total_ = 0;
     QTimer filling_;
     QTimer refill_;
