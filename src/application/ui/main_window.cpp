@@ -50,6 +50,7 @@
 #include "viewing/ui/info_view.h"
 #include "viewing/ui/page_printer.h"
 #include "viewing/ui/attached_view.h"
+#include "viewing/ui/auto_printer.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include "viewing/ui/image_view.h"
@@ -162,6 +163,8 @@ void MainWindow::Teardown() {
     // The profile goes after the pages that use it.
     delete cookies_;
     cookies_ = nullptr;
+    delete auto_printer_;
+    auto_printer_ = nullptr;
     delete scheme_handler_;
     scheme_handler_ = nullptr;
     delete profile_;
@@ -266,6 +269,13 @@ void MainWindow::StartWindows() {
     scheme_handler_->InstallOn(profile_);
     // The browser's cookies and the captures' are the same.
     cookies_ = new viewing::ui::CookieBridge(profile_->cookieStore(), app_->downloads().loop(), this);
+    // Documents that ask to be printed when they change.
+    auto_printer_ = new viewing::ui::AutoPrinter(*app_, profile_, [this] { return printer(); }, this);
+    auto_printer_->on_printed = [this](uint32_t recno, bool printed) {
+        TElement e(app_->store(), TableId::kMain);
+        const QString name = e.SetRecNo(recno) ? Q(e.GetName()).trimmed() : QString();
+        statusBar()->showMessage(printed ? tr("Printed: %1").arg(name) : tr("Could not print: %1").arg(name), 8000);
+    };
     app_->on_agents_changed = [this](bool) {
         if (model_) model_->SyncAgents();
     };

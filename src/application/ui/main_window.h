@@ -35,6 +35,7 @@ namespace quillop::viewing::ui {
 class ContentView;
 class InfoView;
 class CookieBridge;
+class AutoPrinter;
 struct PrintFacts;
 class AttachedView;
 class DocumentView;
@@ -259,6 +260,7 @@ private:
     QWebEngineProfile* profile_ = nullptr;
     viewing::ui::StoredSchemeHandler* scheme_handler_ = nullptr;
     viewing::ui::CookieBridge* cookies_ = nullptr;
+    viewing::ui::AutoPrinter* auto_printer_ = nullptr;
     AddressBox* address_box_ = nullptr;
     QHash<QString, QAction*> commands_;
     QHash<QString, QMenu*> menus_;

@@ -16,6 +16,7 @@
 #include "store/element_commands.h"
 #include "test_images.h"
 #include "test_util.h"
+#include "viewing/ui/auto_printer.h"
 #include "viewing/ui/cookie_bridge.h"
 #include "viewing/ui/page_printer.h"
 
@@ -137,6 +138,30 @@ TEST_F(DocumentViewTest, APageIsPrintedToPdf) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
     EXPECT_TRUE(ok);
     EXPECT_EQ(quillop::testing::ReadFile(path).substr(0, 5), "%PDF-");
+}
+
+TEST_F(DocumentViewTest, APageThatAsksForItIsPrintedWhenItChanges) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::string path = dir_ / "auto.pdf";
+    printer.setOutputFileName(QString::fromStdString(path));
+    AutoPrinter auto_printer(app_, &profile_, [&] { return &printer; });
+    uint32_t printed = 0;
+    bool ok = false;
+    auto_printer.on_printed = [&](uint32_t recno, bool good) {
+        printed = recno;
+        ok = good;
+    };
+    // What a capture leaves when a page with AutoPrint changed.
+    app_.QueueAction(b_, "print");
+    auto_printer.Step();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return printed != 0; }, 30000));
+    EXPECT_EQ(printed, b_);
+    EXPECT_TRUE(ok);
+    for (const AnalysisEntry& entry : app_.analysis_queue()) EXPECT_NE(entry.text, "print");
+    QPdfDocument pdf;
+    ASSERT_EQ(pdf.load(QString::fromStdString(path)), QPdfDocument::Error::None);
+    EXPECT_TRUE(pdf.getAllText(0).text().contains("Page B"));
 }
 
 TEST(PagePrinter, HeaderAndFooterPatterns) {
