@@ -47,6 +47,9 @@ public:
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, true);  // asked through createWindow
+        // Addresses of other schemes reach the view's rule only from a
+        // user's click; scripts get nowhere with them.
+        s->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
         page_->setAudioMuted(true);
         connect(page_, &QWebEnginePage::loadStarted, this, [this] { busy_ = true; });
         connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {

@@ -1,7 +1,6 @@
 #include "viewing/ui/document_view.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -216,14 +215,15 @@ std::string DocumentView::CurrentAddress() const {
 
 bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
     if (SchemeIs(url, {"about", "javascript", "data", "blob"})) return true;
-    if (SchemeIs(url, {"mailto", "news"})) {
-        // Handed to the desktop on the user's click only.
-        if (user) QDesktopServices::openUrl(url);
+    const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
+    if (!SchemeIs(url, {"http", "https", "ftp", "file"}) && !IsStoredScheme(raw)) {
+        // Nothing of another kind (mail, news, programs' own schemes) leaves
+        // the view for the desktop: the user is told what it was.
+        if (user && main_frame && on_note) on_note(tr("Not opened: %1").arg(url.toDisplayString()));
         return false;
     }
     // Browsing freely: the live web, nothing captured.
     if (browse_freely()) return SchemeIs(url, {"http", "https", "ftp"});
-    const std::string raw = url.toString(QUrl::FullyEncoded).toStdString();
     const bool under_scheme = IsStoredScheme(raw);
     // Any other scheme never leaves the view.
     if (!under_scheme && !SchemeIs(url, {"http", "https", "ftp"})) return false;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDesktopServices>
 #include <QPageLayout>
 #include <QPdfDocument>
 #include <QPdfSelection>
@@ -36,6 +37,7 @@ protected:
                 reply.body =
                     "<html><head><title>Page A</title></head><body>"
                     "<a id=tob href=\"b.html\">to b</a> <a id=out href=\"http://other.invalid/new.html#part\">out</a>"
+                    " <a id=mail href=\"mailto:x@y.example\">mail</a> <a id=app href=\"someapp:run\">app</a>"
                     "</body></html>";
             }
             return reply;
@@ -121,6 +123,42 @@ TEST_F(DocumentViewTest, LinksOpenStoredCopiesOrAreCaptured) {
     EXPECT_EQ(view_->browser()->Title(), "Page A");
     // Shown for the read delay, the page is read.
     ASSERT_TRUE(QTest::qWaitFor([&] { return e.SetRecNo(a_) && e.IsRead(); }, 5000));
+}
+
+// Records the addresses handed to the desktop.
+class DesktopRecorder : public QObject {
+    Q_OBJECT
+public:
+    std::vector<QUrl> opened;
+public slots:
+    void Open(const QUrl& url) { opened.push_back(url); }
+};
+
+TEST_F(DocumentViewTest, NoOtherSchemeIsHandedToTheDesktop) {
+    DesktopRecorder desktop;
+    for (const char* scheme : {"mailto", "someapp"}) QDesktopServices::setUrlHandler(scheme, &desktop, "Open");
+    QStringList notes;
+    view_->on_note = [&](const QString& note) { notes << note; };
+    view_->LoadElement(a_);
+    ASSERT_TRUE(TitleIs("Page A"));
+    // A script gets nowhere; the user's clicks are refused and told.
+    Run("document.getElementById('mail').click()");
+    for (const char* link : {"mail", "app"}) {
+        const QVariantList box =
+            Run(QStringLiteral("(function(){var r=document.getElementById('%1').getBoundingClientRect();"
+                               "return [r.left + r.width / 2, r.top + r.height / 2];})()")
+                    .arg(link))
+                .toList();
+        ASSERT_EQ(box.size(), 2);
+        QWidget* page = view_->browser()->widget()->focusProxy();
+        ASSERT_NE(page, nullptr);
+        QTest::mouseClick(page, Qt::LeftButton, {}, QPoint(box[0].toInt(), box[1].toInt()));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notes.size() == 2; }, 5000)) << notes.size();
+    EXPECT_TRUE(notes[0].contains("mailto:x@y.example"));
+    EXPECT_TRUE(desktop.opened.empty());
+    EXPECT_EQ(view_->browser()->Title(), "Page A");
+    for (const char* scheme : {"mailto", "someapp"}) QDesktopServices::unsetUrlHandler(scheme);
 }
 
 TEST_F(DocumentViewTest, APageIsPrintedToPdf) {
@@ -434,3 +472,5 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
 
 }  // namespace
 }  // namespace quillop::viewing::ui
+
+#include "document_view_test.moc"
