@@ -1252,5 +1252,41 @@ Remember to erase the file afterwards.</translation>
         <source>@All</source>
         <translation>All</translation>
     </message>
+    <message>
+        <source>@Vide</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>@Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>@FileModified</source>
+        <translation>The file has been modified, downloading</translation>
+    </message>
+    <message>
+        <source>@FolderChanged</source>
+        <translation>Folder&apos;s content has changed</translation>
+    </message>
+    <message>
+        <source>@FolderNotChanged</source>
+        <translation>Folder&apos;s content has not changed</translation>
+    </message>
+    <message>
+        <source>@EmptyFolder</source>
+        <translation>Folder is empty, or file is missing</translation>
+    </message>
+    <message>
+        <source>@DownloadFinished</source>
+        <translation>Download finished</translation>
+    </message>
+    <message>
+        <source>@DownloadAborted</source>
+        <translation>Download aborted</translation>
+    </message>
+    <message>
+        <source>@FileHasHost</source>
+        <translation>A local address names a file of this machine; one with a host name has no meaning here</translation>
+    </message>
 </context>
 </TS>
