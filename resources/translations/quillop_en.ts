@@ -1286,7 +1286,11 @@ Remember to erase the file afterwards.</translation>
     </message>
     <message>
         <source>@FileHasHost</source>
-        <translation>A local address names a file of this machine; one with a host name has no meaning here</translation>
+        <translation>A local address with a host name (a share of another machine) has no meaning here</translation>
+    </message>
+    <message>
+        <source>@UnsafeAddress</source>
+        <translation>The address holds a line break or a null character</translation>
     </message>
 </context>
 </TS>

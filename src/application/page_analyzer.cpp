@@ -14,6 +14,7 @@
 #include "store/store_paths.h"
 #include "base/text.h"
 #include "store/url_resolve.h"
+#include "viewing/stored_lookup.h"
 
 namespace quillop {
 
@@ -230,6 +231,9 @@ bool PageAnalyzer::AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, 
 }
 
 void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_recno, double since) {
+    // The program's own pictures and style sheet (of folder pages) are
+    // served from its files, never fetched.
+    if (viewing::FixedResource(address, nullptr, nullptr)) return;
     store::Store& st = app_.store();
     TElement page(st, TableId::kMain);
     if (!page.SetRecNo(page_recno)) return;

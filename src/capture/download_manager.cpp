@@ -1,5 +1,7 @@
 #include "capture/download_manager.h"
 
+#include "capture/local_fetch.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -500,7 +502,8 @@ void DownloadManager::StartDownLoads() {
 }
 
 bool DownloadManager::Start(QueueNode node) {
-    if (!IsHttp(node.address)) return false;
+    const bool local = EqualsNoCase(std::string_view(node.address).substr(0, 5), "file:");
+    if (!IsHttp(node.address) && !local) return false;
     const uint64_t id = next_id_++;
     const TableId table = node.recno > 0 ? TableId::kMain : TableId::kImg;
     const uint32_t recno = static_cast<uint32_t>(std::llabs(node.recno));
@@ -519,10 +522,14 @@ bool DownloadManager::Start(QueueNode node) {
                                           store_.options().TimeOutByPage * (running() + 1));
     Active& a = active_[id];
     a.node = std::move(node);
-    a.fetch = std::make_unique<HttpFetch>(store_, loop_, settings, table, recno,
-                                          [this, id](const FetchOutcome& o) {
-                                              QTimer::singleShot(0, this, [this, id, o] { Completed(id, o); });
-                                          });
+    auto done = [this, id](const FetchOutcome& o) {
+        QTimer::singleShot(0, this, [this, id, o] { Completed(id, o); });
+    };
+    if (local) {
+        a.fetch = std::make_unique<LocalFetch>(store_, settings, table, recno, done);
+    } else {
+        a.fetch = std::make_unique<HttpFetch>(store_, loop_, settings, table, recno, done);
+    }
     a.fetch->Start();
     return true;
 }

@@ -198,7 +198,7 @@ public:
 private:
 
     struct Active {
-        std::unique_ptr<HttpFetch> fetch;
+        std::unique_ptr<Fetch> fetch;
         QueueNode node;
     };
     void Tick();

@@ -297,14 +297,19 @@ std::string FolderPage(const std::string& title, const std::string& address, con
         std::string third;
         if (e.kind == DirEntry::Kind::kFolder) {
             third = Escape(Msg("@Folder"));
+        } else if (e.kind == DirEntry::Kind::kLink && e.plain) {
+            third = Escape(Msg("@Link")) + " " + Escape(e.link_target);
         } else if (e.kind == DirEntry::Kind::kLink) {
             third = "<A HREF=\"" + Escape(CombineURL(address, e.link_target)) + "\">" + Escape(Msg("@Link")) + "</A>";
         } else {
             third = Escape(SizeText(e.size));
         }
+        // An entry that is not to be followed has no link.
+        const std::string name = e.plain ? Escape(e.name) + " "
+                                         : "<A HREF=\"e" + Escape(target) + "\">" + Escape(e.name) + " </A>";
         rows.push_back(std::string("<!--") + letter + key + "-->" + "<td width=16><img src=\"" + picture +
-                       "\"></td><td width=300><A HREF=\"e" + Escape(target) + "\">" + Escape(e.name) +
-                       " </A></td><td>" + third + " </td><td>" + Escape(DateText(e.date)) + " </td></tr>");
+                       "\"></td><td width=300>" + name + "</td><td>" + third + " </td><td>" +
+                       Escape(DateText(e.date)) + " </td></tr>");
     }
     std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     if (newest != nullptr) *newest = rows.empty() ? now : latest;

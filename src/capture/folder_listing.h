@@ -22,6 +22,7 @@ struct DirEntry {
     std::string link_target;
     std::string rights;  // the nine permission letters (Unix form)
     double date = 0;
+    bool plain = false;  // listed without a link to follow
     bool empty() const { return kind == Kind::kNone; }
 };
 

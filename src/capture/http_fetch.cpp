@@ -170,7 +170,7 @@ bool ProxyApplies(const std::string& without_proxy, const std::string& address) 
 HttpFetch::HttpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings,
                      TableId table, uint32_t recno, std::function<void(const FetchOutcome&)> done,
                      QObject* parent)
-    : QObject(parent), store_(store), loop_(loop), settings_(settings), table_(table),
+    : Fetch(parent), store_(store), loop_(loop), settings_(settings), table_(table),
       recno_(recno), done_(std::move(done)) {}
 
 HttpFetch::~HttpFetch() {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "capture/curl_loop.h"
+#include "capture/fetch.h"
 #include "store/element.h"
 #include "store/store.h"
 
@@ -71,7 +72,7 @@ std::string UserAgent(const TOptGene& options);
 // Whether the proxy serves `address` under the WithoutProxy rule.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);
 
-class HttpFetch : public QObject {
+class HttpFetch : public Fetch {
     Q_OBJECT
 public:
     HttpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings,
@@ -79,13 +80,12 @@ public:
               std::function<void(const FetchOutcome&)> done, QObject* parent = nullptr);
     ~HttpFetch() override;
 
-    void Start();
+    void Start() override;
     // Ends the running request; the completion step runs with status -7.
-    void Abort();
-    int64_t received() const { return received_; }
-    int64_t expected() const { return expected_; }
-    // When a request went out or data last came (engine clock); 0 before.
-    double last_activity() const { return last_activity_; }
+    void Abort() override;
+    int64_t received() const override { return received_; }
+    int64_t expected() const override { return expected_; }
+    double last_activity() const override { return last_activity_; }
 
 private:
     enum class Phase { kHead, kGet, kPost };

@@ -48,6 +48,8 @@ std::string StatusText(int code, bool with_code) {
             {status::kDocumentTooLarge, "@DocumentTooLarge"},
             {status::kTransferTooLong, "@TransferTooLong"},
             {status::kDiskFull, "@DiskFull"},
+            {status::kLocalHostAddress, "@FileHasHost"},
+            {status::kUnsafeAddress, "@UnsafeAddress"},
         };
         auto it = keys.find(code);
         return it == keys.end() ? std::string() : Msg(it->second);

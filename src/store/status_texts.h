@@ -26,6 +26,8 @@ constexpr int kFtpNotConnected = -15;
 constexpr int kDocumentTooLarge = -16;  // the body passed MaxDocumentMB
 constexpr int kTransferTooLong = -17;   // the transfer passed MaxTransferSeconds
 constexpr int kDiskFull = -18;          // the downloaded data found no room on the disk
+constexpr int kLocalHostAddress = -19;  // a "file:" address naming another machine
+constexpr int kUnsafeAddress = -20;     // a line break or NUL in an address sent to a server
 }  // namespace status
 
 // The text of a result code; for a server code, preceded by the code and

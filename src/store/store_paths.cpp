@@ -306,6 +306,13 @@ bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content
     return true;
 }
 
+bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view content) {
+    auto opened = fs.Open(path, OpenMode::kCreate);
+    if (!opened.ok()) return false;
+    File& file = **opened;
+    return file.WriteAt(0, content.data(), content.size()).ok() && file.Sync().ok();
+}
+
 int64_t FileSize(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;

@@ -74,6 +74,8 @@ int64_t FileSize(const std::string& file);  // -1 when missing
 // is not negative), read through `fs`; false when it cannot be opened or
 // read.
 bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content, int64_t at_most = -1);
+// Writes `content` as the whole of `path` (made or emptied first).
+bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view content);
 double FileDate(const std::string& file);   // -1 when missing
 bool SetFileDate(const std::string& file, double date);
 

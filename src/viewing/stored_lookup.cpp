@@ -334,8 +334,8 @@ bool FixedResource(std::string_view address, std::string* file, std::string* typ
     };
     for (const auto& f : kFixed) {
         if (address == f.address) {
-            *file = f.file;
-            *type = f.type;
+            if (file != nullptr) *file = f.file;
+            if (type != nullptr) *type = f.type;
             return true;
         }
     }
