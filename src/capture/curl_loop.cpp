@@ -213,6 +213,11 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.post_data.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.post_data.c_str());
     }
+    if (!r.user.empty()) {
+        curl_easy_setopt(e, CURLOPT_USERNAME, r.user.c_str());
+        curl_easy_setopt(e, CURLOPT_PASSWORD, r.password.c_str());
+    }
+    if (r.ftp_active) curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
     if (!r.custom_method.empty()) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.custom_method.c_str());
         if (!r.post_data.empty()) {
@@ -350,6 +355,7 @@ void CurlLoop::Finish(Transfer* t, int code) {
     if (code != CURLE_OK) r.curl_error = curl_easy_strerror(static_cast<CURLcode>(code));
     long status = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
+    r.reply_code = static_cast<int>(status);
     r.status = code == CURLE_OK ? static_cast<int>(status) : StatusForCurlCode(code);
     if (t->aborted_) r.status = status::kAborted;
     curl_off_t filetime = -1;
@@ -440,6 +446,8 @@ int CurlLoop::OnDebug(void*, int type, char* data, size_t size, void* p) {
         if (end == std::string::npos) end = block.size();
         std::string line = block.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        // An FTP password never reaches a log.
+        if (EqualsNoCase(std::string_view(line).substr(0, 5), "PASS ")) line = "PASS ****";
         t->on_header("-> " + line);
         start = end + 1;
     }

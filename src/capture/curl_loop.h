@@ -53,6 +53,9 @@ struct Request {
     // headers), and no connection to a loopback, link-local or unspecified
     // address when the transfer goes direct.
     std::string custom_method;
+    // FTP: the login (kept out of the address), and active transfers.
+    std::string user, password;
+    bool ftp_active = false;
     bool decode_content = true;
     bool refuse_local_destinations = false;
 };
@@ -61,6 +64,7 @@ struct Response {
     int curl_code = 0;      // 0: the exchange went through
     std::string curl_error;
     int status = 0;         // the server's status, or a negative client code
+    int reply_code = 0;     // the server's last reply code, even after a failure
     std::string reason;
     std::string content_type;
     int64_t content_length = -1;

@@ -1,5 +1,6 @@
 #include "capture/download_manager.h"
 
+#include "capture/ftp_fetch.h"
 #include "capture/local_fetch.h"
 
 #include <algorithm>
@@ -119,6 +120,10 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
     fetch_settings_.socks_proxy = o.SocksProxy;
     fetch_settings_.socks_proxy_port = o.SocksProxyPort;
     fetch_settings_.socks_proxy_user = o.SocksProxyUser;
+    fetch_settings_.ftp_proxy = o.FtpProxy;
+    fetch_settings_.ftp_proxy_port = o.FtpProxyPort;
+    fetch_settings_.ftp_passive = o.FtpPassive;
+    fetch_settings_.anonymous_password = o.AnonymousPassword;
     fetch_settings_.keep_comm_main = o.KeepCommForMain;
     fetch_settings_.keep_comm_img = o.KeepCommForImg;
     fetch_settings_.keep_comm_sent = o.KeepCommSent;
@@ -503,7 +508,8 @@ void DownloadManager::StartDownLoads() {
 
 bool DownloadManager::Start(QueueNode node) {
     const bool local = EqualsNoCase(std::string_view(node.address).substr(0, 5), "file:");
-    if (!IsHttp(node.address) && !local) return false;
+    const bool ftp = IsFtp(node.address);
+    if (!IsHttp(node.address) && !local && !ftp) return false;
     const uint64_t id = next_id_++;
     const TableId table = node.recno > 0 ? TableId::kMain : TableId::kImg;
     const uint32_t recno = static_cast<uint32_t>(std::llabs(node.recno));
@@ -527,6 +533,8 @@ bool DownloadManager::Start(QueueNode node) {
     };
     if (local) {
         a.fetch = std::make_unique<LocalFetch>(store_, settings, table, recno, done);
+    } else if (ftp) {
+        a.fetch = std::make_unique<FtpFetch>(store_, loop_, settings, table, recno, done);
     } else {
         a.fetch = std::make_unique<HttpFetch>(store_, loop_, settings, table, recno, done);
     }

@@ -44,6 +44,9 @@ struct FetchSettings {
     std::string without_proxy;  // ";"-separated beginnings; "+" first: only these
     std::string http_proxy, http_proxy_port, http_proxy_user, http_proxy_password;
     std::string socks_proxy, socks_proxy_port, socks_proxy_user, socks_proxy_password;
+    std::string ftp_proxy, ftp_proxy_port;  // logged in to as "user@host"
+    bool ftp_passive = true;
+    std::string anonymous_password = "anonymous@example.com";
     bool keep_comm_main = false, keep_comm_img = false, keep_comm_sent = false;
     bool compare_text_only = true;
     int timeout_s = 60;

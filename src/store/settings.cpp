@@ -38,6 +38,7 @@ const std::vector<Key<bool>>& BoolKeys() {
         {"UseProxy", &TOptGene::UseProxy},
         {"CompareForExternal", &TOptGene::CompareForExternal},
         {"CompareTextOnly", &TOptGene::CompareTextOnly},
+        {"FtpPassive", &TOptGene::FtpPassive},
         {"Compare", &TOptGene::Compare},
         {"ToCompact", &TOptGene::ToCompact},
         {"ImgAuto", &TOptGene::ImgAuto},
@@ -111,6 +112,7 @@ const std::vector<Key<std::string>>& StringKeys() {
         {"BrowserUserAgent", &TOptGene::BrowserUserAgent},
         {"ListenAddress", &TOptGene::ListenAddress},
         {"ListenAllow", &TOptGene::ListenAllow},
+        {"AnonymousPassword", &TOptGene::AnonymousPassword},
     };
     return keys;
 }

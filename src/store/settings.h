@@ -55,6 +55,10 @@ struct TOptGene {
     std::string HttpProxy, HttpProxyPort, HttpProxyUser;
     std::string FtpProxy, FtpProxyPort, FtpProxyUser;
     std::string SocksProxy, SocksProxyPort, SocksProxyUser;
+    // FTP: passive transfers (active ones need the server to reach this
+    // machine), and the password of anonymous logins.
+    bool FtpPassive = true;
+    std::string AnonymousPassword = "anonymous@example.com";
     int64_t ListenPort = 0;
     // The addresses the external proxy listens on (blank-separated), and
     // the client networks it answers when it listens beyond loopback

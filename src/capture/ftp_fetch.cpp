@@ -1,0 +1,375 @@
+#include "capture/ftp_fetch.h"
+
+#include <QTimer>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "base/clock.h"
+#include "base/text.h"
+#include "capture/folder_listing.h"
+#include "capture/stored_folder.h"
+#include "store/element.h"
+#include "store/status_texts.h"
+#include "store/store_paths.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+
+namespace quillop::capture {
+
+using store::TableId;
+using store::TElement;
+namespace flag = store::flag;
+
+namespace {
+
+constexpr size_t kMaxListing = size_t(16) << 20;
+constexpr double kSameDate = 0.001;  // days (86.4 s): a server date this close is not newer
+
+std::string Html(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+// The path as a part of a URL for curl.
+std::string UrlPath(std::string_view path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (std::isalnum(c) != 0 || std::string_view("-._~/!$&'()*+,;=:@").find(static_cast<char>(c)) != std::string_view::npos) {
+            out += static_cast<char>(c);
+        } else {
+            char buf[4];
+            std::snprintf(buf, sizeof buf, "%%%02X", c);
+            out += buf;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool SplitFtpAddress(const std::string& address, FtpAddress* out) {
+    if (!EqualsNoCase(std::string_view(address).substr(0, 6), "ftp://")) return false;
+    if (address.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) return false;
+    std::string rest = address.substr(6);
+    const size_t slash = rest.find('/');
+    std::string authority = rest.substr(0, slash);
+    out->path = slash == std::string::npos ? std::string() : rest.substr(slash + 1);
+    // "%2F" first: a path from the root rather than from the login folder.
+    if (EqualsNoCase(std::string_view(out->path).substr(0, 3), "%2F")) out->path = "/" + out->path.substr(3);
+    const size_t at = authority.rfind('@');
+    if (at != std::string::npos) {
+        const std::string login = authority.substr(0, at);
+        authority = authority.substr(at + 1);
+        const size_t colon = login.find(':');
+        out->user = login.substr(0, colon);
+        if (colon != std::string::npos) out->password = login.substr(colon + 1);
+    }
+    const size_t colon = authority.rfind(':');
+    if (colon != std::string::npos && authority.find(']') == std::string::npos) {
+        const std::string port = authority.substr(colon + 1);
+        out->port = port.empty() ? 21 : std::atoi(port.c_str());
+        authority.resize(colon);
+    }
+    out->host = authority;
+    return !out->host.empty() && out->port > 0 && out->port < 65536;
+}
+
+FtpFetch::FtpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings, TableId table,
+                   uint32_t recno, std::function<void(const FetchOutcome&)> done, QObject* parent)
+    : Fetch(parent), store_(store), loop_(loop), settings_(settings), table_(table), recno_(recno),
+      done_(std::move(done)) {
+    outcome_.table = table;
+    outcome_.recno = recno;
+}
+
+FtpFetch::~FtpFetch() {
+    if (transfer_ != 0) {
+        const uint64_t t = transfer_;
+        transfer_ = 0;
+        finished_ = true;
+        loop_.Abort(t);
+    }
+    if (partial_fd_ >= 0) ::close(partial_fd_);
+}
+
+void FtpFetch::Start() {
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) {
+        outcome_.complete = true;
+        finished_ = true;
+        QTimer::singleShot(0, this, [this] { done_(outcome_); });
+        return;
+    }
+    url_ = e.GetURL();
+    last_activity_ = Now();
+    if (!SplitFtpAddress(url_, &address_)) {
+        // Nothing is sent: a line break in a path would be a command.
+        Log("<br>" + Html(Msg("@UnsafeAddress")));
+        QTimer::singleShot(0, this, [this] { Finish(status::kUnsafeAddress); });
+        return;
+    }
+    const std::string type = store::TypeForExtension(store::ExtensionOf(url_));
+    if (!type.empty() && type != e.GetContentType() && e.GetContentType() != Lower(Msg("@DossierFtp"))) {
+        e.SetContentType(type);
+    }
+    Request list = BaseRequest();
+    list.custom_method = address_.path.empty() ? std::string("LIST") : "LIST " + address_.path;
+    Issue(std::move(list), true);
+}
+
+Request FtpFetch::BaseRequest() const {
+    Request r;
+    std::string host = address_.host;
+    int port = address_.port;
+    r.user = address_.user.empty() ? "anonymous" : address_.user;
+    r.password = address_.user.empty() && address_.password.empty() ? settings_.anonymous_password : address_.password;
+    if (settings_.use_proxy && ProxyApplies(settings_.without_proxy, "ftp://" + address_.host + "/" + address_.path)) {
+        if (!settings_.socks_proxy.empty()) {
+            r.proxy = (settings_.socks_proxy_user.empty() ? "socks4://" : "socks5://") + settings_.socks_proxy + ":" +
+                      settings_.socks_proxy_port;
+            r.proxy_user = settings_.socks_proxy_user;
+            r.proxy_password = settings_.socks_proxy_password;
+        } else if (!settings_.ftp_proxy.empty()) {
+            // An FTP proxy: logged in to as "user@host", it opens the way on.
+            r.user += "@" + address_.host + (address_.port != 21 ? ":" + std::to_string(address_.port) : "");
+            host = settings_.ftp_proxy;
+            port = settings_.ftp_proxy_port.empty() ? 21 : std::atoi(settings_.ftp_proxy_port.c_str());
+        }
+    }
+    const bool literal_v6 = host.find(':') != std::string::npos && host.front() != '[';
+    r.url = "ftp://" + (literal_v6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
+    r.ftp_active = !settings_.ftp_passive;
+    r.max_redirects = -1;
+    r.decode_content = false;
+    r.low_speed_timeout_s = std::max(5, settings_.timeout_s);
+    r.total_timeout_s = settings_.max_transfer_seconds;
+    return r;
+}
+
+void FtpFetch::Issue(Request request, bool listing) {
+    auto t = std::make_unique<Transfer>(std::move(request));
+    t->on_header = [this](const std::string& line) {
+        last_activity_ = Now();
+        // Replies as "<-", commands as "->"; the password is hidden by the loop.
+        Log("<br>" + Html(MaskPassword(line)));
+    };
+    if (listing) {
+        listing_.clear();
+        t->on_data = [this](const char* data, size_t size) {
+            last_activity_ = Now();
+            if (listing_.size() + size > kMaxListing) return false;
+            listing_.append(data, size);
+            return true;
+        };
+        t->on_done = [this](Transfer& done) {
+            transfer_ = 0;
+            if (!finished_) Listed(done.response());
+        };
+    } else {
+        t->on_data = [this](const char* data, size_t size) {
+            last_activity_ = Now();
+            received_ += static_cast<int64_t>(size);
+            expected_ = std::max(expected_, received_);
+            while (size > 0) {
+                const ssize_t n = ::write(partial_fd_, data, size);
+                if (n <= 0) {
+                    write_failed_ = true;
+                    return false;
+                }
+                data += n;
+                size -= static_cast<size_t>(n);
+            }
+            return true;
+        };
+        t->on_done = [this](Transfer& done) {
+            transfer_ = 0;
+            if (!finished_) Retrieved(done.response());
+        };
+    }
+    transfer_ = loop_.Start(std::move(t));
+}
+
+void FtpFetch::Abort() {
+    aborted_ = true;
+    if (transfer_ != 0) {
+        loop_.Abort(transfer_);
+    } else if (!finished_) {
+        QTimer::singleShot(0, this, [this] {
+            if (!finished_) Finish(status::kAborted);
+        });
+    }
+}
+
+int FtpFetch::StatusOf(const Response& response) const {
+    if (aborted_) return status::kAborted;
+    // A refusal of the server (a login, a missing file) keeps its reply code.
+    if (response.curl_code != 0) return response.reply_code >= 400 ? response.reply_code : response.status;
+    return response.reply_code != 0 ? response.reply_code : response.status;
+}
+
+void FtpFetch::Listed(const Response& response) {
+    const int status = StatusOf(response);
+    if (response.curl_code != 0 || aborted_) {
+        if (aborted_) Log("<br><br>" + Html(Msg("@DownloadAborted")) + "<br>");
+        Finish(status);
+        return;
+    }
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_)) return Finish(status);
+    const double now = Now();
+    const std::vector<std::string> lines = ListingLines(listing_);
+    bool any = false;
+    for (const std::string& l : lines) any = any || !l.empty();
+    if (!any) {
+        Log("<br><br>" + Html(Msg("@EmptyFolder")) + "<br>");
+        outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
+        return Finish(404);
+    }
+    const std::string current = e.LocalFileName();
+    if (ListingIsSingleFile(lines, url_)) {
+        size_t index = 0;
+        const DirEntry entry = GetDirEntry(lines, index, now);
+        const std::string partial = current.empty() ? std::string() : store::VersionFileName(current, 0);
+        if (e.GetLastModified() + kSameDate >= entry.date) {
+            const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
+            if (partial_size > 0) {
+                Log("<br><br>" + Html(Format(Msg("@ContinueDownloadFrom"), {SizeText(partial_size)})) + "<br>");
+                expected_ = std::max<int64_t>(e.GetSize(), partial_size);
+                received_ = partial_size;
+                return Retrieve(partial_size);
+            }
+            if (!current.empty() && store_.fs().Exists(current)) {
+                Log("<br><br>" + Html(Msg("@NotModified")) + "<br>");
+                return Finish(status);
+            }
+            e.SetLastModified(entry.date);
+            e.SetSize(entry.size);
+            Log("<br><br>" + Html(Msg("@NotOnDisk")) + "<br>");
+        } else {
+            Log("<br><br>" + Html(Msg("@FileModified")) + "<br>");
+            e.SetBeforeLastModified(e.GetLastModified());
+            e.SetBeforeSize(e.GetSize());
+            e.SetLastModified(entry.date);
+            e.SetSize(entry.size);
+        }
+        e.table().Commit();
+        expected_ = entry.size;
+        return Retrieve(0);
+    }
+    if (table_ != TableId::kMain) return Finish(status);  // an attached file is never a folder
+    double newest = 0;
+    std::vector<DirEntry> entries;
+    size_t index = 0;
+    for (DirEntry entry = GetDirEntry(lines, index, now); !entry.empty(); entry = GetDirEntry(lines, index, now)) {
+        entries.push_back(std::move(entry));
+    }
+    const std::string page = FolderPage(MaskPassword(url_), url_, entries, true, now, &newest);
+    StoreFolderPage(e, page, newest, true, outcome_, log_);
+    Finish(status);
+}
+
+void FtpFetch::Retrieve(int64_t resume_from) {
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_)) return Finish(status::kFileInUse);
+    const std::string current = e.LocalFileName();
+    if (current.empty()) return Finish(status::kFileInUse);
+    const std::string partial = store::VersionFileName(current, 0);
+    partial_fd_ = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (resume_from > 0 ? O_APPEND : O_TRUNC),
+                         0600);
+    if (partial_fd_ < 0) {
+        Log("<br>" + Html(Format(Msg("@CannotWriteFile"), {partial, std::strerror(errno)})));
+        return Finish(status::kFileInUse);
+    }
+    Request get = BaseRequest();
+    get.url += UrlPath(address_.path);
+    get.range_from = resume_from;
+    Issue(std::move(get), false);
+}
+
+void FtpFetch::Retrieved(const Response& response) {
+    if (partial_fd_ >= 0) {
+        ::close(partial_fd_);
+        partial_fd_ = -1;
+    }
+    int status = StatusOf(response);
+    if (write_failed_) status = status::kFileInUse;
+    TElement e(store_, table_);
+    if (response.curl_code != 0 || aborted_ || write_failed_ || !e.SetRecNo(recno_)) {
+        // What came waits in the partial file for the next check.
+        Log("<br><br>" + Html(Msg(aborted_ ? "@DownloadAborted" : "@Incomplete")) + "<br>");
+        return Finish(status);
+    }
+    FileSystem& fs = store_.fs();
+    const std::string current = e.LocalFileName();
+    const std::string partial = store::VersionFileName(current, 0);
+    Log("<br><br>" + Html(Msg("@DownloadFinished")) + "<br>");
+    e.SetDateDownLoaded(Now());
+    if (table_ == TableId::kMain) e.SetRead(false);
+    const std::string type = ContentTypeFromData(partial, url_, store::TypeForExtension(store::ExtensionOf(url_)));
+    if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
+    e.table().Commit();
+    const std::string file = e.LocalFileName();
+    const std::string moved_partial = store::VersionFileName(file, 0);
+    if (moved_partial != partial) fs.Rename(partial, moved_partial);
+    outcome_.modified = fs.Exists(file);
+    store::RotateVersions(fs, file, e.GetVersions());
+    fs.Remove(file);
+    fs.Rename(moved_partial, file);
+    store::SetFileDate(file, e.GetLastModified());
+    outcome_.stored = true;
+    if (table_ == TableId::kMain) {
+        e.QueueForAnalysis(Now() - 21000);
+        outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
+    } else {
+        e.SetParChged(false);
+    }
+    Finish(status);
+}
+
+void FtpFetch::Finish(int status) {
+    if (finished_) return;
+    finished_ = true;
+    TElement e(store_, table_);
+    outcome_.status = status;
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) {
+        outcome_.complete = true;
+        done_(outcome_);
+        return;
+    }
+    const std::string file = e.LocalFileName();
+    const int64_t stored = file.empty() ? -1 : store::FileSize(file);
+    e.SetComplete(received_ < 1000 || stored >= e.GetSize());
+    e.SetBeforeLastVerified(e.GetLastVerified());
+    e.SetLastVerified(Now());
+    const bool in_error = status < 0 || status > 399;
+    e.SetStatusNumber(status);
+    const bool keep = table_ == TableId::kMain ? settings_.keep_comm_main : settings_.keep_comm_img;
+    e.SetMessages(keep ? log_ : std::string());
+    if (settings_.connection_up || status >= 0) {
+        e.SetNextVerify(0);
+        e.SetStatus(flag::kInError, in_error);
+    }
+    e.table().Commit();
+    outcome_.complete = e.IsComplete() || aborted_;
+    if (table_ == TableId::kMain && in_error && e.GetStatus(flag::kAlarmIfError)) {
+        outcome_.alarm_error = true;
+        outcome_.alarm_changed = false;
+    }
+    if (table_ == TableId::kMain && outcome_.stored && !outcome_.alarm_error && e.GetStatus(flag::kAutoPrint) &&
+        store_.events().queue_action) {
+        store_.events().queue_action(recno_, "print");
+    }
+    done_(outcome_);
+}
+
+}  // namespace quillop::capture

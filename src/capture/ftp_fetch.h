@@ -1,0 +1,77 @@
+// One element whose address is an FTP file or folder, on the same curl
+// loop as HTTP. The path is listed first ("LIST path"): one line naming the
+// file makes it a file, fetched when the server's date is newer than the
+// stored one (a partial file left by a cut transfer is continued); anything
+// else is a folder, kept as a folder page when its listing changed.
+//
+// Paths are relative to the folder the login lands in, as in curl and RFC
+// 1738 ("ftp://host/pub/f" is "pub/f" there); "%2F" at the start of the path
+// makes it absolute. The conversation becomes the element's messages, the
+// password hidden; the last reply code is its status.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <string>
+
+#include "capture/curl_loop.h"
+#include "capture/fetch.h"
+#include "capture/http_fetch.h"
+#include "store/store.h"
+
+namespace quillop::capture {
+
+// An FTP address split into its parts; false when it is not one or its
+// path holds a line break or NUL (which would become commands).
+struct FtpAddress {
+    std::string user, password, host;
+    int port = 21;
+    std::string path;  // after the "/" that ends the host, decoded
+};
+bool SplitFtpAddress(const std::string& address, FtpAddress* out);
+
+class FtpFetch : public Fetch {
+    Q_OBJECT
+public:
+    FtpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings, store::TableId table,
+             uint32_t recno, std::function<void(const FetchOutcome&)> done, QObject* parent = nullptr);
+    ~FtpFetch() override;
+    void Start() override;
+    void Abort() override;
+    int64_t received() const override { return received_; }
+    int64_t expected() const override { return expected_; }
+    double last_activity() const override { return last_activity_; }
+
+private:
+    Request BaseRequest() const;
+    void Issue(Request request, bool listing);
+    void Listed(const Response& response);
+    void Retrieve(int64_t resume_from);
+    void Retrieved(const Response& response);
+    // The end: the element's check dates, status and messages.
+    void Finish(int status);
+    int StatusOf(const Response& response) const;
+    void Log(const std::string& html) { log_ += html; }
+
+    store::Store& store_;
+    CurlLoop& loop_;
+    FetchSettings settings_;
+    store::TableId table_;
+    uint32_t recno_;
+    std::function<void(const FetchOutcome&)> done_;
+    FetchOutcome outcome_;
+    FtpAddress address_;
+    std::string url_;  // the element's address
+    std::string log_;
+    std::string listing_;
+    int partial_fd_ = -1;
+    bool write_failed_ = false;
+    uint64_t transfer_ = 0;
+    bool aborted_ = false;
+    bool finished_ = false;
+    int64_t received_ = 0;
+    int64_t expected_ = 0;
+    double last_activity_ = 0;
+};
+
+}  // namespace quillop::capture
