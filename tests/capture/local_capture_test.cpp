@@ -4,6 +4,9 @@
 #include <QProcess>
 #include <filesystem>
 
+#include "store/element.h"
+#include "store/store.h"
+#include "store/store_paths.h"
 #include "test_util.h"
 
 namespace quillop::capture {
@@ -68,8 +71,15 @@ TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     EXPECT_TRUE(Has(out, "modified  200 : Ok  " + root + "sub/a.txt")) << out;
     EXPECT_TRUE(Has(out, "error     404 : Not found  " + root + "index.html")) << out;
     EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "new.txt")) << out;
-    const std::string versions = Cli({"--data", data, "versions", QString::fromStdString(root + "sub/a.txt")});
-    EXPECT_TRUE(Has(versions, "2")) << versions;
+    // The version before is kept.
+    store::Store st;
+    ASSERT_TRUE(st.Open(dir / "store").ok());
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(root + "sub/a.txt"));
+    const std::string file = e.LocalFileName();
+    st.Close();
+    EXPECT_EQ(quillop::testing::ReadFile(file), "two");
+    EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 2)), "one");
 }
 
 }  // namespace

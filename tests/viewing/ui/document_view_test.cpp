@@ -462,8 +462,10 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         view.LoadElement(top.RecNo());
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Start"; }, 20000));
         // The link is captured, and the view shows it when it is in.
-        app.downloads().control().StartSession();
         view.browser()->RunScript("document.getElementById('go').click()");
+        store::TElement child(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
+        app.downloads().control().StartSession();
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "New page"; }, 20000))
             << view.browser()->Title().toStdString();
     }
