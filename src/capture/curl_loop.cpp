@@ -197,7 +197,8 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &CurlLoop::OnDebug);
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, t);
     curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
+    // FTP dates come from the listings (no MDTM for every file).
+    if (!EqualsNoCase(std::string_view(r.url).substr(0, 4), "ftp:")) curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
     // A resumed body continues the bytes already stored, which are the
     // decoded ones: the rest is asked for without content coding.
     if (r.range_from <= 0 && r.decode_content) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
@@ -218,6 +219,7 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
         curl_easy_setopt(e, CURLOPT_PASSWORD, r.password.c_str());
     }
     if (r.ftp_active) curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
+    if (r.forbid_reuse) curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     if (!r.custom_method.empty()) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.custom_method.c_str());
         if (!r.post_data.empty()) {

@@ -56,6 +56,7 @@ struct Request {
     // FTP: the login (kept out of the address), and active transfers.
     std::string user, password;
     bool ftp_active = false;
+    bool forbid_reuse = false;  // the connection closes after this transfer
     bool decode_content = true;
     bool refuse_local_destinations = false;
 };

@@ -534,7 +534,7 @@ bool DownloadManager::Start(QueueNode node) {
     if (local) {
         a.fetch = std::make_unique<LocalFetch>(store_, settings, table, recno, done);
     } else if (ftp) {
-        a.fetch = std::make_unique<FtpFetch>(store_, loop_, settings, table, recno, done);
+        a.fetch = std::make_unique<FtpFetch>(store_, loop_, settings, table, recno, done, &ftp_listings_);
     } else {
         a.fetch = std::make_unique<HttpFetch>(store_, loop_, settings, table, recno, done);
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "capture/curl_loop.h"
+#include "capture/ftp_fetch.h"
 #include "capture/http_fetch.h"
 #include "store/store.h"
 
@@ -242,6 +243,7 @@ private:
     int64_t sample_bytes_ = 0;
     int64_t speed_ = 0;
     QTimer tick_, rescan_, speed_timer_, drain_;
+    FtpListingCache ftp_listings_;  // what the session's FTP folder listings said
 };
 
 }  // namespace quillop::capture

@@ -26,6 +26,7 @@ namespace {
 
 constexpr size_t kMaxListing = size_t(16) << 20;
 constexpr double kSameDate = 0.001;  // days (86.4 s): a server date this close is not newer
+constexpr int64_t kListingAgeMs = 5 * 60 * 1000;  // a folder's listing stands for its files so long
 
 std::string Html(std::string_view text) {
     std::string out;
@@ -84,10 +85,28 @@ bool SplitFtpAddress(const std::string& address, FtpAddress* out) {
     return !out->host.empty() && out->port > 0 && out->port < 65536;
 }
 
+void FtpListingCache::Remember(const std::string& folder_address, const std::vector<DirEntry>& entries,
+                               int64_t now_ms) {
+    // Bounded: a large session forgets what it read first.
+    if (known_.size() > 200000) known_.clear();
+    std::string base = folder_address;
+    if (base.empty() || base.back() != '/') base += '/';
+    for (const DirEntry& e : entries) {
+        if (e.kind == DirEntry::Kind::kFile) known_[base + e.name] = {e, now_ms};
+    }
+}
+
+const DirEntry* FtpListingCache::Find(const std::string& address, int64_t now_ms, int64_t max_age_ms) const {
+    const auto it = known_.find(address);
+    if (it == known_.end() || now_ms - it->second.at_ms > max_age_ms) return nullptr;
+    return &it->second.entry;
+}
+
 FtpFetch::FtpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings, TableId table,
-                   uint32_t recno, std::function<void(const FetchOutcome&)> done, QObject* parent)
+                   uint32_t recno, std::function<void(const FetchOutcome&)> done, FtpListingCache* listings,
+                   QObject* parent)
     : Fetch(parent), store_(store), loop_(loop), settings_(settings), table_(table), recno_(recno),
-      done_(std::move(done)) {
+      done_(std::move(done)), listings_(listings) {
     outcome_.table = table;
     outcome_.recno = recno;
 }
@@ -122,8 +141,22 @@ void FtpFetch::Start() {
     if (!type.empty() && type != e.GetContentType() && e.GetContentType() != Lower(Msg("@DossierFtp"))) {
         e.SetContentType(type);
     }
+    // Listed with its folder a moment ago: that line is used.
+    if (listings_ != nullptr) {
+        if (const DirEntry* known = listings_->Find(url_, MonotonicMs(), kListingAgeMs)) {
+            const DirEntry entry = *known;
+            QTimer::singleShot(0, this, [this, entry] {
+                if (!finished_) FileListed(entry, 226);
+            });
+            return;
+        }
+    }
     Request list = BaseRequest();
     list.custom_method = address_.path.empty() ? std::string("LIST") : "LIST " + address_.path;
+    // The connection of a listing is not used again: curl left it out of
+    // step after a listing asked for by its own command, and the next
+    // transfer on it waited for a data connection until the time-out.
+    list.forbid_reuse = true;
     Issue(std::move(list), true);
 }
 
@@ -160,6 +193,13 @@ void FtpFetch::Issue(Request request, bool listing) {
     auto t = std::make_unique<Transfer>(std::move(request));
     t->on_header = [this](const std::string& line) {
         last_activity_ = Now();
+        // The last reply code, but the one to QUIT.
+        if (line.size() >= 6 && StartsWith(line, "<- ") && std::isdigit(static_cast<unsigned char>(line[3])) != 0 &&
+            std::isdigit(static_cast<unsigned char>(line[4])) != 0 && std::isdigit(static_cast<unsigned char>(line[5])) != 0 &&
+            (line.size() == 6 || line[6] == ' ')) {
+            const int code = std::atoi(line.c_str() + 3);
+            if (code != 221) last_reply_ = code;
+        }
         // Replies as "<-", commands as "->"; the password is hidden by the loop.
         Log("<br>" + Html(MaskPassword(line)));
     };
@@ -213,8 +253,9 @@ void FtpFetch::Abort() {
 int FtpFetch::StatusOf(const Response& response) const {
     if (aborted_) return status::kAborted;
     // A refusal of the server (a login, a missing file) keeps its reply code.
-    if (response.curl_code != 0) return response.reply_code >= 400 ? response.reply_code : response.status;
-    return response.reply_code != 0 ? response.reply_code : response.status;
+    const int reply = last_reply_ != 0 ? last_reply_ : response.reply_code;
+    if (response.curl_code != 0) return reply >= 400 ? reply : response.status;
+    return reply != 0 ? reply : response.status;
 }
 
 void FtpFetch::Listed(const Response& response) {
@@ -238,7 +279,26 @@ void FtpFetch::Listed(const Response& response) {
     const std::string current = e.LocalFileName();
     if (ListingIsSingleFile(lines, url_)) {
         size_t index = 0;
-        const DirEntry entry = GetDirEntry(lines, index, now);
+        return FileListed(GetDirEntry(lines, index, now), status);
+    }
+    if (table_ != TableId::kMain) return Finish(status);  // an attached file is never a folder
+    double newest = 0;
+    std::vector<DirEntry> entries;
+    size_t index = 0;
+    for (DirEntry entry = GetDirEntry(lines, index, now); !entry.empty(); entry = GetDirEntry(lines, index, now)) {
+        entries.push_back(std::move(entry));
+    }
+    if (listings_ != nullptr) listings_->Remember(url_, entries, MonotonicMs());
+    const std::string page = FolderPage(MaskPassword(url_), url_, entries, true, now, &newest);
+    StoreFolderPage(e, page, newest, true, outcome_, log_);
+    Finish(status);
+}
+
+void FtpFetch::FileListed(const DirEntry& entry, int status) {
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_)) return Finish(status);
+    const std::string current = e.LocalFileName();
+    {
         const std::string partial = current.empty() ? std::string() : store::VersionFileName(current, 0);
         if (e.GetLastModified() + kSameDate >= entry.date) {
             const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
@@ -264,18 +324,8 @@ void FtpFetch::Listed(const Response& response) {
         }
         e.table().Commit();
         expected_ = entry.size;
-        return Retrieve(0);
+        Retrieve(0);
     }
-    if (table_ != TableId::kMain) return Finish(status);  // an attached file is never a folder
-    double newest = 0;
-    std::vector<DirEntry> entries;
-    size_t index = 0;
-    for (DirEntry entry = GetDirEntry(lines, index, now); !entry.empty(); entry = GetDirEntry(lines, index, now)) {
-        entries.push_back(std::move(entry));
-    }
-    const std::string page = FolderPage(MaskPassword(url_), url_, entries, true, now, &newest);
-    StoreFolderPage(e, page, newest, true, outcome_, log_);
-    Finish(status);
 }
 
 void FtpFetch::Retrieve(int64_t resume_from) {

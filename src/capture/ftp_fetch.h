@@ -13,9 +13,12 @@
 #include <QObject>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "capture/curl_loop.h"
 #include "capture/fetch.h"
+#include "capture/folder_listing.h"
 #include "capture/http_fetch.h"
 #include "store/store.h"
 
@@ -30,11 +33,31 @@ struct FtpAddress {
 };
 bool SplitFtpAddress(const std::string& address, FtpAddress* out);
 
+// What the folder listings of a session said of their entries, so that a
+// file listed a moment ago with its folder is not listed again on its own:
+// by the entry's address, with when it was read.
+class FtpListingCache {
+public:
+    void Remember(const std::string& folder_address, const std::vector<DirEntry>& entries, int64_t now_ms);
+    // The entry of `address` read less than `max_age_ms` before `now_ms`.
+    const DirEntry* Find(const std::string& address, int64_t now_ms, int64_t max_age_ms) const;
+
+private:
+    struct Known {
+        DirEntry entry;
+        int64_t at_ms = 0;
+    };
+    std::unordered_map<std::string, Known> known_;
+};
+
 class FtpFetch : public Fetch {
     Q_OBJECT
 public:
+    // `listings` (may be null, must outlive the fetch) is shared by the
+    // session's FTP transfers.
     FtpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings, store::TableId table,
-             uint32_t recno, std::function<void(const FetchOutcome&)> done, QObject* parent = nullptr);
+             uint32_t recno, std::function<void(const FetchOutcome&)> done, FtpListingCache* listings = nullptr,
+             QObject* parent = nullptr);
     ~FtpFetch() override;
     void Start() override;
     void Abort() override;
@@ -46,6 +69,8 @@ private:
     Request BaseRequest() const;
     void Issue(Request request, bool listing);
     void Listed(const Response& response);
+    // A file's listing line: fetched when it is newer than the stored copy.
+    void FileListed(const DirEntry& entry, int status);
     void Retrieve(int64_t resume_from);
     void Retrieved(const Response& response);
     // The end: the element's check dates, status and messages.
@@ -59,11 +84,13 @@ private:
     store::TableId table_;
     uint32_t recno_;
     std::function<void(const FetchOutcome&)> done_;
+    FtpListingCache* listings_;
     FetchOutcome outcome_;
     FtpAddress address_;
     std::string url_;  // the element's address
     std::string log_;
     std::string listing_;
+    int last_reply_ = 0;  // the server's last reply code (QUIT's 221 aside)
     int partial_fd_ = -1;
     bool write_failed_ = false;
     uint64_t transfer_ = 0;

@@ -1,5 +1,6 @@
 // Local files and folders captured through quillop-cli.
 #include <gtest/gtest.h>
+#include <utime.h>
 
 #include <QProcess>
 #include <filesystem>
@@ -64,6 +65,11 @@ TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     EXPECT_TRUE(Has(out, "unchanged 200 : Ok  " + root + "sub/a.txt")) << out;
     // A file changed, one removed, one added.
     WriteFile(site + "/sub/a.txt", "two");
+    // Dated later than the first copy (a change within the same second of
+    // the last check is seen at the next one).
+    const time_t later = ::time(nullptr) + 60;
+    struct utimbuf times {later, later};
+    ::utime((site + "/sub/a.txt").c_str(), &times);
     fs::remove(site + "/index.html");
     WriteFile(site + "/new.txt", "new");
     out = Cli({"--data", data, "check", "--all"});
