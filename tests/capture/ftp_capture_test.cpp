@@ -4,6 +4,7 @@
 #include <utime.h>
 
 #include <QProcess>
+#include <QTest>
 #include <filesystem>
 
 #include "capture/ftp_fetch.h"
@@ -44,6 +45,11 @@ void WriteDated(const std::string& path, const std::string& content, int day) {
 
 class FtpCaptureTest : public ::testing::Test {
 protected:
+    // Serves slowly when the test's name says so.
+    bool slow() const {
+        return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Abort") !=
+               std::string::npos;
+    }
     void SetUp() override {
         namespace fs = std::filesystem;
         root_ = dir_ / "root";
@@ -54,7 +60,7 @@ protected:
         fs::create_symlink("a.txt", root_ + "/pub/latest");
         server_.setProcessChannelMode(QProcess::SeparateChannels);
         server_.start("/usr/bin/python3", {QString(QUILLOP_TEST_DIR) + "/capture/fixtures/ftp_server.py",
-                                           QString::fromStdString(root_)});
+                                           QString::fromStdString(root_), slow() ? "slow" : "fast"});
         ASSERT_TRUE(server_.waitForReadyRead(10000)) << server_.readAllStandardError().toStdString();
         base_ = "ftp://127.0.0.1:" + server_.readLine().trimmed().toStdString();
         data_ = QString::fromStdString(dir_ / "store");
@@ -175,6 +181,37 @@ TEST_F(FtpCaptureTest, ALoginStaysOutOfTheLogAndACutFileIsContinued) {
     EXPECT_TRUE(Has(messages, "Continue download from 5 bytes")) << messages;
     EXPECT_TRUE(Has(messages, "REST 5")) << messages;
     EXPECT_EQ(quillop::testing::ReadFile(file), "first and more");
+}
+
+TEST_F(FtpCaptureTest, AnAbortedTransferKeepsWhatCameForItsResume) {
+    WriteDated(root_ + "/pub/big.bin", std::string(400000, 'x'), 1);
+    const std::string address = base_ + "/pub/big.bin";
+    Cli({"--data", data_, "add", QString::fromStdString(address)});
+    store::Store st;
+    ASSERT_TRUE(st.Open(dir_ / "store").ok());
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(address));
+    const uint32_t recno = e.RecNo();
+    CurlLoop loop;
+    FetchSettings settings;
+    bool done = false;
+    FetchOutcome outcome;
+    FtpFetch fetch(st, loop, settings, store::TableId::kMain, recno, [&](const FetchOutcome& o) {
+        outcome = o;
+        done = true;
+    });
+    fetch.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetch.received() > 0; }, 20000));
+    fetch.Abort();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_EQ(outcome.status, -7);
+    ASSERT_TRUE(e.SetRecNo(recno));
+    EXPECT_EQ(e.GetStatusNumber(), -7);
+    EXPECT_TRUE(e.GetStatus(store::flag::kInError));
+    const int64_t kept = store::FileSize(store::VersionFileName(e.LocalFileName(), 0));
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, 400000);
+    st.Close();
 }
 
 }  // namespace
