@@ -67,18 +67,18 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
                    [this] { FindInPage(search_->text()); });
     connect(search_, &QLineEdit::returnPressed, this, [this] { FindInPage(search_->text()); });
     bar->addSeparator();
-    bar->addAction(QIcon::fromTheme("format-font-size-more"),
-                   tr("Enlarge characters\nOnly works if they have not a fixed size"), this,
-                   [this] { SetTextSize(text_size_ + 1); });
-    bar->addAction(QIcon::fromTheme("format-font-size-less"),
-                   tr("Reduce characters\nOnly works if they have not a fixed size"), this,
-                   [this] { SetTextSize(text_size_ - 1); });
+    QAction* larger = bar->addAction(QIcon::fromTheme("format-font-size-more", QIcon::fromTheme("format-text-bold")),
+                                     tr("Enlarge characters"), this, [this] { SetTextSize(text_size_ + 1); });
+    larger->setToolTip(tr("Enlarge characters\nOnly works if they have not a fixed size"));
+    QAction* smaller = bar->addAction(QIcon::fromTheme("format-font-size-less", QIcon::fromTheme("format-text-italic")),
+                                      tr("Reduce characters"), this, [this] { SetTextSize(text_size_ - 1); });
+    smaller->setToolTip(tr("Reduce characters\nOnly works if they have not a fixed size"));
     bar->addAction(QIcon::fromTheme("zoom-in"), tr("Enlarge the whole page"), this, [this] { ZoomBy(1.05); });
     bar->addAction(QIcon::fromTheme("zoom-original"), tr("Reset scale to 100%"), this,
                    [this] { browser_->SetZoom(1.0); });
     bar->addAction(QIcon::fromTheme("zoom-out"), tr("Reduce the whole page"), this, [this] { ZoomBy(0.95); });
     bar->addSeparator();
-    highlight_ = bar->addAction(QIcon::fromTheme("format-text-highlight"), tr("Highlight anything new in the page"));
+    highlight_ = bar->addAction(QIcon::fromTheme("format-text-highlight", QIcon::fromTheme("edit-select-all")), tr("Highlight anything new in the page"));
     highlight_->setObjectName(QStringLiteral("TBItemCompare"));
     free_ = bar->addAction(QIcon::fromTheme("network-wired"), tr("Browse freely"));
     free_->setObjectName(QStringLiteral("TBItemUnLinkNavigator"));
