@@ -152,16 +152,11 @@ void FtpFetch::Start() {
         }
     }
     Request list = BaseRequest();
-    if (address_.path.empty() || address_.path.back() == '/') {
-        // A folder's address: curl lists it itself.
-        list.url += UrlPath(address_.path);
-    } else {
-        list.custom_method = "LIST " + address_.path;
-        // The connection of a listing asked for by a command of ours is not
-        // used again: curl left it out of step, and the next transfer on it
-        // waited for a data connection until the time-out.
-        list.forbid_reuse = true;
-    }
+    list.custom_method = address_.path.empty() ? std::string("LIST") : "LIST " + address_.path;
+    // The connection of a listing is not used again: curl left it out of
+    // step after a listing asked for by its own command, and the next
+    // transfer on it waited for a data connection until the time-out.
+    list.forbid_reuse = true;
     Issue(std::move(list), true);
 }
 
