@@ -153,10 +153,7 @@ void FtpFetch::Start() {
     }
     Request list = BaseRequest();
     list.custom_method = address_.path.empty() ? std::string("LIST") : "LIST " + address_.path;
-    // The connection of a listing is not used again: curl left it out of
-    // step after a listing asked for by its own command, and the next
-    // transfer on it waited for a data connection until the time-out.
-    list.forbid_reuse = true;
+
     Issue(std::move(list), true);
 }
 
@@ -182,6 +179,10 @@ Request FtpFetch::BaseRequest() const {
     const bool literal_v6 = host.find(':') != std::string::npos && host.front() != '[';
     r.url = "ftp://" + (literal_v6 ? "[" + host + "]" : host) + ":" + std::to_string(port) + "/";
     r.ftp_active = !settings_.ftp_passive;
+    // Every transfer has its own connection: on a connection used again,
+    // curl now and then never opened the data connection of the next
+    // transfer, which then waited for the time-out.
+    r.forbid_reuse = true;
     r.max_redirects = -1;
     r.decode_content = false;
     r.low_speed_timeout_s = std::max(5, settings_.timeout_s);
