@@ -139,7 +139,8 @@ void DocumentView::LoadElement(uint32_t recno) {
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(recno)) return;
     if (browse_freely()) SetBrowseFreely(false);
-    if (browser_->Busy()) browser_->Stop();
+    // (A load under way is replaced by the new one: stopping it first could
+    // stop the new one, as the engine stops asynchronously.)
     main_ = shown_ = recno;
     ViewState& view = app_.lookup().view();
     view.displayed_version = 1;
@@ -338,11 +339,21 @@ void DocumentView::OnChange(const Change& c) {
         }
         return;
     }
-    // Downloaded again since it was opened: shown again.
+    // Downloaded again since it was opened: shown again. The document the
+    // user opened is opened anew (a reload would reload the page still on
+    // screen while its navigation is under way).
     const double downloaded = e.GetDateDownLoaded();
     if (downloaded > last_navigation_) {
         last_navigation_ = downloaded;
-        QTimer::singleShot(0, this, &DocumentView::Refresh);
+        const uint32_t recno = c.recno;
+        QTimer::singleShot(0, this, [this, recno] {
+            if (recno != shown_) return;
+            if (recno == main_) {
+                LoadElement(recno);
+            } else {
+                Refresh();
+            }
+        });
     }
 }
 

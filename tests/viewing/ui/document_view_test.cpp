@@ -465,9 +465,11 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         view.browser()->RunScript("document.getElementById('go').click()");
         store::TElement child(app.store(), store::TableId::kMain);
         ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
+        const uint32_t made = child.RecNo();
         app.downloads().control().StartSession();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return child.SetRecNo(made) && child.GetStatusNumber() == 200; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "New page"; }, 20000))
-            << view.browser()->Title().toStdString();
+            << view.browser()->Title().toStdString() << " " << view.browser()->Url().toString().toStdString();
     }
     app.Close();
 }
