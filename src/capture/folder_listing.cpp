@@ -10,10 +10,12 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
+#include "viewing/content_builder.h"
 
 namespace quillop::capture {
 
 using store::CombineURL;
+using viewing::EscapeHtml;
 
 namespace {
 
@@ -113,19 +115,6 @@ std::string AddressPart(std::string_view name) {
     return out;
 }
 
-std::string Escape(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -296,29 +285,29 @@ std::string FolderPage(const std::string& title, const std::string& address, con
             e.kind == DirEntry::Kind::kLink ? CombineURL(address, AddressPart(e.name)) : CombineURL(base, part);
         std::string third;
         if (e.kind == DirEntry::Kind::kFolder) {
-            third = Escape(Msg("@Folder"));
+            third = EscapeHtml(Msg("@Folder"));
         } else if (e.kind == DirEntry::Kind::kLink && e.plain) {
-            third = Escape(Msg("@Link")) + " " + Escape(e.link_target);
+            third = EscapeHtml(Msg("@Link")) + " " + EscapeHtml(e.link_target);
         } else if (e.kind == DirEntry::Kind::kLink) {
-            third = "<A HREF=\"" + Escape(CombineURL(address, e.link_target)) + "\">" + Escape(Msg("@Link")) + "</A>";
+            third = "<A HREF=\"" + EscapeHtml(CombineURL(address, e.link_target)) + "\">" + EscapeHtml(Msg("@Link")) + "</A>";
         } else {
-            third = Escape(SizeText(e.size));
+            third = EscapeHtml(SizeText(e.size));
         }
         // An entry that is not to be followed has no link.
-        const std::string name = e.plain ? Escape(e.name) + " "
-                                         : "<A HREF=\"e" + Escape(target) + "\">" + Escape(e.name) + " </A>";
+        const std::string name = e.plain ? EscapeHtml(e.name) + " "
+                                         : "<A HREF=\"e" + EscapeHtml(target) + "\">" + EscapeHtml(e.name) + " </A>";
         rows.push_back(std::string("<!--") + letter + key + "-->" + "<td width=16><img src=\"" + picture +
                        "\"></td><td width=300>" + name + "</td><td>" + third + " </td><td>" +
-                       Escape(DateText(e.date)) + " </td></tr>");
+                       EscapeHtml(DateText(e.date)) + " </td></tr>");
     }
     std::sort(rows.begin(), rows.end(), [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
     if (newest != nullptr) *newest = rows.empty() ? now : latest;
-    std::string page = "<HTML><HEAD><TITLE>" + Escape(title) + "</TITLE>\r\n";
+    std::string page = "<HTML><HEAD><TITLE>" + EscapeHtml(title) + "</TITLE>\r\n";
     page += "<link href=\"http://styles.css/\" rel=\"stylesheet\" type=\"text/css\">\r\n</HEAD>\r\n<BODY>\r\n";
     page += "<table width=\"600\" border=\"0\" cellspacing=\"0\" cellpadding=\"10\"><tr><td>\r\n";
     page += "<table class=\"ftp\" width=\"600\" border=\"0\" cellspacing=\"0\" cellpadding=\"3\">\r\n";
     if (rows.empty()) {
-        page += Escape(Msg(ftp ? "@DossierFtp" : "@Folder")) + " " + Escape(Msg("@Vide")) + "\r\n";
+        page += EscapeHtml(Msg(ftp ? "@DossierFtp" : "@Folder")) + " " + EscapeHtml(Msg("@Vide")) + "\r\n";
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         page += (i % 2 == 0 ? "<tr bgcolor=\"#ECF6FE\">" : "<tr>") + rows[i] + "\r\n";

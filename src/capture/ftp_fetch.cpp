@@ -15,12 +15,14 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
+#include "viewing/content_builder.h"
 
 namespace quillop::capture {
 
 using store::TableId;
 using store::TElement;
 namespace flag = store::flag;
+using viewing::EscapeHtml;
 
 namespace {
 
@@ -28,18 +30,6 @@ constexpr size_t kMaxListing = size_t(16) << 20;
 constexpr double kSameDate = 0.001;  // days (86.4 s): a server date this close is not newer
 constexpr int64_t kListingAgeMs = 5 * 60 * 1000;  // a folder's listing stands for its files so long
 
-std::string Html(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 // The path as a part of a URL for curl.
 std::string UrlPath(std::string_view path) {
@@ -133,7 +123,7 @@ void FtpFetch::Start() {
     last_activity_ = Now();
     if (!SplitFtpAddress(url_, &address_)) {
         // Nothing is sent: a line break in a path would be a command.
-        Log("<br>" + Html(Msg("@UnsafeAddress")));
+        Log("<br>" + EscapeHtml(Msg("@UnsafeAddress")));
         QTimer::singleShot(0, this, [this] { Finish(status::kUnsafeAddress); });
         return;
     }
@@ -202,7 +192,7 @@ void FtpFetch::Issue(Request request, bool listing) {
             if (code != 221) last_reply_ = code;
         }
         // Replies as "<-", commands as "->"; the password is hidden by the loop.
-        Log("<br>" + Html(MaskPassword(line)));
+        Log("<br>" + EscapeHtml(MaskPassword(line)));
     };
     if (listing) {
         listing_.clear();
@@ -262,7 +252,7 @@ int FtpFetch::StatusOf(const Response& response) const {
 void FtpFetch::Listed(const Response& response) {
     const int status = StatusOf(response);
     if (response.curl_code != 0 || aborted_) {
-        if (aborted_) Log("<br><br>" + Html(Msg("@DownloadAborted")) + "<br>");
+        if (aborted_) Log("<br><br>" + EscapeHtml(Msg("@DownloadAborted")) + "<br>");
         Finish(status);
         return;
     }
@@ -273,7 +263,7 @@ void FtpFetch::Listed(const Response& response) {
     bool any = false;
     for (const std::string& l : lines) any = any || !l.empty();
     if (!any) {
-        Log("<br><br>" + Html(Msg("@EmptyFolder")) + "<br>");
+        Log("<br><br>" + EscapeHtml(Msg("@EmptyFolder")) + "<br>");
         outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
         return Finish(404);
     }
@@ -304,20 +294,20 @@ void FtpFetch::FileListed(const DirEntry& entry, int status) {
         if (e.GetLastModified() + kSameDate >= entry.date) {
             const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
             if (partial_size > 0) {
-                Log("<br><br>" + Html(Format(Msg("@ContinueDownloadFrom"), {SizeText(partial_size)})) + "<br>");
+                Log("<br><br>" + EscapeHtml(Format(Msg("@ContinueDownloadFrom"), {SizeText(partial_size)})) + "<br>");
                 expected_ = std::max<int64_t>(e.GetSize(), partial_size);
                 received_ = partial_size;
                 return Retrieve(partial_size);
             }
             if (!current.empty() && store_.fs().Exists(current)) {
-                Log("<br><br>" + Html(Msg("@NotModified")) + "<br>");
+                Log("<br><br>" + EscapeHtml(Msg("@NotModified")) + "<br>");
                 return Finish(status);
             }
             e.SetLastModified(entry.date);
             e.SetSize(entry.size);
-            Log("<br><br>" + Html(Msg("@NotOnDisk")) + "<br>");
+            Log("<br><br>" + EscapeHtml(Msg("@NotOnDisk")) + "<br>");
         } else {
-            Log("<br><br>" + Html(Msg("@FileModified")) + "<br>");
+            Log("<br><br>" + EscapeHtml(Msg("@FileModified")) + "<br>");
             e.SetBeforeLastModified(e.GetLastModified());
             e.SetBeforeSize(e.GetSize());
             e.SetLastModified(entry.date);
@@ -338,7 +328,7 @@ void FtpFetch::Retrieve(int64_t resume_from) {
     partial_fd_ = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (resume_from > 0 ? O_APPEND : O_TRUNC),
                          0600);
     if (partial_fd_ < 0) {
-        Log("<br>" + Html(Format(Msg("@CannotWriteFile"), {partial, std::strerror(errno)})));
+        Log("<br>" + EscapeHtml(Format(Msg("@CannotWriteFile"), {partial, std::strerror(errno)})));
         return Finish(status::kFileInUse);
     }
     Request get = BaseRequest();
@@ -357,13 +347,13 @@ void FtpFetch::Retrieved(const Response& response) {
     TElement e(store_, table_);
     if (response.curl_code != 0 || aborted_ || write_failed_ || !e.SetRecNo(recno_)) {
         // What came waits in the partial file for the next check.
-        Log("<br><br>" + Html(Msg(aborted_ ? "@DownloadAborted" : "@Incomplete")) + "<br>");
+        Log("<br><br>" + EscapeHtml(Msg(aborted_ ? "@DownloadAborted" : "@Incomplete")) + "<br>");
         return Finish(status);
     }
     FileSystem& fs = store_.fs();
     const std::string current = e.LocalFileName();
     const std::string partial = store::VersionFileName(current, 0);
-    Log("<br><br>" + Html(Msg("@DownloadFinished")) + "<br>");
+    Log("<br><br>" + EscapeHtml(Msg("@DownloadFinished")) + "<br>");
     e.SetDateDownLoaded(Now());
     if (table_ == TableId::kMain) e.SetRead(false);
     const std::string type = ContentTypeFromData(partial, url_, store::TypeForExtension(store::ExtensionOf(url_)));
@@ -412,14 +402,7 @@ void FtpFetch::Finish(int status) {
     }
     e.table().Commit();
     outcome_.complete = e.IsComplete() || aborted_;
-    if (table_ == TableId::kMain && in_error && e.GetStatus(flag::kAlarmIfError)) {
-        outcome_.alarm_error = true;
-        outcome_.alarm_changed = false;
-    }
-    if (table_ == TableId::kMain && outcome_.stored && !outcome_.alarm_error && e.GetStatus(flag::kAutoPrint) &&
-        store_.events().queue_action) {
-        store_.events().queue_action(recno_, "print");
-    }
+    NoteAlarmAndPrint(e, in_error, outcome_);
     done_(outcome_);
 }
 

@@ -89,6 +89,20 @@ bool DataAgreesWith(std::string_view head, const std::string& type) {
 
 }  // namespace
 
+void NoteAlarmAndPrint(TElement& e, bool failed, FetchOutcome& outcome) {
+    if (!e.IsInMain()) return;
+    if (failed && e.GetStatus(flag::kAlarmIfError)) {
+        outcome.alarm_error = true;
+        outcome.alarm_changed = false;
+    }
+    // A changed page that asks to be printed waits in the analysis queue
+    // for the desktop program.
+    const auto& queue_action = e.store().events().queue_action;
+    if (outcome.stored && !outcome.alarm_error && e.GetStatus(flag::kAutoPrint) && queue_action) {
+        queue_action(e.RecNo(), "print");
+    }
+}
+
 std::string ContentTypeFromData(const std::string& file, const std::string& address,
                                 const std::string& proposed) {
     std::ifstream in(file, std::ios::binary);
@@ -744,16 +758,7 @@ void HttpFetch::Finished(const Response& response) {
     e.table().Commit();
     outcome.status = status;
     outcome.complete = e.IsComplete() || aborted_;
-    if (table_ == TableId::kMain && (status < 200 || status > 399) && e.GetStatus(flag::kAlarmIfError)) {
-        outcome.alarm_error = true;
-        outcome.alarm_changed = false;
-    }
-    // A changed page that asks to be printed waits in the analysis queue
-    // for the desktop program.
-    if (table_ == TableId::kMain && outcome.stored && !outcome.alarm_error && e.GetStatus(flag::kAutoPrint) &&
-        store_.events().queue_action) {
-        store_.events().queue_action(recno_, "print");
-    }
+    NoteAlarmAndPrint(e, status < 200 || status > 399, outcome);
     if (status == 401 && CredentialRetry(e)) outcome.retry = true;
     if (done_) done_(outcome);
 }

@@ -75,6 +75,11 @@ std::string UserAgent(const TOptGene& options);
 // Whether the proxy serves `address` under the WithoutProxy rule.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);
 
+// The end of any document's transfer: a failure of a document that alarms
+// on errors becomes that alarm (and no other); a new version of a document
+// that asks to be printed is queued for printing. `e` is on the element.
+void NoteAlarmAndPrint(store::TElement& e, bool failed, FetchOutcome& outcome);
+
 class HttpFetch : public Fetch {
     Q_OBJECT
 public:

@@ -167,14 +167,7 @@ void LocalFetch::Start() {
     e.SetNextVerify(0);
     e.table().Commit();
     outcome.status = status;
-    if (table_ == TableId::kMain && in_error && e.GetStatus(flag::kAlarmIfError)) {
-        outcome.alarm_error = true;
-        outcome.alarm_changed = false;
-    }
-    if (table_ == TableId::kMain && outcome.stored && !outcome.alarm_error && e.GetStatus(flag::kAutoPrint) &&
-        store_.events().queue_action) {
-        store_.events().queue_action(recno_, "print");
-    }
+    NoteAlarmAndPrint(e, in_error, outcome);
     QTimer::singleShot(0, this, [this, outcome] { done_(outcome); });
 }
 
