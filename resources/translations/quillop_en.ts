@@ -1292,5 +1292,85 @@ Remember to erase the file afterwards.</translation>
         <source>@UnsafeAddress</source>
         <translation>The address holds a line break or a null character</translation>
     </message>
+    <message>
+        <source>@SearchFound01Time</source>
+        <translation>"%s" found %d time</translation>
+    </message>
+    <message>
+        <source>@SearchFoundNTimes</source>
+        <translation>"%s" found %d times</translation>
+    </message>
+    <message>
+        <source>@SearchNotFound</source>
+        <translation>"%s" not found</translation>
+    </message>
+    <message>
+        <source>@SearchCancelled</source>
+        <translation>"%s" found, search cancelled</translation>
+    </message>
+    <message>
+        <source>@Resultats</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>@RechercheDe</source>
+        <translation>Search of</translation>
+    </message>
+    <message>
+        <source>@SearchOccurrencesFound</source>
+        <translation>Occurrences: %d</translation>
+    </message>
+    <message>
+        <source>@NNewWords</source>
+        <translation>%d new words in the last update</translation>
+    </message>
+    <message>
+        <source>@SearchOf</source>
+        <translation>Search of</translation>
+    </message>
+    <message>
+        <source>@InCode</source>
+        <translation>(in code)</translation>
+    </message>
+    <message>
+        <source>@In</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>@Pages</source>
+        <translation>pages</translation>
+    </message>
+    <message>
+        <source>@Titles</source>
+        <translation>titles</translation>
+    </message>
+    <message>
+        <source>@Addresses</source>
+        <translation>addresses</translation>
+    </message>
+    <message>
+        <source>@Counting</source>
+        <translation>by counting the occurrences</translation>
+    </message>
+    <message>
+        <source>@NotCounting</source>
+        <translation>without counting the occurrences</translation>
+    </message>
+    <message>
+        <source>@Element</source>
+        <translation>element</translation>
+    </message>
+    <message>
+        <source>@Elements</source>
+        <translation>elements</translation>
+    </message>
+    <message>
+        <source>@Suspend</source>
+        <translation>Suspend</translation>
+    </message>
+    <message>
+        <source>@Continue</source>
+        <translation>Continue</translation>
+    </message>
 </context>
 </TS>

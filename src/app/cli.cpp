@@ -51,6 +51,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     AddCompareCommands(app, commands);
     AddCheckCommand(app, commands);
     AddServeCommands(app, commands);
+    AddSearchCommand(app, commands);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -25,5 +25,7 @@ void AddCompareCommands(CLI::App& app, Commands& commands);
 void AddCheckCommand(CLI::App& app, Commands& commands);
 // serve, open.
 void AddServeCommands(CLI::App& app, Commands& commands);
+// search.
+void AddSearchCommand(CLI::App& app, Commands& commands);
 
 }  // namespace quillop::cli

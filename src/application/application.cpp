@@ -1,5 +1,7 @@
 #include "application/application.h"
 
+#include "application/searches.h"
+
 #include <QString>
 #include <algorithm>
 #include <iterator>
@@ -143,6 +145,9 @@ Status Application::Start(const std::string& data_dir) {
     }
     hub_.KeepPlaceOf({&store_->main(), &store_->img()});
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
+    searches_ = std::make_unique<Searches>(*store_, *alarms_);
+    alarms_->check_search = [this](uint32_t recno) { searches_->CheckCondition(recno); };
+    alarms_->check_changed_words = [this](uint32_t recno) { searches_->CheckChangedWords(recno); };
     analyzer_ = std::make_unique<PageAnalyzer>(*this);
     // [General] Starting stays 1 until the first idle pass has run; from
     // now on the store is this version's.
@@ -440,6 +445,8 @@ Status Application::Close() {
     lookup_.reset();
     // Running transfers end here; their partial files stay for a resume.
     downloads_.reset();
+    // Searches stop; the alarm checks under way end and raise their alarms.
+    searches_->Finish();
     // Pages being read are applied while the store is still open.
     analyzer_->Finish();
     started_ = false;
@@ -450,6 +457,7 @@ Status Application::Close() {
     store_->settings_file().SetBool("State", "IsRunning", !store_->write_failure().empty());
     SaveAnalysisQueue();
     analyzer_.reset();
+    searches_.reset();
     alarms_.reset();
     const bool rebuild = store_->options().RebuildIndexes || repair_indexes_;
     hub_.KeepPlaceOf({});

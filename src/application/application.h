@@ -35,6 +35,7 @@ bool VersionOlder(std::string_view a, std::string_view b);
 
 class Downloads;
 class PageAnalyzer;
+class Searches;
 
 // An entry of the page-analysis queue: a number (the date that queued the
 // page) asks for an analysis; "print", "printsetup" or "printpreview" for
@@ -79,6 +80,8 @@ public:
     ChangeHub& hub() { return hub_; }
     IdleTasks& idle() { return idle_; }
     AlarmList& alarms() { return *alarms_; }
+    // The searches and the checks of conditional alarms.
+    Searches& searches() { return *searches_; }
     // The download side, made on first use once the store is open.
     Downloads& downloads();
     PageAnalyzer& analyzer() { return *analyzer_; }
@@ -136,6 +139,7 @@ private:
     QTimer analysis_timer_;
     QTimer connection_timer_;
     std::unique_ptr<AlarmList> alarms_;
+    std::unique_ptr<Searches> searches_;
     std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<PageAnalyzer> analyzer_;
     std::unique_ptr<viewing::StoredLookup> lookup_;

@@ -75,6 +75,11 @@ private:
 // P, LI and TD, do not count).
 std::string ShortenTextRuns(std::string_view html, int max_depth = kMaxNestingDepth, bool cut_text = true);
 
+// Reads the character reference whose "&" is at `at - 1` in text (outside
+// attributes) and appends what it stands for, as UTF-8, to `out`. Answers
+// the bytes it took after the "&", or 0 when the "&" is plain text.
+size_t ReadCharacterReference(std::string_view text, size_t at, std::string& out);
+
 // The character set named by a content type, a byte-order mark, or a META
 // element in the first bytes; empty when nothing names one.
 std::string DetectCharset(std::string_view bytes, std::string_view content_type);

@@ -123,6 +123,14 @@ size_t ReadReference(std::string_view s, size_t at, bool attribute, std::string&
     return 0;
 }
 
+}  // namespace
+
+size_t ReadCharacterReference(std::string_view text, size_t at, std::string& out) {
+    return ReadReference(text, at, false, out);
+}
+
+namespace {
+
 // Line ends as the parser's input stream gives them: CR LF and CR are LF.
 void NormaliseLineEnds(std::string& s, size_t from) {
     if (s.find('\r', from) == std::string::npos) return;
