@@ -13,7 +13,7 @@ packages=(
   libcurl4-openssl-dev libgumbo-dev libzip-dev qtkeychain-qt6-dev libcli11-dev libhttp-parser-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev
-  python3 python3-dbfread python3-pyftpdlib nginx-light wget wget2 httrack time wrk curl python3.11-doc
+  python3 python3-dbfread python3-pyftpdlib nginx-light wget wget2 httrack time wrk curl python3.11-doc ripgrep
   clang libclang-rt-14-dev
   # offscreen runs of the desktop program
   xvfb xauth fonts-dejavu-core imagemagick xdotool

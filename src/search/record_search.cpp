@@ -42,13 +42,20 @@ bool ValidUtf8(std::string_view s) {
 
 }  // namespace
 
-std::string DecodePage(std::string_view bytes, std::string_view content_type) {
-    const std::string charset = capture::DetectCharset(bytes, content_type);
-    if (charset.empty()) {
-        if (ValidUtf8(bytes)) return std::string(bytes);
-        return capture::ToUtf8(bytes, "windows-1252");
+void DecodePageInPlace(std::string& page, std::string_view content_type) {
+    const std::string charset = capture::DetectCharset(page, content_type);
+    if (charset == "utf-8" || charset == "utf8") {
+        if (page.compare(0, 3, "\xEF\xBB\xBF") == 0) page.erase(0, 3);
+        return;
     }
-    return capture::ToUtf8(bytes, charset);
+    if (charset.empty() && ValidUtf8(page)) return;
+    page = capture::ToUtf8(page, charset.empty() ? "windows-1252" : charset);
+}
+
+std::string DecodePage(std::string_view bytes, std::string_view content_type) {
+    std::string page(bytes);
+    DecodePageInPlace(page, content_type);
+    return page;
 }
 
 PreparedQuery PrepareQuery(std::string_view query, SearchMode mode) {
@@ -78,21 +85,22 @@ RecordInput PrepareRecord(store::TElement& e, const SearchOptions& options) {
     return in;
 }
 
-SearchableText BuildSearchableText(const RecordInput& input, FileSystem& fs) {
-    SearchableText t;
+void BuildSearchableText(const RecordInput& input, FileSystem& fs, SearchableText* t) {
+    t->page_is_html = false;
+    t->text.clear();
     if (!input.page_file.empty()) {
-        std::string bytes;
-        if (store::ReadWholeFile(fs, input.page_file, &bytes)) {
-            t.text = DecodePage(bytes, input.content_type);
-            t.page_is_html = input.page_is_html;
+        if (store::ReadWholeFile(fs, input.page_file, &t->text)) {
+            DecodePageInPlace(t->text, input.content_type);
+            t->page_is_html = input.page_is_html;
+        } else {
+            t->text.clear();
         }
     }
-    t.page_end = t.text.size();
-    t.text.reserve(t.text.size() + kPageEndMarker.size() + input.extra.size() + 2);
-    t.text += kPageEndMarker;
-    t.text += input.extra;
-    t.text += " x";
-    return t;
+    t->page_end = t->text.size();
+    t->text.reserve(t->text.size() + kPageEndMarker.size() + input.extra.size() + 2);
+    t->text += kPageEndMarker;
+    t->text += input.extra;
+    t->text += " x";
 }
 
 RecordVerdict SearchText(const SearchableText& text, const PreparedQuery& query, bool count_all) {

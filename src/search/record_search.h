@@ -63,8 +63,9 @@ struct SearchableText {
 
 // The searchable text of a record: the page read whole and decoded to
 // UTF-8 by its character set (a file that cannot be read gives no page
-// text), the marker, the extra texts, " x". Runs on any thread.
-SearchableText BuildSearchableText(const RecordInput& input, FileSystem& fs);
+// text), the marker, the extra texts, " x". Runs on any thread; `out`'s
+// buffer is used again.
+void BuildSearchableText(const RecordInput& input, FileSystem& fs, SearchableText* out);
 
 enum class LineKind { kFound, kNotFound, kCancelled };
 struct WordLine {
@@ -95,5 +96,6 @@ std::vector<std::string> VerdictLines(const PreparedQuery& query, const RecordVe
 // stays as it is when it is valid UTF-8 and is read as Windows-1252
 // otherwise.
 std::string DecodePage(std::string_view bytes, std::string_view content_type);
+void DecodePageInPlace(std::string& page, std::string_view content_type);
 
 }  // namespace quillop::search

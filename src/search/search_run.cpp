@@ -10,8 +10,11 @@
 namespace quillop::search {
 
 namespace {
-// Records handed to the worker ahead of the one it searches.
-constexpr size_t kAhead = 8;
+// Records handed to the worker ahead of those it has searched; more are
+// fed when fewer than half are left.
+constexpr size_t kAhead = 64;
+// The longest the worker searches before it posts what it found.
+constexpr int64_t kPostEveryMs = 50;
 }  // namespace
 
 // Lives in the run's thread: every member below is touched there only,
@@ -33,17 +36,25 @@ public:
     std::atomic<bool> paused{false};
 
 private:
+    // Searches the records waiting, one at a time, until none is left, the
+    // run is suspended or stopped, or it is time to post the verdicts.
     void Step() {
         scheduled_ = false;
-        if (run_.stop_ || paused || pending_.empty()) return;
-        const RecordInput input = std::move(pending_.front());
-        pending_.pop_front();
-        RecordVerdict verdict = SearchText(BuildSearchableText(input, fs_), query_, count_);
-        verdict.recno = input.recno;
-        if (run_.stop_) return;
+        std::vector<RecordVerdict> verdicts;
+        const int64_t start = MonotonicMs();
+        while (!pending_.empty() && !run_.stop_ && !paused) {
+            const RecordInput input = std::move(pending_.front());
+            pending_.pop_front();
+            BuildSearchableText(input, fs_, &text_);
+            RecordVerdict verdict = SearchText(text_, query_, count_);
+            verdict.recno = input.recno;
+            verdicts.push_back(std::move(verdict));
+            if (MonotonicMs() - start >= kPostEveryMs) break;
+        }
+        if (run_.stop_ || verdicts.empty()) return;
         SearchRun* run = &run_;
-        QMetaObject::invokeMethod(run_.context_.get(), [run, verdict = std::move(verdict)]() mutable {
-            run->Take(std::move(verdict));
+        QMetaObject::invokeMethod(run_.context_.get(), [run, verdicts = std::move(verdicts)]() mutable {
+            run->Take(std::move(verdicts));
         }, Qt::QueuedConnection);
         Kick();
     }
@@ -53,6 +64,7 @@ private:
     const PreparedQuery& query_;  // read only, while the run lives
     const bool count_;
     std::deque<RecordInput> pending_;
+    SearchableText text_;  // one buffer for every record
     bool scheduled_ = false;
 };
 
@@ -154,20 +166,22 @@ void SearchRun::Feed() {
                               Qt::QueuedConnection);
 }
 
-void SearchRun::Take(RecordVerdict verdict) {
-    if (stop_ || finished_) return;
-    ++done_;
-    last_ = verdict.recno;
-    const bool report = mode_ != RunMode::kInteractive || verdict.result;
-    if (verdict.result) ++results_;
-    if (report && on_result) on_result(verdict);
-    if (stop_) return;
-    if (on_progress) on_progress();
+void SearchRun::Take(std::vector<RecordVerdict> verdicts) {
+    for (const RecordVerdict& verdict : verdicts) {
+        if (stop_ || finished_) return;
+        ++done_;
+        last_ = verdict.recno;
+        const bool report = mode_ != RunMode::kInteractive || verdict.result;
+        if (verdict.result) ++results_;
+        if (report && on_result) on_result(verdict);
+        if (stop_) return;
+        if (on_progress) on_progress();
+    }
     if (done_ >= records_.size()) {
         Finish();
         return;
     }
-    Feed();
+    if (fed_ - done_ < kAhead / 2) Feed();
 }
 
 void SearchRun::Finish() {

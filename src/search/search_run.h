@@ -79,7 +79,7 @@ public:
 private:
     class Worker;
     void Feed();
-    void Take(RecordVerdict verdict);
+    void Take(std::vector<RecordVerdict> verdicts);
     void Finish();
 
     store::Store& store_;
