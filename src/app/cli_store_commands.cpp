@@ -11,6 +11,7 @@
 
 #include "app/cli_commands.h"
 #include "application/alarms.h"
+#include "search/query.h"
 #include "application/page_analyzer.h"
 #include "store/address_codec.h"
 #include "store/agents.h"
@@ -426,6 +427,14 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
             const auto eq = word.find('=');
             if (eq == std::string::npos || eq == 0) return Say(c, "not KEY=VALUE: " + word, kBadInput);
             const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+            if (key == "alarm-search") {
+                // Stored as the query, a comparison and a two-character
+                // number; a query alone asks for at least one occurrence.
+                const search::AlarmCondition condition = search::ParseAlarmCondition(value);
+                pairs.emplace_back(key, search::FormatAlarmCondition(condition.query, condition.comparison,
+                                                                     condition.count));
+                continue;
+            }
             pairs.emplace_back(key, key == "url" ? DecodeURL(value) : value);
         }
         return WithStore(c, [&](Application& a) {

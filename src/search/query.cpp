@@ -79,8 +79,14 @@ bool AlarmCondition::Holds(int total) const {
 AlarmCondition ParseAlarmCondition(std::string_view condition) {
     AlarmCondition c;
     const std::string_view trimmed = TrimRight(condition);
-    const size_t tail = trimmed.size() > 3 ? trimmed.size() - 3 : 0;
-    const size_t at = trimmed.find_first_of("><=", tail);
+    // The stored form ends with the comparison and two characters; a typed
+    // one may hold a longer number.
+    size_t at = trimmed.find_last_of("><=");
+    if (at != std::string_view::npos &&
+        (trimmed.substr(at + 1).find_first_not_of(" 0123456789") != std::string_view::npos ||
+         trimmed.substr(at + 1).find_first_of("0123456789") == std::string_view::npos)) {
+        at = std::string_view::npos;
+    }
     if (at == std::string_view::npos) {
         c.query = std::string(Trim(trimmed));
         return c;
@@ -91,7 +97,7 @@ AlarmCondition ParseAlarmCondition(std::string_view condition) {
                                         : Comparison::kMore;
     int n = 0;
     for (char ch : trimmed.substr(at + 1)) {
-        if (ch >= '0' && ch <= '9') n = n * 10 + (ch - '0');
+        if (ch >= '0' && ch <= '9') n = std::min(n * 10 + (ch - '0'), 1000000);
     }
     c.count = n;
     return c;

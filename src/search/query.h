@@ -44,9 +44,10 @@ struct AlarmCondition {
     bool Holds(int total) const;
 };
 
-// Reads a condition: a ">", "=" or "<" within its last three characters
-// ends the query and is followed by the number. A condition without one is
-// all query, and holds for more than 0 occurrences.
+// Reads a condition: its last ">", "=" or "<" ends the query when only a
+// number follows it (the stored form has two characters there). A
+// condition without one is all query, and holds for more than 0
+// occurrences.
 AlarmCondition ParseAlarmCondition(std::string_view condition);
 // The stored form. The number is kept within its two characters (0..99);
 // an empty query gives an empty condition.

@@ -56,6 +56,10 @@ TEST(Query, AlarmConditionsReadAndWriteTheirTwoCharacterNumber) {
     // Numbers above 99 stay within their two characters.
     EXPECT_EQ(FormatAlarmCondition("price", Comparison::kExactly, 150), "price=99");
     EXPECT_EQ(ParseAlarmCondition(FormatAlarmCondition("price", Comparison::kExactly, 150)).count, 99);
+    c = ParseAlarmCondition("price>150");
+    EXPECT_EQ(c.query, "price");
+    EXPECT_EQ(c.count, 150);
+    EXPECT_EQ(ParseAlarmCondition("a>b").query, "a>b");
     EXPECT_EQ(FormatAlarmCondition("  ", Comparison::kMore, 1), "");
 }
 

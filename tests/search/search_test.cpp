@@ -275,16 +275,19 @@ TEST_F(SearchTest, StoppingAndClosingDuringASearch) {
     const int threads_before = ThreadCount();
 
     SearchOptions o;
-    o.query = "amet";
+    o.query = "?met";  // a mask first: every character is a start to try
     search::SearchRun* run = app_.searches().StartInteractive(o, search::AgentsScope(st(), false));
+    // Suspended as soon as it has searched something, as a closed Results
+    // panel leaves it: the worker waits between two records.
+    run->on_progress = [&] { run->Suspend(); };
     run->Start();
-    ASSERT_TRUE(RunUntil([&] { return run->done() >= 2; }));
-    // Suspended, as a closed Results panel leaves it; a new search ends it.
-    run->Suspend();
+    ASSERT_TRUE(RunUntil([&] { return run->suspended(); }));
     const size_t done = run->done();
+    EXPECT_LT(done, run->total());
+    EXPECT_FALSE(run->finished());
+    // A new search ends it.
     search::SearchRun* second = app_.searches().StartInteractive(o, {});
     EXPECT_NE(second, nullptr);
-    EXPECT_LT(done, 60u);
 
     // The store closes while a third search is busy.
     search::SearchRun* third = app_.searches().StartInteractive(o, search::AgentsScope(st(), false));

@@ -181,6 +181,11 @@ TEST(Cli, ElementsAreAddedListedChangedAndMoved) {
         << r.out;
     ASSERT_EQ(RunCli(q + "set 5 scripts=0 notes='a note' alarm-search=price active=1").status, 0);
     r = RunCli(q + "show 'Pages and sites/Blogs/My blog'");
+    // A condition keeps its number within two characters.
+    EXPECT_NE(r.out.find("alarm search: price> 0\n"), std::string::npos) << r.out;
+    ASSERT_EQ(RunCli(q + "set 5 'alarm-search=+price -sold>150'").status, 0);
+    EXPECT_NE(RunCli(q + "show 5").out.find("alarm search: +price -sold>99\n"), std::string::npos);
+    r = RunCli(q + "show 'Pages and sites/Blogs/My blog'");
     EXPECT_NE(r.out.find("notes: a note\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("link depth: 2\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("versions kept: 3\n"), std::string::npos) << r.out;

@@ -31,11 +31,15 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTimer>
+#include <QCursor>
+#include <QToolTip>
+#include <QPointer>
 #include <QToolBar>
 #include <QUrl>
 #include <QWebEngineProfile>
 
 #include "application/alarms.h"
+#include "application/searches.h"
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
@@ -767,6 +771,27 @@ void MainWindow::BuildPanels() {
         }
     });
     connect(alarms_, &QListWidget::itemClicked, alarms_, &QListWidget::itemActivated);
+    // An alarm with a condition tells its occurrences when the mouse rests
+    // on it: its page is searched once per refresh of the list.
+    alarms_->setMouseTracking(true);
+    connect(alarms_, &QListWidget::itemEntered, this, [this](QListWidgetItem* item) {
+        const uint32_t recno = item->data(Qt::UserRole).toUInt();
+        TElement e(app_->store(), TableId::kMain);
+        if (item->data(Qt::UserRole + 1).toBool() || !e.SetRecNo(recno) || e.GetAlarmSearch().empty()) return;
+        item->setData(Qt::UserRole + 1, true);
+        QPointer<QListWidget> list = alarms_;
+        app_->searches().Hint(recno, [list, recno](const std::string& text) {
+            if (!list) return;
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem* it = list->item(i);
+                if (it->data(Qt::UserRole).toUInt() != recno) continue;
+                it->setToolTip(it->toolTip() + "\n" + Q(text));
+                if (list->itemAt(list->viewport()->mapFromGlobal(QCursor::pos())) == it) {
+                    QToolTip::showText(QCursor::pos(), it->toolTip(), list);
+                }
+            }
+        });
+    });
     // The alarms list is read again once a burst of changes is over.
     alarms_timer_.setSingleShot(true);
     alarms_timer_.setInterval(200);

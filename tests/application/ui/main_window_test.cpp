@@ -312,6 +312,19 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     EXPECT_EQ(window.tree()->CurrentRecord(), page);
     EXPECT_TRUE(window.application()->alarms().recnos().empty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 0; }));
+
+    // An alarm with a condition: raised when its page holds the words, and
+    // its hint tells the occurrences.
+    e.SetRecNo(page);
+    e.SetContentType("text/html");
+    e.SetAlarmSearch("+price> 1");
+    st.main().Commit();
+    quillop::testing::WriteFile(e.LocalFileName(), "<p>price, price</p>");
+    window.application()->alarms().RaiseAlarm(page, AlarmMode::kChanged);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->count() == 1; }));
+    emit list->itemEntered(list->item(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0)->toolTip().contains("Occurrences: 2"); }));
+    EXPECT_TRUE(list->item(0)->toolTip().contains("\"price\" found 2 times"));
     window.close();
 }
 
