@@ -229,7 +229,7 @@ TEST_F(SearchTest, AlarmConditionsDecideWhetherTheAlarmIsRaised) {
     }
 }
 
-TEST_F(SearchTest, TheHintTellsTheOccurrences) {
+TEST_F(SearchTest, TheHintTellsTheOccurrencesAndThePreviewTheNewWords) {
     const uint32_t r = Page("http://hint.test/", "price price");
     TElement e(st(), TableId::kMain);
     e.SetRecNo(r);
@@ -239,6 +239,14 @@ TEST_F(SearchTest, TheHintTellsTheOccurrences) {
     app_.searches().Hint(r, [&](const std::string& text) { hint = text; });
     ASSERT_TRUE(RunUntil([&] { return !hint.empty(); }));
     EXPECT_EQ(hint, "Occurrences: 2\n\"price\" found 2 times");
+
+    // The options dialog's preview of the words the last update brought.
+    WriteFile(store::VersionFileName(e.LocalFileName(), 2), "price");
+    search::NewWords preview;
+    app_.searches().PreviewNewWords(r, [&](const search::NewWords& w) { preview = w; });
+    ASSERT_TRUE(RunUntil([&] { return preview.count >= 0; }));
+    EXPECT_EQ(preview.count, 1);
+    EXPECT_EQ(preview.text, "price ");
 }
 
 TEST(NewWords, CountsTheWordsTheCurrentCopyGained) {
