@@ -1372,5 +1372,81 @@ Remember to erase the file afterwards.</translation>
         <source>@Continue</source>
         <translation>Continue</translation>
     </message>
+    <message>
+        <source>@PleaseStopDownloads</source>
+        <translation>Please finish the current downloads before packing.</translation>
+    </message>
+    <message>
+        <source>@ConfirmPack</source>
+        <translation>You are about to compact the database.
+This operation removes the images, scripts etc which are no longer useful,
+and empties the recycle bin.</translation>
+    </message>
+    <message>
+        <source>@PackingDB</source>
+        <translation>Packing of the database</translation>
+    </message>
+    <message>
+        <source>@DeletingUnusedAttachedFiles</source>
+        <translation>Deletion of unused attached files</translation>
+    </message>
+    <message>
+        <source>@Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>@TooMuchFilesInDir</source>
+        <translation>The agent %s has %d documents</translation>
+    </message>
+    <message>
+        <source>@TooMuchImgsInDir</source>
+        <translation>The agent %s has %d attached files</translation>
+    </message>
+    <message>
+        <source>@TooMuchFilesEnd</source>
+        <translation>These folders are on a FAT file system, which holds at most 32768 files in a folder and slows down well before. Move these agents to a disk with another file system (ext4, NTFS...) or split them into several agents.</translation>
+    </message>
+    <message>
+        <source>@CleaningTrash</source>
+        <translation>Emptying recycle bin</translation>
+    </message>
+    <message>
+        <source>@CleaningImg</source>
+        <translation>Deleting useless attached files</translation>
+    </message>
+    <message>
+        <source>@MainDocuments</source>
+        <translation>Main documents</translation>
+    </message>
+    <message>
+        <source>@AttachedFiles</source>
+        <translation>Attached files</translation>
+    </message>
+    <message>
+        <source>@AskRebuildStructure</source>
+        <translation>This operation will reproduce the structure of the server starting with the selected page,
+by moving the pages of the same site found in all of the agents.
+If these pages contain pages of other sites, they will be moved too.
+To return to the preceeding structure, you will have replace the elements manually.
+Do you want to carry out the reorganization? </translation>
+    </message>
+    <message>
+        <source>@AbortCurrentOperation</source>
+        <translation>Are you sure you want to abort
+the current operation?</translation>
+    </message>
+    <message>
+        <source>@PackCancelled</source>
+        <translation>Packing was stopped; the store is as it was before the copy.</translation>
+    </message>
+    <message>
+        <source>@AskRestore</source>
+        <translation>Do you want to restore the selected elements?
+They will be placed in %s</translation>
+    </message>
+    <message>
+        <source>@AlertTrash</source>
+        <translation>The recycle bin is emptied when packing</translation>
+    </message>
 </context>
 </TS>

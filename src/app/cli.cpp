@@ -52,6 +52,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     AddCheckCommand(app, commands);
     AddServeCommands(app, commands);
     AddSearchCommand(app, commands);
+    AddUpkeepCommands(app, commands);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

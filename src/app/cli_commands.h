@@ -27,5 +27,7 @@ void AddCheckCommand(CLI::App& app, Commands& commands);
 void AddServeCommands(CLI::App& app, Commands& commands);
 // search.
 void AddSearchCommand(CLI::App& app, Commands& commands);
+// trash, pack, rebuild-structure.
+void AddUpkeepCommands(CLI::App& app, Commands& commands);
 
 }  // namespace quillop::cli

@@ -40,6 +40,7 @@ public:
     void End() override {
         if (shown_ && last_ >= 0) err_ << "\r" << title_ << " 100%\n";
     }
+    bool Cancelled() override { return Interrupted(); }
 
 private:
     std::ostream& err_;
@@ -161,7 +162,8 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
     int status = Interrupted() ? kInterrupted : body(app);
     // One clear message when the store could not be written: what was
     // committed before stands.
-    if (!app.store().write_failure().empty()) {
+    // (A command that packs the store has closed it already.)
+    if (app.started() && !app.store().write_failure().empty()) {
         Say(c, "the work stopped: " + app.store().write_failure(), kProblems);
         if (status == kOk) status = kProblems;
     }

@@ -3,6 +3,7 @@
 #include "application/searches.h"
 
 #include <QString>
+#include <array>
 #include <algorithm>
 #include <iterator>
 
@@ -249,6 +250,21 @@ Status Application::CheckStoreFiles() {
         for (const auto& [from, to] : back) {
             fs.Rename(path(from), data_dir_ + store::CanonicalName(to));
         }
+    } else {
+        // Packing stopped while it renamed the tables to their O-names: a
+        // table found only under its O-name goes back.
+        const std::array<StoreFile, 4> pairs[] = {
+            {StoreFile::kOldMainDbf, StoreFile::kOldMainSmt, StoreFile::kMainDbf, StoreFile::kMainSmt},
+            {StoreFile::kOldImgDbf, StoreFile::kOldImgSmt, StoreFile::kImgDbf, StoreFile::kImgSmt}};
+        for (const auto& [old_dbf, old_smt, dbf, smt] : pairs) {
+            if (!fs.Exists(path(old_dbf)) || fs.Exists(path(dbf))) continue;
+            ui_.ShowInfo(Msg("@PackAborted"));
+            pack_at_exit_ = true;
+            fs.Rename(path(old_dbf), data_dir_ + store::CanonicalName(dbf));
+            if (fs.Exists(path(old_smt)) && !fs.Exists(path(smt))) {
+                fs.Rename(path(old_smt), data_dir_ + store::CanonicalName(smt));
+            }
+        }
     }
     const std::string agent = Msg("@DefaultAgentName");
     const bool main_dbf = fs.Exists(path(StoreFile::kMainDbf));
@@ -433,9 +449,13 @@ void Application::SaveAnalysisQueue() {
     ini.Save(fs, path);
 }
 
-Status Application::Close() {
+bool Application::transfers_running() const {
+    return downloads_ != nullptr && downloads_->manager().running() > 0;
+}
+
+Status Application::Close(bool keep_lock) {
     if (!started_) {
-        Unlock();
+        if (!keep_lock) Unlock();
         return Status::Ok();
     }
     analysis_timer_.stop();
@@ -489,7 +509,7 @@ Status Application::Close() {
         s = store::BuildMissingIndexes(ctx);
         if (result.ok() && !s.ok()) result = s;
     }
-    Unlock();
+    if (!keep_lock) Unlock();
     return result;
 }
 

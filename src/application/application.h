@@ -60,8 +60,12 @@ public:
     // The work of the first idle pass: agents, analysis queue, alarms. The
     // desktop program runs it from the event loop; quillop-cli at once.
     void FirstIdlePass();
-    // The closing sequence; the store is left consistent and unlocked.
-    Status Close();
+    // The closing sequence; the store is left consistent and unlocked, or
+    // still locked with `keep_lock` (work on the closed files follows, such
+    // as packing; `ReleaseLock` ends it).
+    Status Close(bool keep_lock = false);
+    void ReleaseLock() { Unlock(); }
+    const std::string& data_dir() const { return data_dir_; }
     // Asks the closing sequence to repair the store once its tables are
     // closed: the tables are copied without their damaged records (as after
     // an abnormal end) when `records`, and every index is built again.
@@ -84,6 +88,8 @@ public:
     Searches& searches() { return *searches_; }
     // The download side, made on first use once the store is open.
     Downloads& downloads();
+    // Whether a transfer is under way (no download side made yet: none).
+    bool transfers_running() const;
     PageAnalyzer& analyzer() { return *analyzer_; }
     // The stored-document lookup (with its address lists) and the proxies
     // that serve the store, made on first use once the store is open.
@@ -98,6 +104,8 @@ public:
     // line never does.
     void set_download_on_opening(bool allowed) { download_on_opening_ = allowed; }
     UserInterface& ui() { return ui_; }
+    // Where long work of the session reports (may be null).
+    ProgressReporter* progress() { return progress_; }
 
     // The main timers, started by the first idle pass and stopped at close:
     // every 300 ms one idle pass and the page-analysis queue; every 5 s the

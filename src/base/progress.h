@@ -1,5 +1,6 @@
-// Progress of long store work (index building, verification, packing),
-// shown by whoever runs it: a window, a terminal line, or nothing.
+// Progress of long store work (index building, verification, packing,
+// archives), shown by whoever runs it: a window, a terminal line, or
+// nothing; and the user's wish to stop it.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,11 @@ public:
     // `done` of `total` units of the whole work.
     virtual void Update(uint64_t done, uint64_t total) = 0;
     virtual void End() = 0;
+    // The item being worked on (a name, a file), under the title.
+    virtual void Item(const std::string& /*text*/) {}
+    // Whether the user asked to stop: work that can stop looks at it
+    // between two steps.
+    virtual bool Cancelled() { return false; }
 };
 
 }  // namespace quillop

@@ -8,6 +8,9 @@
 
 namespace quillop {
 
+// The code of a Status for work the user stopped (not an engine error).
+constexpr int kCancelled = 2001;
+
 class Status {
 public:
     Status() = default;

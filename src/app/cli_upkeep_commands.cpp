@@ -1,0 +1,122 @@
+// quillop-cli trash, pack and rebuild-structure: the recycle bin, packing
+// and the rebuild of a site's folders.
+#include <memory>
+
+#include "app/cli_commands.h"
+#include "base/text.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include "store/texts.h"
+#include "upkeep/packing.h"
+#include "upkeep/recycle_bin.h"
+#include "upkeep/server_structure.h"
+
+namespace quillop::cli {
+
+namespace {
+
+using store::TableId;
+using store::TElement;
+
+void Then(CLI::App* sub, Commands& commands, std::function<int()> work) {
+    sub->callback([&commands, work] { commands.action = work; });
+}
+
+void AddTrash(CLI::App& app, Commands& cmds) {
+    Context& c = cmds.context;
+    auto* trash = app.add_subcommand("trash", "The recycle bin: deleted elements, until packing");
+    trash->require_subcommand(1);
+    Then(trash->add_subcommand("list", "The deleted elements, by agent"), cmds, [&c] {
+        return WithStore(c, [&c](Application& a) {
+            TElement e(a.store(), TableId::kMain);
+            for (uint32_t r : upkeep::DeletedElements(a.store())) {
+                if (!e.SetRecNo(r)) continue;
+                c.out << r << "  " << store::KindName(e.GetKind()) << "  " << Shown(std::string(TrimRight(e.GetName())));
+                const std::string url = e.GetURL();
+                if (!url.empty()) c.out << "  " << Shown(url);
+                c.out << "\n";
+            }
+            return kOk;
+        });
+    });
+    auto numbers = std::make_shared<std::vector<uint32_t>>();
+    auto into = std::make_shared<std::string>();
+    auto* recover = trash->add_subcommand("recover", "Bring deleted elements back, each alone, under an element");
+    recover->add_option("N", *numbers, "The deleted elements' numbers (trash list)")->required();
+    recover->add_option("--into", *into, "Where they go: an agent, a folder or a document")->required();
+    Then(recover, cmds, [&c, numbers, into] {
+        return WithStore(c, [&](Application& a) {
+            auto target = store::ResolveElement(a.store(), *into);
+            if (!target.ok()) return Fail(c, target.status());
+            const std::vector<uint32_t> deleted = upkeep::DeletedElements(a.store());
+            for (uint32_t n : *numbers) {
+                if (std::find(deleted.begin(), deleted.end(), n) == deleted.end()) {
+                    return Say(c, "element " + std::to_string(n) + " is not in the recycle bin", kBadInput);
+                }
+            }
+            auto done = upkeep::Recover(a.store(), *numbers, *target);
+            if (!done.ok()) return Fail(c, done.status());
+            c.out << *done << " recovered\n";
+            return kOk;
+        });
+    });
+}
+
+void AddPack(CLI::App& app, Commands& cmds) {
+    Context& c = cmds.context;
+    auto* pack = app.add_subcommand(
+        "pack",
+        "Pack the store: empty the recycle bin, remove duplicate, unused and lost files,\n"
+        "repair the tree and copy the tables afresh (the indexes are built at the next start)");
+    Then(pack, cmds, [&c] {
+        return WithStore(c, [&c](Application& a) {
+            if (a.ui().AskUser(Msg("@ConfirmPack"), Buttons::kOkCancel, Answer::kNo) != Answer::kYes) return kProblems;
+            auto report = upkeep::Pack(a, a.progress());
+            if (!report.ok()) {
+                if (report.status().code() == kCancelled) return Say(c, report.status().message(), kInterrupted);
+                return Fail(c, report.status(), kProblems);
+            }
+            const upkeep::PackReport& r = *report;
+            c.out << "duplicate attached files: " << r.duplicate_attached << "\n"
+                  << "elements moved up to an existing parent: " << r.moved_up << "\n"
+                  << "agent records without their agent file: " << r.agents_removed << "\n"
+                  << "unused attached files: " << r.unused_attached << " (moved to their page's agent: "
+                  << r.attached_moved << ")\n"
+                  << "lost files: " << r.lost_files << "\n"
+                  << "records kept: " << r.main_records << " elements, " << r.img_records << " attached files\n";
+            for (const std::string& w : r.warnings) c.err << w << "\n";
+            return kOk;
+        });
+    });
+}
+
+void AddRebuildStructure(CLI::App& app, Commands& cmds) {
+    Context& c = cmds.context;
+    auto id = std::make_shared<std::string>();
+    auto* rebuild = app.add_subcommand(
+        "rebuild-structure", "Move the documents of a page's site below it, in folders that follow their addresses");
+    rebuild->add_option("ID", *id, "The page")->required();
+    Then(rebuild, cmds, [&c, id] {
+        return WithStore(c, [&](Application& a) {
+            auto r = store::ResolveElement(a.store(), *id);
+            if (!r.ok()) return Fail(c, r.status());
+            if (a.ui().AskUser(Msg("@AskRebuildStructure"), Buttons::kOkCancel, Answer::kNo) != Answer::kYes) {
+                return kProblems;
+            }
+            auto moved = upkeep::RebuildServerStructure(a.store(), *r);
+            if (!moved.ok()) return Fail(c, moved.status());
+            c.out << *moved << " moved\n";
+            return kOk;
+        });
+    });
+}
+
+}  // namespace
+
+void AddUpkeepCommands(CLI::App& app, Commands& cmds) {
+    AddTrash(app, cmds);
+    AddPack(app, cmds);
+    AddRebuildStructure(app, cmds);
+}
+
+}  // namespace quillop::cli

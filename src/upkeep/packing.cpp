@@ -1,0 +1,541 @@
+#include "upkeep/packing.h"
+
+#include <sys/stat.h>
+#include <sys/statfs.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "application/application.h"
+#include "base/clock.h"
+#include "base/progress.h"
+#include "base/text.h"
+#include "store/address_codec.h"
+#include "store/agents.h"
+#include "store/element.h"
+#include "store/ini_file.h"
+#include "store/settings.h"
+#include "store/store.h"
+#include "store/store_paths.h"
+#include "store/store_tables.h"
+#include "store/texts.h"
+#include "upkeep/record_copy.h"
+#include "xbase/errors.h"
+#include "xbase/table.h"
+
+namespace quillop::upkeep {
+
+namespace {
+
+using store::StoreFile;
+using store::TableId;
+using store::TElement;
+
+Status Cancelled() { return Status::Error(kCancelled, Msg("@PackCancelled")); }
+
+// The whole work as one gauge: each phase adds its share as it goes.
+class Gauge {
+public:
+    Gauge(ProgressReporter* p, uint64_t total) : p_(p), total_(std::max<uint64_t>(total, 1)) {}
+    void Phase(const std::string& title) {
+        if (p_) p_->Begin(title, "");
+    }
+    void Item(const std::string& text) {
+        if (p_) p_->Item(text);
+    }
+    void Step(uint64_t n = 1) {
+        done_ = std::min(done_ + n, total_);
+        if (p_ && (++calls_ % 64 == 0 || done_ == total_)) p_->Update(done_, total_);
+    }
+    bool cancelled() const { return p_ != nullptr && p_->Cancelled(); }
+    void End() {
+        if (p_) p_->End();
+    }
+
+private:
+    ProgressReporter* p_;
+    uint64_t total_, done_ = 0, calls_ = 0;
+};
+
+// Attached files with an address met again: only the last of each run in
+// the address order (the highest record number) stays.
+size_t RemoveDuplicateAttached(store::Store& st, Gauge& gauge) {
+    store::FerrixTable& img = st.img();
+    img.SetOrder(store::tag::kURL);
+    std::vector<std::pair<std::string, uint32_t>> run;
+    std::vector<uint32_t> doomed;
+    auto close_run = [&] {
+        // Equal tag keys may still differ beyond 150 bytes.
+        std::map<std::string, uint32_t> last;
+        for (const auto& [address, r] : run) {
+            auto [it, fresh] = last.emplace(address, r);
+            if (!fresh) {
+                doomed.push_back(std::min(it->second, r));
+                it->second = std::max(it->second, r);
+            }
+        }
+        run.clear();
+    };
+    TElement e(st, TableId::kImg);
+    std::string key_of_run;
+    for (Status s = img.GoTop(); s.ok() && !img.Eof(); s = img.Skip(1)) {
+        gauge.Step();
+        const std::string key = Lower(img.GetTrimString(store::fld::kURL));
+        if (key.empty()) continue;
+        if (key != key_of_run) {
+            close_run();
+            key_of_run = key;
+        }
+        run.emplace_back(Lower(e.GetURL()), img.RecNo());
+    }
+    close_run();
+    for (uint32_t r : doomed) {
+        if (img.GoToRecord(r)) img.Delete();
+    }
+    return doomed.size();
+}
+
+struct TreeRepair {
+    size_t moved_up = 0, agents_removed = 0;
+};
+
+// Every element hangs from a parent that exists: a missing parent's
+// children (with their subtrees) move up one level, as long as needed; an
+// agent record without its agent file goes.
+TreeRepair RepairTree(store::Store& st, Gauge& gauge) {
+    TreeRepair report;
+    store::FerrixTable& main = st.main();
+    if (main.GoToRecord(1)) {
+        if (!main.GetTrimString(store::fld::kPath).empty() || !main.GetTrimString(store::fld::kChildsPath).empty()) {
+            main.ReplaceString(store::fld::kPath, "");
+            main.ReplaceString(store::fld::kChildsPath, "");
+            main.Commit();
+        }
+    }
+    struct Node {
+        uint32_t recno;
+        std::string path, childs, name;
+        bool gone = false;
+    };
+    std::vector<Node> nodes;
+    main.SetOrder(store::tag::kPath);
+    TElement e(st, TableId::kMain);
+    for (Status s = main.GoTop(); s.ok() && !main.Eof(); s = main.Skip(1)) {
+        gauge.Step();
+        if (main.RecNo() == 1) continue;
+        nodes.push_back({main.RecNo(), main.GetTrimString(store::fld::kPath),
+                         main.GetTrimString(store::fld::kChildsPath), main.GetTrimString(store::fld::kName)});
+    }
+    // A relocation that only adds a slash becomes the address.
+    for (const Node& n : nodes) {
+        if (!e.SetRecNo(n.recno) || !e.HasLocation()) continue;
+        const std::string location = e.GetLocation();
+        if (location == e.GetURL() + "/") e.SetLocation(location);
+    }
+    std::vector<std::string> original;
+    for (const Node& n : nodes) original.push_back(n.path);
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::set<std::string> lines;
+        for (const Node& n : nodes) {
+            if (!n.gone && !n.childs.empty()) lines.insert(n.path + n.childs);
+        }
+        for (Node& n : nodes) {
+            if (n.gone) continue;
+            if (n.path.empty()) {
+                // An agent: it needs its agent file.
+                if (n.name.empty() || !st.fs().Exists(FindCaseless(st.fs(), st.data_dir(), n.name + ".qlp"))) {
+                    n.gone = true;
+                    ++report.agents_removed;
+                    changed = true;
+                }
+                continue;
+            }
+            if (lines.count(n.path) > 0) continue;
+            // No parent: this record and everything below its Path move up.
+            const std::string p = n.path;
+            const size_t cut = p.size() >= 3 ? p.size() - 3 : 0;
+            for (Node& m : nodes) {
+                if (m.gone || !StartsWith(m.path, p)) continue;
+                m.path.erase(cut, p.size() - cut);
+                ++report.moved_up;
+            }
+            changed = true;
+            break;
+        }
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        const Node& n = nodes[i];
+        if (!e.SetRecNo(n.recno)) continue;
+        if (n.gone) {
+            main.Delete();
+            continue;
+        }
+        if (n.path == original[i]) continue;
+        const bool document = e.GetKind() == store::ElementKind::kAddress;
+        const std::string before = document ? e.LocalFileName() : std::string();
+        e.SetPath(n.path);
+        main.Commit();
+        if (!before.empty() && e.SetRecNo(n.recno)) {
+            const std::string after = e.LocalFileName();
+            if (!after.empty() && after != before) store::RenameVersionFiles(st.fs(), before, after);
+        }
+    }
+    return report;
+}
+
+// A stored document of a good answer whose file is gone is fetched again.
+void RescheduleMissingFiles(store::Store& st, Gauge& gauge) {
+    const double now = Now();
+    for (TableId id : {TableId::kMain, TableId::kImg}) {
+        store::FerrixTable& t = st.table(id);
+        TElement e(st, id);
+        std::vector<uint32_t> again;
+        t.SetOrder(0);
+        for (Status s = t.GoTop(); s.ok() && !t.Eof(); s = t.Skip(1)) {
+            gauge.Step();
+            if (t.Deleted() || !e.GetActive()) continue;
+            if (id == TableId::kMain && e.GetKind() != store::ElementKind::kAddress) continue;
+            const int status = e.GetStatusNumber();
+            if (status < 200 || status > 399) continue;
+            const std::string file = e.LocalFileName();
+            if (file.empty() || st.fs().Exists(file)) continue;
+            if (id == TableId::kMain && e.GetURL().find("??") != std::string::npos) continue;
+            again.push_back(t.RecNo());
+        }
+        for (uint32_t r : again) {
+            if (!e.SetRecNo(r)) continue;
+            e.SetNextVerify(now);
+            if (id == TableId::kMain) {
+                e.SetRead(true);
+            } else {
+                e.SetParChged(true);
+            }
+            t.Commit();
+        }
+    }
+}
+
+struct UnusedReport {
+    size_t removed = 0, moved = 0;
+};
+
+// Attached files nothing uses any more go; one whose page lives in another
+// agent moves there.
+UnusedReport RemoveUnusedAttached(store::Store& st, Gauge& gauge) {
+    UnusedReport report;
+    store::FerrixTable& img = st.img();
+    TElement e(st, TableId::kImg);
+    TElement page(st, TableId::kMain);
+    const double now = Now();
+    std::vector<uint32_t> records;
+    img.SetOrder(0);
+    for (Status s = img.GoTop(); s.ok() && !img.Eof(); s = img.Skip(1)) {
+        if (!img.Deleted() && img.GetString(store::fld::kActive) == "T") records.push_back(img.RecNo());
+    }
+    for (uint32_t r : records) {
+        gauge.Step();
+        if (!e.SetRecNo(r)) continue;
+        const std::string address = e.GetURL();
+        const std::string agent = e.GetPath();
+        bool unused = false;
+        if (e.GetSize() == 0 && e.GetLastModified() != 0) {
+            unused = true;
+        } else if (e.GetStatusNumber() > 399 || e.GetStatusNumber() == -7) {
+            unused = true;
+        } else if (TrimRight(e.GetName()).empty() || address.empty() || st.agents().ByCode(agent) == nullptr ||
+                   StartsWith(Lower(e.GetContentType()), "text/html")) {
+            unused = true;
+        } else if (!e.HasLocation()) {
+            unused = e.GetDateDownLoaded() < now - 30;
+        } else {
+            const std::string location = e.GetLocation();
+            const std::string head = Lower(location.substr(0, 7));
+            if (head != "http://" && head != "file://" && !StartsWith(Lower(location), "https://")) {
+                unused = true;
+            } else if (page.FindURL(DecodeURL(location)) && !page.table().Deleted()) {
+                const std::string page_agent = page.GetPath().substr(0, 3);
+                if (!page_agent.empty() && page_agent != agent && st.agents().ByCode(page_agent) != nullptr &&
+                    e.SetRecNo(r)) {
+                    const std::string before = e.LocalFileName();
+                    e.SetPath(page_agent);
+                    img.Commit();
+                    const std::string after = e.LocalFileName();
+                    if (!before.empty() && !after.empty()) store::RenameVersionFiles(st.fs(), before, after);
+                    ++report.moved;
+                }
+            } else if (e.SetRecNo(r)) {
+                e.SetLocation("");
+            }
+        }
+        if (!unused || !e.SetRecNo(r)) continue;
+        // The mark first: a file left behind is only a lost file.
+        const std::string file = e.LocalFileName();
+        img.Delete();
+        if (!file.empty()) st.fs().Remove(file);
+        ++report.removed;
+    }
+    return report;
+}
+
+bool OnFatFileSystem(const std::string& dir) {
+    struct statfs info {};
+    if (::statfs(dir.c_str(), &info) != 0) return false;
+    constexpr long kMsdos = 0x4d44, kExfat = 0x2011BAB0;
+    return info.f_type == kMsdos || info.f_type == kExfat;
+}
+
+// The record name a stored file stands for: its name without extension or
+// version suffix, in lower case; empty when it is not of the store's
+// pattern.
+std::string RecordNameOf(const std::string& file) {
+    if (!IsStoreFileName(file)) return {};
+    return Lower(file.substr(0, 8));
+}
+
+struct LostReport {
+    size_t removed = 0;
+    std::vector<std::string> warnings;
+};
+
+// Files of the agents' folders that no live record uses.
+LostReport RemoveLostFiles(store::Store& st, Gauge& gauge) {
+    LostReport report;
+    std::map<std::string, std::set<std::string>> documents;  // agent code -> names
+    std::set<std::string> attached;
+    {
+        store::FerrixTable& main = st.main();
+        main.SetOrder(0);
+        for (Status s = main.GoTop(); s.ok() && !main.Eof(); s = main.Skip(1)) {
+            if (main.Deleted()) continue;
+            const std::string sv = Lower(main.GetTrimString(store::fld::kSvFileName));
+            if (!sv.empty()) documents[main.GetTrimString(store::fld::kPath).substr(0, 3)].insert(sv);
+        }
+        store::FerrixTable& img = st.img();
+        img.SetOrder(0);
+        for (Status s = img.GoTop(); s.ok() && !img.Eof(); s = img.Skip(1)) {
+            if (img.Deleted()) continue;
+            const std::string sv = Lower(img.GetTrimString(store::fld::kSvFileName));
+            if (!sv.empty()) attached.insert(sv);
+        }
+    }
+    std::vector<std::string> lost;
+    for (const store::AgentEntry& agent : st.agents().entries()) {
+        gauge.Item(Msg("@Agent") + " " + agent.name);
+        const std::pair<std::string, bool> folders[] = {{agent.files_dir, true}, {agent.imgs_dir, false}};
+        for (const auto& [dir, is_documents] : folders) {
+            if (dir.empty() || Lower(dir).find(is_documents ? "/files/" : "/img/") == std::string::npos) continue;
+            const std::vector<std::string> entries = st.fs().List(dir);
+            for (const std::string& name : entries) {
+                gauge.Step();
+                const std::string path = dir + name;
+                struct stat info {};
+                // Regular files only, never through a link.
+                if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+                const std::string record = RecordNameOf(name);
+                if (record.empty()) continue;
+                const bool used = is_documents ? documents[agent.code].count(record) > 0 : attached.count(record) > 0;
+                if (!used) lost.push_back(path);
+            }
+            if (entries.size() > 30000 && OnFatFileSystem(dir)) {
+                report.warnings.push_back(Format(Msg(is_documents ? "@TooMuchFilesInDir" : "@TooMuchImgsInDir"),
+                                                 {agent.name, std::to_string(entries.size())}));
+            }
+        }
+    }
+    for (const std::string& path : lost) {
+        if (st.fs().Remove(path).ok()) ++report.removed;
+    }
+    if (!report.warnings.empty()) report.warnings.push_back(Msg("@TooMuchFilesEnd"));
+    return report;
+}
+
+// The black list without its deleted entries; its index is built at the
+// next start.
+Status PackBlackList(FileSystem& fs, const std::string& dir) {
+    const std::string path = store::StorePath(fs, dir, StoreFile::kBlackListDbf);
+    if (!fs.Exists(path)) return Status::Ok();
+    xbase::Table t(&fs);
+    Status s = t.Open(path, xbase::Access::kExclusive);
+    if (!s.ok()) return s;
+    s = t.Pack();
+    Status closed = t.Close();
+    return s.ok() ? closed : s;
+}
+
+// Copies `from` (MAIN or IMG of any layout) into the fresh table at `to`.
+Status CopyTable(FileSystem& fs, const std::string& from, const std::string& to, bool main,
+                 const CopyRules& rules, Gauge& gauge, size_t* copied) {
+    xbase::Table old(&fs), fresh(&fs);
+    Status s = old.Open(from, xbase::Access::kExclusive);
+    if (!s.ok()) return s;
+    s = fresh.Open(to, xbase::Access::kExclusive);
+    if (!s.ok()) {
+        old.Close();
+        return s;
+    }
+    const SourceLayout layout = LayoutOf(old);
+    for (s = old.GoTop(); s.ok() && !old.Eof(); s = old.Skip(1)) {
+        gauge.Step();
+        if (gauge.cancelled()) {
+            s = Cancelled();
+            break;
+        }
+        auto added = main ? CopyMainRecord(old, layout, fresh, rules) : CopyImgRecord(old, layout, fresh, rules);
+        if (!added.ok()) {
+            s = added.status();
+            break;
+        }
+        if (*added) ++*copied;
+    }
+    Status a = fresh.Close();
+    Status b = old.Close();
+    if (!s.ok()) return s;
+    return a.ok() ? b : a;
+}
+
+}  // namespace
+
+bool IsStoreFileName(const std::string& name) {
+    if (name.size() < 8) return false;
+    for (size_t i = 0; i < 8; ++i) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) return false;
+    }
+    size_t i = 8;
+    if (name.compare(i, 2, " (") == 0) {
+        size_t j = i + 2;
+        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
+        if (j == i + 2 || j >= name.size() || name[j] != ')') return false;
+        i = j + 1;
+    }
+    if (i == name.size()) return true;
+    if (name[i] != '.' || i + 1 == name.size()) return false;
+    for (size_t j = i + 1; j < name.size(); ++j) {
+        if (!std::isalnum(static_cast<unsigned char>(name[j]))) return false;
+    }
+    return true;
+}
+
+Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
+    if (!app.started()) return Status::Error(xbase::kErrOpen, "the store is not open");
+    if (app.transfers_running()) return Status::Error(xbase::kErrLocked, Msg("@PleaseStopDownloads"));
+    store::Store& st = app.store();
+    FileSystem& fs = st.fs();
+    const std::string dir = app.data_dir();
+    PackReport report;
+    const uint64_t main_count = std::max<uint32_t>(st.main().RecCount(), 1);
+    const uint64_t img_count = std::max<uint32_t>(st.img().RecCount(), 1);
+    Gauge gauge(progress, 3 * main_count + 4 * img_count + 100 * st.agents().entries().size());
+    gauge.Phase(Msg("@PackingDB"));
+
+    report.duplicate_attached = RemoveDuplicateAttached(st, gauge);
+    if (gauge.cancelled()) return Cancelled();
+    const TreeRepair tree = RepairTree(st, gauge);
+    report.moved_up = tree.moved_up;
+    report.agents_removed = tree.agents_removed;
+    if (gauge.cancelled()) return Cancelled();
+    RescheduleMissingFiles(st, gauge);
+    gauge.Phase(Msg("@DeletingUnusedAttachedFiles"));
+    const UnusedReport unused = RemoveUnusedAttached(st, gauge);
+    report.unused_attached = unused.removed;
+    report.attached_moved = unused.moved;
+    if (gauge.cancelled()) return Cancelled();
+    gauge.Phase(Msg("@PackingDB"));
+    LostReport lost = RemoveLostFiles(st, gauge);
+    report.lost_files = lost.removed;
+    report.warnings = std::move(lost.warnings);
+    if (gauge.cancelled()) return Cancelled();
+
+    const TOptGene& o = st.options();
+    CopyRules rules;
+    rules.keep_messages_main = o.KeepCommForMain;
+    rules.keep_messages_img = o.KeepCommForImg;
+    rules.delay_between_downloads = o.DelayBetweenDownloads;
+    st.options().ToCompact = false;
+    // The tables close; the lock stays until the new ones are in place.
+    Status s = app.Close(true);
+    if (!s.ok()) {
+        app.ReleaseLock();
+        return s;
+    }
+    s = PackBlackList(fs, dir);
+
+    // The copy: live tables to their O-names, fresh tables in their place.
+    auto path = [&](StoreFile f) { return store::StorePath(fs, dir, f); };
+    auto named = [&](StoreFile f) { return JoinPath(dir, store::CanonicalName(f)); };
+    for (StoreFile f : {StoreFile::kOldMainDbf, StoreFile::kOldMainSmt, StoreFile::kOldMainNsx, StoreFile::kOldImgDbf,
+                        StoreFile::kOldImgSmt, StoreFile::kOldImgNsx}) {
+        fs.Remove(path(f));
+    }
+    const std::pair<StoreFile, StoreFile> renames[] = {{StoreFile::kMainDbf, StoreFile::kOldMainDbf},
+                                                       {StoreFile::kMainSmt, StoreFile::kOldMainSmt},
+                                                       {StoreFile::kImgDbf, StoreFile::kOldImgDbf},
+                                                       {StoreFile::kImgSmt, StoreFile::kOldImgSmt}};
+    auto put_back = [&] {
+        for (StoreFile f : {StoreFile::kMainDbf, StoreFile::kMainSmt, StoreFile::kImgDbf, StoreFile::kImgSmt,
+                            StoreFile::kMainNsx, StoreFile::kImgNsx}) {
+            fs.Remove(path(f));
+        }
+        for (const auto& [live, old] : renames) {
+            if (fs.Exists(path(old))) fs.Rename(path(old), named(live));
+        }
+    };
+    fs.Remove(path(StoreFile::kMainNsx));
+    fs.Remove(path(StoreFile::kImgNsx));
+    for (const auto& [live, old] : renames) {
+        if (!fs.Exists(path(live))) continue;
+        gauge.Item(store::CanonicalName(old));
+        s = fs.Rename(path(live), named(old));
+        if (!s.ok()) {
+            put_back();
+            app.ReleaseLock();
+            return s;
+        }
+    }
+    store::StoreContext ctx;
+    ctx.fs = &fs;
+    ctx.data_dir = dir;
+    s = store::CreateMissingTables(ctx);
+    gauge.Phase(Msg("@CleaningTrash"));
+    if (s.ok()) {
+        s = CopyTable(fs, path(StoreFile::kOldMainDbf), path(StoreFile::kMainDbf), true, rules, gauge,
+                      &report.main_records);
+    }
+    gauge.Phase(Msg("@CleaningImg"));
+    if (s.ok() && fs.Exists(path(StoreFile::kOldImgDbf))) {
+        s = CopyTable(fs, path(StoreFile::kOldImgDbf), path(StoreFile::kImgDbf), false, rules, gauge,
+                      &report.img_records);
+    }
+    if (!s.ok()) {
+        // Nothing is lost: the tables go back as they were.
+        put_back();
+        gauge.End();
+        app.ReleaseLock();
+        return s;
+    }
+    // Done: the O-files become the OLD files, the last copy of the store
+    // as it was before packing. The first rename ends the O-file set.
+    const std::pair<StoreFile, const char*> olds[] = {{StoreFile::kOldMainDbf, "OLDMAIN.DBF"},
+                                                      {StoreFile::kOldMainSmt, "OLDMAIN.smt"},
+                                                      {StoreFile::kOldImgDbf, "OLDIMG.DBF"},
+                                                      {StoreFile::kOldImgSmt, "OLDIMG.smt"}};
+    for (const auto& [from, to] : olds) {
+        gauge.Item(to);
+        const std::string target = FindCaseless(fs, dir, to);
+        fs.Remove(target);
+        if (fs.Exists(path(from))) fs.Rename(path(from), JoinPath(dir, to));
+    }
+    IniFile ini;
+    const std::string ini_path = dir + kSettingsFileName;
+    ini.Load(fs, ini_path);
+    ini.SetBool("General", "ToCompact", false);
+    ini.SetBool("General", "ToIndex", false);
+    ini.Set("General", "Version", kProductToken);
+    ini.Save(fs, ini_path);
+    gauge.End();
+    app.ReleaseLock();
+    return report;
+}
+
+}  // namespace quillop::upkeep
