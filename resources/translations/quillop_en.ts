@@ -1448,5 +1448,89 @@ They will be placed in %s</translation>
         <source>@AlertTrash</source>
         <translation>The recycle bin is emptied when packing</translation>
     </message>
+    <message>
+        <source>@SaveZip</source>
+        <translation>Save data to an archive</translation>
+    </message>
+    <message>
+        <source>@LoadZip</source>
+        <translation>Import data from an archive</translation>
+    </message>
+    <message>
+        <source>@LoadZipFilter</source>
+        <translation>Qlz files|*.qlz</translation>
+    </message>
+    <message>
+        <source>@NumOfElements</source>
+        <translation>%d elements</translation>
+    </message>
+    <message>
+        <source>@NewerElements</source>
+        <translation>%d new</translation>
+    </message>
+    <message>
+        <source>@NumOfAttached</source>
+        <translation>%d attached</translation>
+    </message>
+    <message>
+        <source>@NewerAttached</source>
+        <translation>%d newer attached</translation>
+    </message>
+    <message>
+        <source>@Importing</source>
+        <translation>Importing %s</translation>
+    </message>
+    <message>
+        <source>@Uncompressing</source>
+        <translation>Uncompressing</translation>
+    </message>
+    <message>
+        <source>@ImportedOn</source>
+        <translation>Imported on %s</translation>
+    </message>
+    <message>
+        <source>@ImportingAttached</source>
+        <translation>Importing attached file %s</translation>
+    </message>
+    <message>
+        <source>@Exporting</source>
+        <translation>Exporting...Preparing the documents list...</translation>
+    </message>
+    <message>
+        <source>@ExportingAttached</source>
+        <translation>Exporting attached files...</translation>
+    </message>
+    <message>
+        <source>@FileNofM</source>
+        <translation>File %1d of %2d</translation>
+    </message>
+    <message>
+        <source>@ZippingData</source>
+        <translation>Exporting...Zipping the data...</translation>
+    </message>
+    <message>
+        <source>@NumberOfFilesToExport</source>
+        <translation>Number of file to export: %d</translation>
+    </message>
+    <message>
+        <source>@EstimatedSize</source>
+        <translation>Estimated size: %s</translation>
+    </message>
+    <message>
+        <source>@AbortExport</source>
+        <translation>Do you want to abort the running operation?</translation>
+    </message>
+    <message>
+        <source>@NDocumentToExport</source>
+        <translation>%d documents to be exported, and their attached files</translation>
+    </message>
+    <message>
+        <source>@WarningBigIndex</source>
+        <translation>Warning: an index containing too many links will be slow to open</translation>
+    </message>
+    <message>
+        <source>@InterrompreExport</source>
+        <translation>Do you want to abort the export in progress?</translation>
+    </message>
 </context>
 </TS>

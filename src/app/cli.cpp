@@ -53,6 +53,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     AddServeCommands(app, commands);
     AddSearchCommand(app, commands);
     AddUpkeepCommands(app, commands);
+    AddExchangeCommands(app, commands);
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     try {

@@ -29,5 +29,7 @@ void AddServeCommands(CLI::App& app, Commands& commands);
 void AddSearchCommand(CLI::App& app, Commands& commands);
 // trash, pack, rebuild-structure.
 void AddUpkeepCommands(CLI::App& app, Commands& commands);
+// export, import.
+void AddExchangeCommands(CLI::App& app, Commands& commands);
 
 }  // namespace quillop::cli

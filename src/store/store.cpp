@@ -16,6 +16,39 @@ Store::~Store() {
     if (open_) Close();
 }
 
+Status Store::ReplaceBlackList(const std::string& dbf, const std::string& nsx) {
+    StoreContext ctx;
+    ctx.fs = fs_;
+    ctx.data_dir = data_dir_;
+    const std::string live_dbf = StorePath(*fs_, data_dir_, StoreFile::kBlackListDbf);
+    const std::string live_nsx = StorePath(*fs_, data_dir_, StoreFile::kBlackListNsx);
+    const std::string kept_dbf = live_dbf + ".kept", kept_nsx = live_nsx + ".kept";
+    Status s = tables_.blacklist.Close();
+    if (!s.ok()) return s;
+    fs_->Remove(kept_dbf);
+    fs_->Remove(kept_nsx);
+    s = fs_->Rename(live_dbf, kept_dbf);
+    if (s.ok() && fs_->Exists(live_nsx)) s = fs_->Rename(live_nsx, kept_nsx);
+    if (s.ok()) s = fs_->Rename(dbf, live_dbf);
+    if (s.ok() && fs_->Exists(nsx)) s = fs_->Rename(nsx, live_nsx);
+    if (s.ok()) s = OpenStoreTable(ctx, TableKind::kBlackList, tables_.blacklist);
+    if (!s.ok()) {
+        // The old list comes back.
+        tables_.blacklist.Close();
+        fs_->Remove(live_dbf);
+        fs_->Remove(live_nsx);
+        fs_->Rename(kept_dbf, live_dbf);
+        if (fs_->Exists(kept_nsx)) fs_->Rename(kept_nsx, live_nsx);
+        OpenStoreTable(ctx, TableKind::kBlackList, tables_.blacklist);
+        black_list_->Invalidate();
+        return s;
+    }
+    fs_->Remove(kept_dbf);
+    fs_->Remove(kept_nsx);
+    black_list_->Invalidate();
+    return Status::Ok();
+}
+
 Status Store::Open(const std::string& data_dir, SecretStore* secrets,
                    ProgressReporter* progress) {
     data_dir_ = data_dir;

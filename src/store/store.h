@@ -67,6 +67,10 @@ public:
     FerrixTable& img() { return tables_.img; }
     xbase::Table& blacklist() { return tables_.blacklist; }
     BlackList& black_list() { return *black_list_; }
+    // Puts the black list table at `dbf` (with its index `nsx`, which may be
+    // missing) in the place of the store's own. The old files are kept
+    // aside until the new table has opened, and come back when it does not.
+    Status ReplaceBlackList(const std::string& dbf, const std::string& nsx);
     FerrixTable& table(TableId id) { return id == TableId::kMain ? tables_.main : tables_.img; }
     // Damage found and mended while opening (indexes rebuilt...).
     const std::vector<std::string>& repairs() const { return repairs_; }

@@ -1,5 +1,7 @@
 #include "store/store_paths.h"
 
+#include <cctype>
+
 #include <algorithm>
 
 #include <fcntl.h>
@@ -439,6 +441,26 @@ std::string SafeFileName(std::string_view name) {
 bool IsUsableName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find('/') == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+bool IsStoreFileName(std::string_view name) {
+    if (name.size() < 8) return false;
+    for (size_t i = 0; i < 8; ++i) {
+        if (!std::isalpha(static_cast<unsigned char>(name[i]))) return false;
+    }
+    size_t i = 8;
+    if (name.compare(i, 2, " (") == 0) {
+        size_t j = i + 2;
+        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
+        if (j == i + 2 || j >= name.size() || name[j] != ')') return false;
+        i = j + 1;
+    }
+    if (i == name.size()) return true;
+    if (name[i] != '.' || i + 1 == name.size()) return false;
+    for (size_t j = i + 1; j < name.size(); ++j) {
+        if (!std::isalnum(static_cast<unsigned char>(name[j]))) return false;
+    }
+    return true;
 }
 
 Result<std::string> SafeJoin(const std::string& dir, std::string_view name) {

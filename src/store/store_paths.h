@@ -108,6 +108,10 @@ std::string SafeFileName(std::string_view name);
 // A name that can stand as one entry of a folder: not empty, not "." or
 // "..", without "/" or NUL.
 bool IsUsableName(std::string_view name);
+// Whether `name` is a stored file's name of the store's own form: 8
+// letters (any case), an optional version " (n)", an optional extension of
+// letters and digits.
+bool IsStoreFileName(std::string_view name);
 // `dir` joined with `name`; refused (kErrFieldValue) when the name is not
 // usable, so that the path never leaves `dir`.
 Result<std::string> SafeJoin(const std::string& dir, std::string_view name);

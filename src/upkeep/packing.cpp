@@ -290,7 +290,7 @@ bool OnFatFileSystem(const std::string& dir) {
 // version suffix, in lower case; empty when it is not of the store's
 // pattern.
 std::string RecordNameOf(const std::string& file) {
-    if (!IsStoreFileName(file)) return {};
+    if (!store::IsStoreFileName(file)) return {};
     return Lower(file.substr(0, 8));
 }
 
@@ -396,26 +396,6 @@ Status CopyTable(FileSystem& fs, const std::string& from, const std::string& to,
 }
 
 }  // namespace
-
-bool IsStoreFileName(const std::string& name) {
-    if (name.size() < 8) return false;
-    for (size_t i = 0; i < 8; ++i) {
-        if (!std::isalpha(static_cast<unsigned char>(name[i]))) return false;
-    }
-    size_t i = 8;
-    if (name.compare(i, 2, " (") == 0) {
-        size_t j = i + 2;
-        while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
-        if (j == i + 2 || j >= name.size() || name[j] != ')') return false;
-        i = j + 1;
-    }
-    if (i == name.size()) return true;
-    if (name[i] != '.' || i + 1 == name.size()) return false;
-    for (size_t j = i + 1; j < name.size(); ++j) {
-        if (!std::isalnum(static_cast<unsigned char>(name[j]))) return false;
-    }
-    return true;
-}
 
 Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
     if (!app.started()) return Status::Error(xbase::kErrOpen, "the store is not open");

@@ -46,8 +46,4 @@ struct PackReport {
 // tables are put back and the application is closed.
 Result<PackReport> Pack(Application& app, ProgressReporter* progress);
 
-// Whether `name` is a file name of the store's own pattern: 8 letters, an
-// optional version " (n)", an optional extension.
-bool IsStoreFileName(const std::string& name);
-
 }  // namespace quillop::upkeep

@@ -153,11 +153,11 @@ TEST_F(UpkeepTest, TheServerStructureFollowsTheAddresses) {
 
 TEST(StoreFileNames, OnlyTheStoresOwnPattern) {
     for (const char* name : {"abcdefgh", "abcdefgh.html", "ABCDEFGH (3).html", "abcdefgh (12)"}) {
-        EXPECT_TRUE(upkeep::IsStoreFileName(name)) << name;
+        EXPECT_TRUE(store::IsStoreFileName(name)) << name;
     }
     for (const char* name : {"notes.txt", "abcdefg.html", "abcdefgh1.html", "abcdefgh (x).html", "abcdefgh.",
                              "../abcdefgh.html", "abcdefgh.ht ml"}) {
-        EXPECT_FALSE(upkeep::IsStoreFileName(name)) << name;
+        EXPECT_FALSE(store::IsStoreFileName(name)) << name;
     }
 }
 

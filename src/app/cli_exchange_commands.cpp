@@ -1,0 +1,132 @@
+// quillop-cli export and import: exchange archives, the program's backup
+// and restore.
+#include <memory>
+
+#include "app/cli_commands.h"
+#include "base/text.h"
+#include "exchange/backup.h"
+#include "store/agents.h"
+#include "store/element_commands.h"
+#include "store/texts.h"
+
+namespace quillop::cli {
+
+namespace {
+
+struct ExportArgs {
+    bool all = false, files = false, attached = false, versions = false, only_missing = false, keep_passwords = false;
+    int volume_mb = 2048, level = 3, max_kb = -1;
+    std::vector<std::string> ids;
+    std::string file;
+};
+
+struct ImportArgs {
+    std::string file, into;
+    std::vector<std::string> agents;
+    bool black_list = false, list = false;
+};
+
+}  // namespace
+
+void AddExchangeCommands(CLI::App& app, Commands& cmds) {
+    Context& c = cmds.context;
+    auto ea = std::make_shared<ExportArgs>();
+    auto* exp = app.add_subcommand("export", "Write the store, or elements with their contents, into an archive (.qlz)");
+    exp->add_flag("--all", ea->all, "The whole store, with its black list");
+    exp->add_option("ID", ea->ids, "The elements (with everything below them)");
+    exp->add_flag("--files", ea->files, "Also the downloaded files (else only the elements' settings)");
+    exp->add_flag("--attached", ea->attached, "Also the attached files");
+    exp->add_flag("--versions", ea->versions, "Also the previous versions of the files");
+    exp->add_flag("--only-missing", ea->only_missing, "Only the files of documents no longer online");
+    exp->add_option("--max-kb", ea->max_kb, "Leave out files larger than this (KB)")->check(CLI::Range(0, 2048));
+    exp->add_flag("--keep-passwords", ea->keep_passwords, "Keep the user names and passwords of addresses");
+    exp->add_option("--volume-size", ea->volume_mb, "Cut the archive into volumes of this size (MB, default 2048)")
+        ->check(CLI::Range(1, 2048));
+    exp->add_option("--level", ea->level, "Compression: 1 fastest, 2 normal, 3 maximum (default)")
+        ->check(CLI::Range(1, 3));
+    exp->add_option("-o,--output", ea->file, "The archive (default: Quillop.qlz in Documents/Quillop)");
+    exp->callback([&cmds, &c, ea] {
+        cmds.action = [&c, ea] {
+            if (ea->all == !ea->ids.empty()) return Say(c, "name the elements to export, or give --all", kBadInput);
+            return WithStore(c, [&](Application& a) {
+                exchange::ExportSettings s;
+                s.Load(a.store().settings_file());
+                s.export_all = ea->all;
+                s.also_files = ea->files;
+                s.attached = ea->attached;
+                s.previous_versions = ea->versions;
+                s.only_404 = ea->only_missing;
+                s.ignore_larger = ea->max_kb >= 0;
+                if (ea->max_kb >= 0) s.ignore_larger_kb = ea->max_kb;
+                s.hide_passwords = !ea->keep_passwords;
+                s.max_file_size_mb = ea->volume_mb;
+                s.compression_level = ea->level;
+                std::vector<uint32_t> selection;
+                if (!ea->all) {
+                    auto target = Elements(a.store(), ea->ids);
+                    if (!target.ok()) return Fail(c, target.status());
+                    for (int32_t r : *target) selection.push_back(static_cast<uint32_t>(r));
+                }
+                const std::string archive = ea->file.empty() ? exchange::DefaultArchivePath() : ea->file;
+                auto report = exchange::ExportArchive(a, s, selection, archive, a.progress());
+                if (!report.ok()) {
+                    if (report.status().code() == kCancelled) return Say(c, "interrupted; no archive written", kInterrupted);
+                    return Fail(c, report.status(), kProblems);
+                }
+                s.save_to = archive;
+                s.Save(a.store().settings_file());
+                c.out << report->elements << " elements, " << report->attached << " attached files, " << report->files
+                      << " files\n";
+                for (const std::string& v : report->volumes) c.out << v << "\n";
+                return kOk;
+            });
+        };
+    });
+
+    auto ia = std::make_shared<ImportArgs>();
+    auto* imp = app.add_subcommand("import", "Add an archive's elements to the store, under a new folder");
+    imp->add_option("FILE", ia->file, "The archive (its first volume)")->required();
+    imp->add_option("--into", ia->into, "Where the new folder goes (default: the first agent)");
+    imp->add_option("--agents", ia->agents, "Only these agents of the archive (their codes, see --list)")
+        ->delimiter(',');
+    imp->add_flag("--black-list", ia->black_list, "Replace the store's black list by the archive's");
+    imp->add_flag("--list", ia->list, "Only tell what the archive holds");
+    imp->callback([&cmds, &c, ia] {
+        cmds.action = [&c, ia] {
+            return WithStore(c, [&](Application& a) {
+                auto content = exchange::ReadArchiveContent(a, ia->file);
+                if (!content.ok()) return Fail(c, content.status(), kProblems);
+                if (ia->list) {
+                    c.out << Format(Msg("@NumOfElements"), {std::to_string(content->elements)}) << ", "
+                          << Format(Msg("@NewerElements"), {std::to_string(content->new_elements)}) << "\n"
+                          << Format(Msg("@NumOfAttached"), {std::to_string(content->attached)}) << ", "
+                          << Format(Msg("@NewerAttached"), {std::to_string(content->new_attached)}) << "\n";
+                    if (content->has_black_list) c.out << "black list\n";
+                    for (const auto& agent : content->agents) c.out << agent.code << "  " << Shown(agent.name) << "\n";
+                    return kOk;
+                }
+                uint32_t place = 0;
+                if (!ia->into.empty()) {
+                    auto r = store::ResolveElement(a.store(), ia->into);
+                    if (!r.ok()) return Fail(c, r.status());
+                    place = *r;
+                } else if (!a.store().agents().entries().empty()) {
+                    place = a.store().agents().OuvreAgent(a.store().agents().entries().front().name);
+                }
+                exchange::ImportOptions o;
+                o.agents = ia->agents;
+                o.black_list = ia->black_list;
+                o.relocations = true;
+                auto report = exchange::ImportArchive(a, ia->file, place, o, a.progress());
+                if (!report.ok()) return Fail(c, report.status(), kProblems);
+                c.out << report->elements << " elements, " << report->attached << " attached files, " << report->files
+                      << " files imported into element " << report->folder << "\n";
+                if (report->skipped > 0) c.out << report->skipped << " malformed elements left out\n";
+                if (ia->black_list) c.out << (report->black_list_replaced ? "black list replaced\n" : "black list kept\n");
+                return kOk;
+            });
+        };
+    });
+}
+
+}  // namespace quillop::cli

@@ -1,0 +1,183 @@
+#include "exchange/archive.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "base/text.h"
+#include "exchange/zip_volumes.h"
+
+namespace quillop::exchange {
+
+namespace {
+
+constexpr int kArchiveError = 3001;
+
+Status ZipError(const std::string& what, zip_error_t* error) {
+    return Status::Error(kArchiveError, what + ": " + zip_error_strerror(error));
+}
+
+// Files that compress no further.
+bool AlreadyCompressed(const std::string& name) {
+    const std::string lower = Lower(name);
+    for (const char* ext : {".jpg", ".gif", ".zip", ".exe", ".avi", ".mp3"}) {
+        if (EndsWith(lower, ext)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Result<std::unique_ptr<ArchiveWriter>> ArchiveWriter::Create(const std::string& path, uint64_t volume_size,
+                                                             int level) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = NewVolumeSource(path, volume_size, &error);
+    if (source == nullptr) {
+        Status s = ZipError(path, &error);
+        zip_error_fini(&error);
+        return s;
+    }
+    zip_t* zip = zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (zip == nullptr) {
+        zip_source_free(source);
+        Status s = ZipError(path, &error);
+        zip_error_fini(&error);
+        return s;
+    }
+    zip_error_fini(&error);
+    std::unique_ptr<ArchiveWriter> w(new ArchiveWriter());
+    w->zip_ = zip;
+    w->level_ = std::clamp(level, 1, 3);
+    return w;
+}
+
+ArchiveWriter::~ArchiveWriter() {
+    if (zip_ != nullptr) zip_discard(zip_);
+}
+
+bool ArchiveWriter::Has(const std::string& entry) const {
+    return std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
+}
+
+bool ArchiveWriter::AddFile(const std::string& entry, const std::string& file) {
+    if (Has(entry)) return false;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    ::close(fd);
+    zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
+    if (source == nullptr) return false;
+    const zip_int64_t index = zip_file_add(zip_, entry.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        return false;
+    }
+    const bool store = level_ < 3 && AlreadyCompressed(entry);
+    const zip_uint32_t flags = level_ == 1 ? 1 : level_ == 2 ? 6 : 9;
+    zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, flags);
+    entries_.push_back(entry);
+    return true;
+}
+
+Status ArchiveWriter::Write(const std::function<void(double)>& progress, const std::function<bool()>& cancelled) {
+    progress_ = progress;
+    cancelled_ = cancelled;
+    zip_register_progress_callback_with_state(
+        zip_, 0.01,
+        [](zip_t*, double done, void* self) {
+            auto* w = static_cast<ArchiveWriter*>(self);
+            if (w->progress_) w->progress_(done);
+        },
+        nullptr, this);
+    zip_register_cancel_callback_with_state(
+        zip_,
+        [](zip_t*, void* self) {
+            auto* w = static_cast<ArchiveWriter*>(self);
+            return w->cancelled_ && w->cancelled_() ? 1 : 0;
+        },
+        nullptr, this);
+    if (zip_close(zip_) == 0) {
+        zip_ = nullptr;
+        return Status::Ok();
+    }
+    const bool was_cancelled = zip_error_code_zip(zip_get_error(zip_)) == ZIP_ER_CANCELLED;
+    Status s = was_cancelled ? Status::Error(kCancelled, "cancelled") : ZipError("the archive", zip_get_error(zip_));
+    zip_discard(zip_);
+    zip_ = nullptr;
+    return s;
+}
+
+Result<std::unique_ptr<ArchiveReader>> ArchiveReader::Open(const std::string& path) {
+    zip_error_t error;
+    zip_error_init(&error);
+    if (ExistingVolumes(path).empty()) return Status::Error(kArchiveError, path + ": no such archive");
+    zip_source_t* source = NewVolumeSource(path, 0, &error);
+    zip_t* zip = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (zip == nullptr) {
+        if (source != nullptr) zip_source_free(source);
+        Status s = ZipError(path, &error);
+        zip_error_fini(&error);
+        return s;
+    }
+    zip_error_fini(&error);
+    std::unique_ptr<ArchiveReader> r(new ArchiveReader());
+    r->zip_ = zip;
+    const zip_int64_t n = zip_get_num_entries(zip, 0);
+    for (zip_int64_t i = 0; i < n; ++i) {
+        const char* name = zip_get_name(zip, static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+        r->entries_.push_back(name == nullptr ? std::string() : name);
+    }
+    return r;
+}
+
+ArchiveReader::~ArchiveReader() {
+    if (zip_ != nullptr) zip_discard(zip_);
+}
+
+bool ArchiveReader::Has(const std::string& entry) const {
+    return std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
+}
+
+Status ArchiveReader::Extract(const std::string& entry, const std::string& target) {
+    const zip_int64_t index = zip_name_locate(zip_, entry.c_str(), ZIP_FL_ENC_GUESS);
+    if (index < 0) return Status::Error(kArchiveError, entry + ": not in the archive");
+    zip_file_t* in = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
+    if (in == nullptr) return ZipError(entry, zip_get_error(zip_));
+    const std::string temp = target + ".part";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        zip_fclose(in);
+        return Status::Error(kArchiveError, temp + ": cannot be written");
+    }
+    char buffer[65536];
+    Status s;
+    for (;;) {
+        const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
+        if (n < 0) {
+            s = ZipError(entry, zip_file_get_error(in));
+            break;
+        }
+        if (n == 0) break;
+        for (zip_int64_t done = 0; done < n;) {
+            const ssize_t w = ::write(fd, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) {
+                s = Status::Error(kArchiveError, target + ": cannot be written");
+                break;
+            }
+            done += w;
+        }
+        if (!s.ok()) break;
+    }
+    zip_fclose(in);
+    if (::close(fd) != 0 && s.ok()) s = Status::Error(kArchiveError, target + ": cannot be written");
+    if (s.ok() && ::rename(temp.c_str(), target.c_str()) != 0) {
+        s = Status::Error(kArchiveError, target + ": cannot be written");
+    }
+    if (!s.ok()) ::unlink(temp.c_str());
+    return s;
+}
+
+}  // namespace quillop::exchange
