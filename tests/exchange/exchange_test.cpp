@@ -1,0 +1,334 @@
+// Exchange archives on real stores in temporary folders: the volume layer,
+// export and import round trips, and archives that are outside input.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+
+#include "application/application.h"
+#include "base/clock.h"
+#include "base/text.h"
+#include "exchange/archive.h"
+#include "exchange/backup.h"
+#include "exchange/zip_volumes.h"
+#include "store/agents.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+#include "store/store_paths.h"
+#include "store/store_tables.h"
+#include "test_util.h"
+#include "xbase/table.h"
+
+namespace quillop {
+namespace {
+
+using quillop::testing::Exists;
+using quillop::testing::ReadFile;
+using quillop::testing::TempDir;
+using quillop::testing::WriteFile;
+using store::TableId;
+using store::TElement;
+
+std::string Noise(size_t n, unsigned seed) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s.push_back(static_cast<char>((seed = seed * 1103515245 + 12345) >> 16));
+    return s;
+}
+
+TEST(ZipVolumes, AnArchiveInVolumesReadsBackAndJoinsIntoOneZip) {
+    TempDir dir;
+    WriteFile(dir / "a.bin", Noise(3000, 1));
+    WriteFile(dir / "b.txt", std::string(2000, 'b'));
+    const std::string archive = dir / "out.qlz";
+    {
+        auto w = exchange::ArchiveWriter::Create(archive, 700, 1);
+        ASSERT_TRUE(w.ok());
+        EXPECT_TRUE((*w)->AddFile("a.bin", dir / "a.bin"));
+        EXPECT_TRUE((*w)->AddFile("b.txt", dir / "b.txt"));
+        EXPECT_FALSE((*w)->AddFile("c.txt", dir / "missing.txt"));
+        ASSERT_TRUE((*w)->Write(nullptr, nullptr).ok());
+    }
+    const std::vector<std::string> volumes = exchange::ExistingVolumes(archive);
+    ASSERT_GE(volumes.size(), 4u);
+    EXPECT_EQ(volumes[1], archive + ".002");
+    for (const std::string& v : volumes) EXPECT_LE(std::filesystem::file_size(v), 700u);
+    auto r = exchange::ArchiveReader::Open(archive);
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ((*r)->entries(), (std::vector<std::string>{"a.bin", "b.txt"}));
+    ASSERT_TRUE((*r)->Extract("a.bin", dir / "a.out").ok());
+    EXPECT_EQ(ReadFile(dir / "a.out"), Noise(3000, 1));
+    // Joined, the volumes are one ordinary ZIP file.
+    std::string joined;
+    for (const std::string& v : volumes) joined += ReadFile(v);
+    WriteFile(dir / "joined.zip", joined);
+    auto j = exchange::ArchiveReader::Open(dir / "joined.zip");
+    ASSERT_TRUE(j.ok());
+    ASSERT_TRUE((*j)->Extract("b.txt", dir / "b.out").ok());
+    EXPECT_EQ(ReadFile(dir / "b.out"), std::string(2000, 'b'));
+
+    // A cancelled write leaves the archive that was there, and no part.
+    {
+        auto w = exchange::ArchiveWriter::Create(archive, 0, 3);
+        ASSERT_TRUE(w.ok());
+        (*w)->AddFile("b.txt", dir / "b.txt");
+        const Status s = (*w)->Write(nullptr, [] { return true; });
+        EXPECT_EQ(s.code(), kCancelled);
+    }
+    EXPECT_EQ(exchange::ExistingVolumes(archive).size(), volumes.size());
+    for (const auto& f : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_FALSE(EndsWith(f.path().string(), ".part")) << f.path();
+    }
+    // Written again as one volume: the volumes beyond it go.
+    {
+        auto w = exchange::ArchiveWriter::Create(archive, 0, 2);
+        (*w)->AddFile("b.txt", dir / "b.txt");
+        ASSERT_TRUE((*w)->Write(nullptr, nullptr).ok());
+    }
+    EXPECT_EQ(exchange::ExistingVolumes(archive).size(), 1u);
+
+    WriteFile(dir / "broken.qlz", "PK not an archive");
+    EXPECT_FALSE(exchange::ArchiveReader::Open(dir / "broken.qlz").ok());
+}
+
+class ExchangeTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(dir_.path()); }
+    void TearDown() override {
+        if (app_ && app_->started()) app_->Close();
+    }
+    void Open(const std::string& dir) {
+        if (app_ && app_->started()) ASSERT_TRUE(app_->Close().ok());
+        app_ = std::make_unique<Application>(ui_);
+        ASSERT_TRUE(app_->Start(dir).ok());
+        app_->FirstIdlePass();
+        agent_ = 0;
+        for (const store::AgentEntry& a : st().agents().entries()) agent_ = st().agents().OuvreAgent(a.name);
+        if (agent_ == 0) agent_ = *st().agents().CreateAgentRecord("Pages and sites", {});
+    }
+    store::Store& st() { return app_->store(); }
+    uint32_t Page(const std::string& url, uint32_t parent, const std::string& body) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = parent;
+        const uint32_t r = *store::AddAddress(st(), a);
+        TElement e(st(), TableId::kMain);
+        e.SetRecNo(r);
+        e.SetContentType("text/html");
+        e.SetStatusNumber(200);
+        e.SetSize(static_cast<int64_t>(body.size()));
+        st().main().Commit();
+        WriteFile(e.LocalFileName(), body);
+        return r;
+    }
+    // The element named `name` below `parent`, or 0.
+    uint32_t Child(uint32_t parent, const std::string& name) {
+        TElement p(st(), TableId::kMain);
+        p.SetRecNo(parent);
+        if (p.GetChildsPath().empty()) return 0;
+        const std::string line = p.GetPath() + p.GetChildsPath();
+        store::FerrixTable& main = st().main();
+        TElement e(st(), TableId::kMain);
+        for (Status s = main.GoTop(); s.ok() && !main.Eof(); s = main.Skip(1)) {
+            if (!main.Deleted() && main.GetTrimString(store::fld::kPath) == line &&
+                TrimRight(e.GetName()) == name) {
+                return main.RecNo();
+            }
+        }
+        return 0;
+    }
+    std::string FileOf(uint32_t r, int version = 1) {
+        TElement e(st(), TableId::kMain);
+        e.SetRecNo(r);
+        return store::VersionFileName(e.LocalFileName(), version);
+    }
+
+    TempDir dir_;
+    ScriptedUserInterface ui_{false, Answer::kYes};
+    std::unique_ptr<Application> app_;
+    uint32_t agent_ = 0;
+};
+
+TEST_F(ExchangeTest, ASelectedFolderTravelsWithItsFilesAndComesBackAsAFolder) {
+    const uint32_t folder = *store::AddFolder(st(), agent_, "Folder");
+    const uint32_t page = Page("http://site.test/page.html", folder,
+                               "<html><body><img src=\"logo.png\"></body></html>");
+    const uint32_t secret = Page("http://user:secret@site.test/private.html", folder, "private");
+    WriteFile(FileOf(page, 2), "older");
+    const uint32_t bare = Page("http://site.test/bare.html", folder, "bare");
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(bare);
+    e.SetSize(500 * 1024);  // left out by the size limit
+    st().main().Commit();
+    TElement img(st(), TableId::kImg);
+    e.SetRecNo(page);
+    ASSERT_TRUE(img.MakeNewChild());
+    img.SetURL("http://site.test/logo.png");
+    img.SetName("logo.png");
+    img.SetContentType("image/png");
+    st().img().Commit();
+    WriteFile(img.LocalFileName(), "png bytes");
+
+    exchange::ExportSettings s;
+    s.also_files = s.attached = s.previous_versions = true;
+    s.ignore_larger = true;
+    s.ignore_larger_kb = 100;
+    const std::string archive = dir_ / "out/folder";  // ".qlz" is added
+    auto report = exchange::ExportArchive(*app_, s, {folder}, archive, nullptr);
+    ASSERT_TRUE(report.ok()) << report.status().message();
+    EXPECT_EQ(report->elements, 4u);
+    EXPECT_EQ(report->attached, 1u);
+    EXPECT_EQ(report->files, 4u);  // the page, its version, the private page, the picture
+    ASSERT_TRUE(Exists(archive + ".qlz"));
+
+    // Into another store.
+    TempDir other;
+    Open(other.path());
+    auto content = exchange::ReadArchiveContent(*app_, archive + ".qlz");
+    ASSERT_TRUE(content.ok());
+    ASSERT_EQ(content->agents.size(), 1u);
+    EXPECT_EQ(content->agents[0].name, "Folder");
+    EXPECT_EQ(content->new_elements, 3u);
+    auto imported = exchange::ImportArchive(*app_, archive + ".qlz", agent_, {}, nullptr);
+    ASSERT_TRUE(imported.ok()) << imported.status().message();
+    EXPECT_EQ(imported->elements, 4u);
+    EXPECT_EQ(imported->attached, 1u);
+    const uint32_t back = Child(imported->folder, "Folder");
+    ASSERT_NE(back, 0u);
+    TElement f(st(), TableId::kMain);
+    f.SetRecNo(back);
+    EXPECT_EQ(f.GetKind(), store::ElementKind::kFolder);
+    const uint32_t page_back = Child(back, "page.html");
+    ASSERT_NE(page_back, 0u);
+    const uint32_t private_back = Child(back, "private.html");
+    ASSERT_NE(private_back, 0u);
+    f.SetRecNo(private_back);
+    EXPECT_EQ(f.GetURL(), "http://site.test/private.html");  // the password stayed home
+    (void)secret;
+    EXPECT_EQ(ReadFile(FileOf(page_back)), "<html><body><img src=\"logo.png\"></body></html>");
+    EXPECT_EQ(ReadFile(FileOf(page_back, 2)), "older");
+    // Exported without its file: complete and read, no file name.
+    const uint32_t bare_back = Child(back, "bare.html");
+    ASSERT_NE(bare_back, 0u);
+    f.SetRecNo(bare_back);
+    EXPECT_TRUE(f.IsComplete());
+    EXPECT_TRUE(f.IsRead());
+    EXPECT_FALSE(Exists(FileOf(bare_back)));
+    TElement pic(st(), TableId::kImg);
+    ASSERT_TRUE(pic.FindURL("http://site.test/logo.png"));
+    EXPECT_EQ(ReadFile(pic.LocalFileName()), "png bytes");
+
+    // Twice: the documents come again under a second folder with new file
+    // names; the attached file is not added again.
+    auto again = exchange::ImportArchive(*app_, archive + ".qlz", agent_, {}, nullptr);
+    ASSERT_TRUE(again.ok());
+    EXPECT_NE(again->folder, imported->folder);
+    EXPECT_EQ(again->attached, 0u);
+    const uint32_t page_again = Child(Child(again->folder, "Folder"), "page.html");
+    ASSERT_NE(page_again, 0u);
+    EXPECT_NE(FileOf(page_again), FileOf(page_back));
+    EXPECT_EQ(ReadFile(FileOf(page_again, 2)), "older");
+}
+
+TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
+    TempDir work;
+    FileSystem& fs = *DefaultFileSystem();
+    ASSERT_TRUE(xbase::Table::Create(fs, work / "MainExp.dbf", store::TableFields(store::TableKind::kMain)).ok());
+    ASSERT_TRUE(xbase::Table::Create(fs, work / "ImgExp.dbf", store::TableFields(store::TableKind::kImg)).ok());
+    {
+        xbase::Table t(&fs);
+        ASSERT_TRUE(t.Open(work / "MainExp.dbf", xbase::Access::kExclusive).ok());
+        auto add = [&](const char* name, const char* path, const char* childs, const char* is_file, const char* sv) {
+            t.AppendBlank();
+            t.ReplaceString(store::fld::kName, name);
+            t.ReplaceString(store::fld::kPath, path);
+            t.ReplaceString(store::fld::kChildsPath, childs);
+            t.ReplaceString(store::fld::kIsFile, is_file);
+            t.ReplaceString(store::fld::kSvFileName, sv);
+            t.ReplaceString(store::fld::kActive, "T");
+            t.ReplaceString(store::fld::kContType, "text/html");
+            if (std::string(is_file) == "T") t.ReplaceString(store::fld::kURL, std::string("http://x.test/") + name);
+            t.Commit();
+        };
+        add("Agent", "", "abc", "F", "");
+        add("good", "abc", "", "T", "goodfile");
+        add("climbing", "abc../", "", "T", "climbing");
+        add("badcode", "abc", "a/b", "T", "badcodes");
+        add("badname", "abc", "", "T", "../../x");
+        t.Close();
+    }
+    WriteFile(work / "page", "good page");
+    WriteFile(work / "evil", "evil");
+    const std::string archive = work / "hostile.qlz";
+    {
+        auto w = exchange::ArchiveWriter::Create(archive, 0, 3);
+        ASSERT_TRUE(w.ok());
+        for (const char* n : {"MainExp.dbf", "MainExp.smt", "ImgExp.dbf", "ImgExp.smt"}) {
+            ASSERT_TRUE((*w)->AddFile(n, FindCaseless(fs, work.path(), n)));
+        }
+        (*w)->AddFile("goodfile.html", work / "page");
+        (*w)->AddFile("../goodfile.html", work / "evil");
+        (*w)->AddFile("goodfile.html/../../../evil.html", work / "evil");
+        (*w)->AddFile("climbing.html", work / "evil");
+        ASSERT_TRUE((*w)->Write(nullptr, nullptr).ok());
+    }
+    auto imported = exchange::ImportArchive(*app_, archive, agent_, {}, nullptr);
+    ASSERT_TRUE(imported.ok()) << imported.status().message();
+    EXPECT_EQ(imported->skipped, 2u);  // the Path that climbs, the bad code
+    EXPECT_EQ(imported->elements, 3u);  // the agent, the good page, the bad name (renamed)
+    EXPECT_EQ(imported->files, 1u);
+    const uint32_t agent_back = Child(imported->folder, "Agent");
+    const uint32_t good = Child(agent_back, "good");
+    ASSERT_NE(good, 0u);
+    EXPECT_EQ(ReadFile(FileOf(good)), "good page");
+    const uint32_t renamed = Child(agent_back, "badname");
+    ASSERT_NE(renamed, 0u);
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(renamed);
+    EXPECT_TRUE(store::IsStoreFileName(BaseName(e.LocalFileName())));
+    // Nothing was written outside the agents' folders.
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.path())) {
+        EXPECT_NE(f.path().filename(), "evil.html");
+        if (f.is_regular_file()) EXPECT_NE(ReadFile(f.path().string()), "evil") << f.path();
+    }
+    WriteFile(work / "broken.qlz", "not a zip");
+    auto broken = exchange::ReadArchiveContent(*app_, work / "broken.qlz");
+    ASSERT_FALSE(broken.ok());
+    EXPECT_TRUE(StartsWith(broken.status().message(), "Error in zip file"));
+}
+
+TEST_F(ExchangeTest, AWholeStoreBringsItsBlackListWhichReplacesOnlyOnceItOpens) {
+    Page("http://w.test/page.html", agent_, "whole");
+    ASSERT_TRUE(st().black_list().Add("http://ads.test/").ok());
+    exchange::ExportSettings s;
+    s.export_all = s.also_files = true;
+    const std::string archive = dir_ / "whole.qlz";
+    ASSERT_TRUE(exchange::ExportArchive(*app_, s, {}, archive, nullptr).ok());
+
+    TempDir other;
+    Open(other.path());
+    ASSERT_TRUE(st().black_list().Add("http://mine.test/").ok());
+    auto content = exchange::ReadArchiveContent(*app_, archive);
+    ASSERT_TRUE(content.ok());
+    EXPECT_TRUE(content->has_black_list);
+    exchange::ImportOptions o;
+    o.black_list = true;
+    auto imported = exchange::ImportArchive(*app_, archive, agent_, o, nullptr);
+    ASSERT_TRUE(imported.ok());
+    EXPECT_TRUE(imported->black_list_replaced);
+    EXPECT_TRUE(st().black_list().Contains("http://ads.test/x"));
+    EXPECT_FALSE(st().black_list().Contains("http://mine.test/x"));
+    // A black list that does not open leaves the store's own in place.
+    const std::string junk = other / "junk.dbf";
+    WriteFile(junk, "not a table");
+    EXPECT_FALSE(st().ReplaceBlackList(junk, other / "junk.nsx").ok());
+    EXPECT_TRUE(st().black_list().Contains("http://ads.test/x"));
+}
+
+}  // namespace
+}  // namespace quillop
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
