@@ -5,6 +5,7 @@
 #include "app/cli_commands.h"
 #include "base/text.h"
 #include "exchange/backup.h"
+#include "exchange/html_export.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/texts.h"
@@ -79,6 +80,36 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                       << " files\n";
                 for (const std::string& v : report->volumes) c.out << v << "\n";
                 return kOk;
+            });
+        };
+    });
+
+    auto ha = std::make_shared<std::pair<std::vector<std::string>, exchange::HtmlExportOptions>>();
+    auto no_index = std::make_shared<bool>(false);
+    auto* html = app.add_subcommand("export-html", "Write documents (and everything below them) as plain files to read anywhere");
+    html->add_option("ID", ha->first, "The documents or folders")->required();
+    html->add_option("--to", ha->second.folder, "The folder to write to (created when missing)")->required();
+    html->add_flag("--only-html", ha->second.only_html_text, "Only HTML and text documents");
+    html->add_flag("--keep-intact", ha->second.keep_intact, "Keep the pages as stored (links not rewritten)");
+    html->add_flag("--short-names", ha->second.short_names, "File names of at most 31 characters");
+    html->add_flag("--no-index", *no_index, "No index.html listing the exported addresses");
+    html->callback([&cmds, &c, ha, no_index] {
+        cmds.action = [&c, ha, no_index] {
+            return WithStore(c, [&](Application& a) {
+                auto target = Elements(a.store(), ha->first);
+                if (!target.ok()) return Fail(c, target.status());
+                std::vector<uint32_t> selection;
+                for (int32_t r : *target) selection.push_back(static_cast<uint32_t>(r));
+                exchange::HtmlExportOptions o = ha->second;
+                o.make_index = !*no_index;
+                auto report = exchange::ExportHtml(a, selection, o, a.progress());
+                if (!report.ok()) {
+                    if (report.status().code() == kCancelled) return Say(c, "interrupted", kInterrupted);
+                    return Fail(c, report.status(), kProblems);
+                }
+                c.out << report->documents << " documents, " << report->attached << " attached files\n";
+                if (!report->index.empty()) c.out << report->index << "\n";
+                return report->documents > 0 ? kOk : kProblems;
             });
         };
     });

@@ -24,6 +24,7 @@
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "store/texts.h"
+#include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
 
@@ -49,28 +50,6 @@ struct WorkFolder {
     std::string operator/(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
     QTemporaryDir dir;
 };
-
-// The address without the user name and password before its host.
-std::string WithoutCredentials(const std::string& address) {
-    const size_t start = address.find("//");
-    if (start == std::string::npos) return address;
-    const size_t host_end = address.find_first_of("/?#", start + 2);
-    const size_t at = address.rfind('@', host_end == std::string::npos ? address.size() : host_end);
-    if (at == std::string::npos || at < start + 2) return address;
-    if (address.substr(start + 2, at - start - 2).find(':') == std::string::npos) return address;
-    return address.substr(0, start + 2) + address.substr(at + 1);
-}
-
-bool IsLetters(std::string_view s, size_t count) {
-    return s.size() == count &&
-           std::all_of(s.begin(), s.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
-}
-
-// A Path is made of 3-letter codes.
-bool IsPath(std::string_view path) {
-    if (path.size() % 3 != 0 || path.size() > store::kMaxPath) return false;
-    return std::all_of(path.begin(), path.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
-}
 
 // A file and its entry in the archive.
 struct FileEntry {

@@ -4,12 +4,14 @@
 
 #include <QCoreApplication>
 #include <filesystem>
+#include <set>
 
 #include "application/application.h"
 #include "base/clock.h"
 #include "base/text.h"
 #include "exchange/archive.h"
 #include "exchange/backup.h"
+#include "exchange/html_export.h"
 #include "exchange/zip_volumes.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -322,6 +324,57 @@ TEST_F(ExchangeTest, AWholeStoreBringsItsBlackListWhichReplacesOnlyOnceItOpens) 
     WriteFile(junk, "not a table");
     EXPECT_FALSE(st().ReplaceBlackList(junk, other / "junk.nsx").ok());
     EXPECT_TRUE(st().black_list().Contains("http://ads.test/x"));
+}
+
+TEST_F(ExchangeTest, DocumentsExportAsPlainFilesWithTheirLinksMadeRelative) {
+    const uint32_t folder = *store::AddFolder(st(), agent_, "Site");
+    const uint32_t home = Page("http://h.test/index.html", folder,
+                               "<a href=\"other.html#part\">next</a><img src=\"/logo.png\"><a href=\"http://away.test/\">away</a>");
+    const uint32_t other = Page("http://h.test/other.html", folder, "<a href='index.html'>back</a>");
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(other);
+    e.SetName("../../../escape me ");
+    st().main().Commit();
+    e.SetRecNo(home);
+    TElement img(st(), TableId::kImg);
+    ASSERT_TRUE(img.MakeNewChild());
+    img.SetURL("http://h.test/logo.png");
+    img.SetName("logo.png");
+    img.SetContentType("image/png");
+    st().img().Commit();
+    WriteFile(img.LocalFileName(), "png");
+
+    exchange::HtmlExportOptions o;
+    o.folder = exchange::FreshExportFolder(dir_ / "export~");
+    EXPECT_EQ(o.folder, dir_ / "export");
+    o.short_names = true;
+    auto report = exchange::ExportHtml(*app_, {folder}, o, nullptr);
+    ASSERT_TRUE(report.ok()) << report.status().message();
+    EXPECT_EQ(report->documents, 2u);
+    EXPECT_EQ(report->attached, 1u);
+    std::set<std::string> names;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(o.folder)) {
+        if (!f.is_regular_file()) continue;
+        const std::string name = f.path().filename().string();
+        EXPECT_LE(name.size(), 31u) << name;
+        names.insert(std::filesystem::relative(f.path(), o.folder).string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"index.html", "index_html.html", "escape_me.html", "files/logo_png.png"}));
+    const std::string page = ReadFile(o.folder + "/index_html.html");
+    EXPECT_NE(page.find("href=\"escape_me.html#part\""), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"files/logo_png.png\""), std::string::npos) << page;
+    EXPECT_NE(page.find("http://away.test/"), std::string::npos);
+    EXPECT_NE(ReadFile(o.folder + "/escape_me.html").find("href='index_html.html'"), std::string::npos);
+    EXPECT_NE(ReadFile(o.folder + "/index.html").find("http://h.test/index.html"), std::string::npos);
+    EXPECT_FALSE(Exists(dir_ / "escape_me.html"));
+    // Again into the same base: a folder of its own; links kept as they were.
+    o.folder = exchange::FreshExportFolder(dir_ / "export");
+    EXPECT_EQ(o.folder, dir_ / "export~");
+    o.keep_intact = true;
+    o.make_index = false;
+    ASSERT_TRUE(exchange::ExportHtml(*app_, {home}, o, nullptr).ok());
+    EXPECT_NE(ReadFile(o.folder + "/index_html.html").find("href=\"other.html#part\""), std::string::npos);
+    EXPECT_FALSE(Exists(o.folder + "/index.html"));
 }
 
 }  // namespace

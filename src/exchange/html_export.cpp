@@ -1,0 +1,208 @@
+#include "exchange/html_export.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "application/application.h"
+#include "application/element_actions.h"
+#include "base/progress.h"
+#include "base/text.h"
+#include "capture/html_document.h"
+#include "capture/html_text.h"
+#include "capture/page_analysis.h"
+#include "store/address_codec.h"
+#include "store/element.h"
+#include "store/store.h"
+#include "store/store_paths.h"
+#include "store/texts.h"
+#include "store/url_resolve.h"
+#include "viewing/content_builder.h"
+#include "xbase/errors.h"
+
+namespace quillop::exchange {
+
+namespace {
+
+using store::TableId;
+using store::TElement;
+
+// Gives each exported file a name of its own in the folder.
+class Names {
+public:
+    explicit Names(bool short_names) : short_(short_names) {}
+    std::string Take(std::string_view wanted, std::string extension) {
+        std::string base;
+        for (char c : wanted) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if (std::isalnum(u) || c == '-' || c == '_') {
+                base.push_back(c);
+            } else if ((c == ' ' || c == '.') && !base.empty() && base.back() != '_') {
+                base.push_back('_');
+            }
+        }
+        while (!base.empty() && base.back() == '_') base.pop_back();
+        if (base.empty()) base = "document";
+        for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (extension.find_first_not_of(".abcdefghijklmnopqrstuvwxyz0123456789") != std::string::npos) extension.clear();
+        const size_t limit = short_ ? 31 : 80;
+        for (int n = 1;; ++n) {
+            const std::string suffix = n == 1 ? std::string() : "-" + std::to_string(n);
+            std::string stem = base.substr(0, limit > suffix.size() + extension.size() ? limit - suffix.size() - extension.size() : 1);
+            const std::string name = stem + suffix + extension;
+            if (taken_.insert(Lower(name)).second) return name;
+        }
+    }
+
+private:
+    bool short_;
+    std::set<std::string> taken_{"index.html", "files"};
+};
+
+struct Exported {
+    uint32_t recno;
+    bool attached;
+    std::string source;    // the stored file
+    std::string name;      // relative to the folder
+    std::string address;
+    std::string title;
+    bool html = false;
+};
+
+// Rewrites the links of a page: an address that resolves to an exported
+// file becomes the relative name of that file.
+std::string RewriteLinks(const std::string& page, const std::string& base, const std::string& own_name,
+                         const std::map<std::string, std::string>& by_address) {
+    static const char* kAttributes[] = {"href", "src", "background", "data", "value"};
+    UrlResolver resolver(base);
+    const bool in_files = own_name.rfind("files/", 0) == 0;
+    std::string out;
+    out.reserve(page.size());
+    size_t i = 0;
+    while (i < page.size()) {
+        const size_t open = page.find('<', i);
+        if (open == std::string::npos) break;
+        const size_t close = page.find('>', open);
+        if (close == std::string::npos) break;
+        out.append(page, i, open - i);
+        std::string tag = page.substr(open, close - open + 1);
+        const std::string lower = Lower(tag);
+        if (tag.size() > 2 && tag[1] != '!' && tag[1] != '/') {
+            for (const char* name : kAttributes) {
+                if (lower.find(std::string(name) + "=") == std::string::npos) continue;
+                const std::string value = capture::GetValue(name, tag);
+                if (value.empty() || value[0] == '#') continue;
+                const std::string fragment = value.find('#') == std::string::npos ? "" : value.substr(value.find('#'));
+                auto absolute = resolver.Resolve(value.substr(0, value.find('#')));
+                if (!absolute) continue;
+                auto it = by_address.find(DecodeURL(*absolute));
+                if (it == by_address.end()) continue;
+                std::string relative = it->second;
+                if (in_files) relative = relative.rfind("files/", 0) == 0 ? relative.substr(6) : "../" + relative;
+                capture::SetValue(name, relative + fragment, tag);
+            }
+        }
+        out += tag;
+        i = close + 1;
+    }
+    out.append(page, i, std::string::npos);
+    return out;
+}
+
+}  // namespace
+
+std::string FreshExportFolder(const std::string& base) {
+    std::string folder = base;
+    folder.erase(std::remove(folder.begin(), folder.end(), '~'), folder.end());
+    while (!folder.empty() && folder.back() == '/') folder.pop_back();
+    struct stat st {};
+    while (::stat(folder.c_str(), &st) == 0) folder += "~";
+    return folder;
+}
+
+Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t>& selection,
+                                    const HtmlExportOptions& options, ProgressReporter* progress) {
+    store::Store& st = app.store();
+    FileSystem& fs = st.fs();
+    std::string folder = options.folder;
+    if (folder.empty()) return Status::Error(xbase::kErrFieldValue, "no folder to export to");
+    if (folder.back() != '/') folder += '/';
+    Status s = fs.CreateDirectories(folder + "files");
+    if (!s.ok()) return s;
+    Target selected;
+    for (uint32_t r : selection) selected.push_back(static_cast<int32_t>(r));
+    std::vector<Exported> files;
+    std::map<std::string, std::string> by_address;  // address -> name
+    Names names(options.short_names);
+    TElement e(st, TableId::kMain);
+    std::set<uint32_t> attached_seen;
+    for (int32_t r : ElementActions(app).MakeTarget(selected, 999)) {
+        if (r <= 1 || !e.SetRecNo(static_cast<uint32_t>(r)) || e.GetKind() != store::ElementKind::kAddress) continue;
+        const bool html = e.IsHtml();
+        if (options.only_html_text && !html && !e.IsText()) continue;
+        const std::string source = e.LocalFileName();
+        if (source.empty() || !fs.Exists(source)) continue;
+        Exported x{static_cast<uint32_t>(r), false, source, "", e.GetURL(), std::string(TrimRight(e.GetName())), html};
+        x.name = names.Take(x.title, store::ExtensionOf(source));
+        by_address[x.address] = x.name;
+        files.push_back(x);
+        if (!html) continue;
+        // The files the page uses.
+        std::string bytes;
+        if (!store::ReadWholeFile(fs, source, &bytes)) continue;
+        const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, e.GetContentType());
+        capture::AttachedKinds all;
+        all.videos = all.sounds = all.scripts = all.plugins = true;
+        TElement img(st, TableId::kImg);
+        for (const std::string& address : capture::FindAttachedFiles(doc, e.GetEffectiveAddress(), all)) {
+            if (!img.FindURL(address) || img.table().Deleted() || !attached_seen.insert(img.RecNo()).second) continue;
+            const std::string file = img.LocalFileName();
+            if (file.empty() || !fs.Exists(file)) continue;
+            Exported a{img.RecNo(), true, file, "", address, std::string(TrimRight(img.GetName())), false};
+            a.name = "files/" + names.Take(a.title, store::ExtensionOf(file));
+            by_address[address] = a.name;
+            files.push_back(a);
+        }
+        e.SetRecNo(static_cast<uint32_t>(r));
+    }
+    HtmlExportReport report;
+    if (progress) progress->Begin(Format(Msg("@NDocumentToExport"), {std::to_string(files.size())}), "");
+    uint64_t done = 0;
+    for (const Exported& x : files) {
+        if (progress) {
+            progress->Update(++done, files.size());
+            progress->Item(x.title);
+            if (progress->Cancelled()) return Status::Error(kCancelled, "cancelled");
+        }
+        std::string bytes;
+        if (!store::ReadWholeFile(fs, x.source, &bytes)) continue;
+        if (x.html && !options.keep_intact) {
+            TElement page(st, TableId::kMain);
+            page.SetRecNo(x.recno);
+            bytes = RewriteLinks(bytes, page.GetEffectiveAddress(), x.name, by_address);
+        }
+        if (!store::WriteWholeFile(fs, folder + x.name, bytes)) {
+            return Status::Error(xbase::kErrWrite, folder + x.name + " cannot be written");
+        }
+        ++(x.attached ? report.attached : report.documents);
+    }
+    if (options.make_index) {
+        std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quillop</title></head><body>\n<ul>\n";
+        for (const Exported& x : files) {
+            if (x.attached) continue;
+            index += "<li><a href=\"" + viewing::EscapeHtml(x.name) + "\">" + viewing::EscapeHtml(x.title) +
+                     "</a> " + viewing::EscapeHtml(MaskPassword(x.address)) + "</li>\n";
+        }
+        index += "</ul>\n</body></html>\n";
+        report.index = folder + "index.html";
+        if (!store::WriteWholeFile(fs, report.index, index)) {
+            return Status::Error(xbase::kErrWrite, report.index + " cannot be written");
+        }
+    }
+    if (progress) progress->End();
+    return report;
+}
+
+}  // namespace quillop::exchange
