@@ -1532,5 +1532,45 @@ They will be placed in %s</translation>
         <source>@InterrompreExport</source>
         <translation>Do you want to abort the export in progress?</translation>
     </message>
+    <message>
+        <source>@AlertImportFRXFromFerrix</source>
+        <translation>Maybe you're trying to import an agent of a version of Ferrix installed on another computer.
+First you must fix the agents *.frx files, which are present in the Ferrix folder
+(they are text files, use a text editor) so that they show a valid path for Quillop.</translation>
+    </message>
+    <message>
+        <source>@NDocumentsImportes</source>
+        <translation>%d documents and %d images imported</translation>
+    </message>
+    <message>
+        <source>@ImportFromFerrix</source>
+        <translation>Importing agents from Ferrix</translation>
+    </message>
+    <message>
+        <source>@AskImportFavorites</source>
+        <translation>Do you want to proceed with the import of your favorites?
+Note: to find a document in Quillop quickly,
+enter the beginning of its URL or its name in the address bar.</translation>
+    </message>
+    <message>
+        <source>@FavSImportAdded</source>
+        <translation>%d addresses imported</translation>
+    </message>
+    <message>
+        <source>@FavImportAdded</source>
+        <translation>%d address imported</translation>
+    </message>
+    <message>
+        <source>@FavSImportIgnored</source>
+        <translation>%d addresses ignored</translation>
+    </message>
+    <message>
+        <source>@FavImportIgnored</source>
+        <translation>%d address ignored</translation>
+    </message>
+    <message>
+        <source>@IEFavorites</source>
+        <translation>Favorites</translation>
+    </message>
 </context>
 </TS>

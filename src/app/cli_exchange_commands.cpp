@@ -5,7 +5,9 @@
 #include "app/cli_commands.h"
 #include "base/text.h"
 #include "exchange/backup.h"
+#include "exchange/favorites.h"
 #include "exchange/html_export.h"
+#include "exchange/older_agents.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/texts.h"
@@ -110,6 +112,64 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 c.out << report->documents << " documents, " << report->attached << " attached files\n";
                 if (!report->index.empty()) c.out << report->index << "\n";
                 return report->documents > 0 ? kOk : kProblems;
+            });
+        };
+    });
+
+    auto fav = std::make_shared<std::pair<std::string, std::string>>();
+    auto* favorites = app.add_subcommand(
+        "import-favorites", "Add favourites: a folder of .url files, or a bookmarks file a browser exported (HTML)");
+    favorites->add_option("PATH", fav->first, "The folder or the bookmarks file")->required();
+    favorites->add_option("--into", fav->second, "An element of the agent that takes them (default: the first agent)");
+    favorites->callback([&cmds, &c, fav] {
+        cmds.action = [&c, fav] {
+            return WithStore(c, [&](Application& a) {
+                uint32_t selected = 0;
+                if (!fav->second.empty()) {
+                    auto r = store::ResolveElement(a.store(), fav->second);
+                    if (!r.ok()) return Fail(c, r.status());
+                    selected = *r;
+                }
+                if (a.ui().AskUser(Msg("@AskImportFavorites"), Buttons::kYesNoCancel, Answer::kYes) != Answer::kYes) {
+                    return kProblems;
+                }
+                auto report = exchange::ImportFavorites(a, fav->first, selected);
+                if (!report.ok()) return Fail(c, report.status(), kProblems);
+                c.out << exchange::FavoritesSummary(*report) << "\n";
+                return kOk;
+            });
+        };
+    });
+
+    auto older = std::make_shared<std::tuple<std::string, std::vector<std::string>, std::string>>();
+    auto* old = app.add_subcommand("import-older", "Import agents of the older program from the folder of their .frx files");
+    old->add_option("FOLDER", std::get<0>(*older), "The folder that holds the .frx files and the agents' folders")->required();
+    old->add_option("AGENT", std::get<1>(*older), "The agents to import (default: those not imported yet)");
+    old->add_option("--to", std::get<2>(*older), "Where the agents' files go (default: the data folder's Agents)");
+    old->callback([&cmds, &c, older] {
+        cmds.action = [&c, older] {
+            return WithStore(c, [&](Application& a) {
+                const auto& [folder, names, to] = *older;
+                std::vector<std::string> chosen = names;
+                if (chosen.empty()) {
+                    for (const auto& f : exchange::ListOlderAgents(a, folder)) {
+                        if (!f.imported) chosen.push_back(f.name);
+                    }
+                }
+                if (chosen.empty()) return Say(c, "no agent to import in " + folder, kProblems);
+                int status = kOk;
+                for (const std::string& name : chosen) {
+                    auto report = exchange::ImportOlderAgent(a, folder, name + ".frx", to, a.progress());
+                    if (!report.ok()) {
+                        Say(c, name + ": " + report.status().message(), kProblems);
+                        status = kProblems;
+                        continue;
+                    }
+                    a.store().agents().OuvreAgent(report->agent);
+                    c.out << Shown(report->agent) << ": " << report->documents << " documents, " << report->attached
+                          << " attached files\n";
+                }
+                return status;
             });
         };
     });

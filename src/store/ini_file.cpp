@@ -221,4 +221,12 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
     return keys;
 }
 
+std::vector<std::string> IniFile::Sections() const {
+    std::vector<std::string> names;
+    for (const Section& s : sections_) {
+        if (!s.name.empty()) names.push_back(s.name);
+    }
+    return names;
+}
+
 }  // namespace quillop

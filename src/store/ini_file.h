@@ -40,6 +40,8 @@ public:
     void Remove(std::string_view section, std::string_view key);
     void EraseSection(std::string_view section);
     std::vector<std::string> Keys(std::string_view section) const;
+    // The names of the sections, in file order.
+    std::vector<std::string> Sections() const;
     // Sections that are lists rather than keys: every line that is not
     // blank or a comment, as written.
     std::vector<std::string> SectionLines(std::string_view section) const;

@@ -11,7 +11,9 @@
 #include "base/text.h"
 #include "exchange/archive.h"
 #include "exchange/backup.h"
+#include "exchange/favorites.h"
 #include "exchange/html_export.h"
+#include "exchange/older_agents.h"
 #include "exchange/zip_volumes.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -375,6 +377,111 @@ TEST_F(ExchangeTest, DocumentsExportAsPlainFilesWithTheirLinksMadeRelative) {
     ASSERT_TRUE(exchange::ExportHtml(*app_, {home}, o, nullptr).ok());
     EXPECT_NE(ReadFile(o.folder + "/index_html.html").find("href=\"other.html#part\""), std::string::npos);
     EXPECT_FALSE(Exists(o.folder + "/index.html"));
+}
+
+void Url(const std::string& path, const std::string& address) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    WriteFile(path, "[InternetShortcut]\r\nURL=" + address + "\r\n");
+}
+
+TEST_F(ExchangeTest, FavouritesComeFromUrlFilesOrABookmarksFile) {
+    TempDir favs;
+    Url(favs / "Alpha.url", "http://alpha.test/");
+    Url(favs / "Beta.url", "https://beta.test/");
+    Url(favs / "Script.url", "javascript:alert(1)");
+    Url(favs / "News/Daily/Paper.url", "http://paper.test/");
+    Url(favs / ".hidden/Secret.url", "http://secret.test/");
+    auto r = exchange::ImportFavorites(*app_, favs.path(), agent_);
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ(r->imported, 3u);
+    EXPECT_EQ(r->ignored, 1u);
+    EXPECT_EQ(exchange::FavoritesSummary(*r), "3 addresses imported\n1 address ignored");
+    const uint32_t daily = Child(Child(r->folder, "News"), "Daily");
+    EXPECT_NE(Child(daily, "Paper"), 0u);
+    EXPECT_NE(Child(r->folder, "Beta"), 0u);
+    // Again: nothing new.
+    r = exchange::ImportFavorites(*app_, favs.path(), agent_);
+    EXPECT_EQ(r->imported, 0u);
+    EXPECT_EQ(r->ignored, 4u);
+
+    WriteFile(favs / "bookmarks.html", R"(<!DOCTYPE NETSCAPE-Bookmark-file-1>
+<META HTTP-EQUIV="Content-Type" CONTENT="text/html; charset=UTF-8">
+<DL><p>
+    <DT><H3 ADD_DATE="1">Work &amp; play</H3>
+    <DL><p>
+        <DT><A HREF="https://work.test/a?x=1&amp;y=2" ADD_DATE="1">Work site</A>
+        <DT><H3>Deeper</H3>
+        <DL><p>
+            <DT><A HREF="http://deep.test/">Deep</A>
+        </DL><p>
+    </DL><p>
+    <DT><A HREF="http://top.test/">Top</A>
+</DL>)");
+    r = exchange::ImportFavorites(*app_, favs / "bookmarks.html", agent_);
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r->imported, 3u);
+    const uint32_t work = Child(r->folder, "Work & play");
+    const uint32_t site = Child(work, "Work site");
+    ASSERT_NE(site, 0u);
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(site);
+    EXPECT_EQ(e.GetURL(), "https://work.test/a?x=1&y=2");
+    EXPECT_NE(Child(Child(work, "Deeper"), "Deep"), 0u);
+    EXPECT_NE(Child(r->folder, "Top"), 0u);
+}
+
+TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromOutside) {
+    TempDir old;
+    const std::string root = old / "Agents/News/";
+    WriteFile(old / "News.frx", "[Ferrix]\r\nDirChilds=C:\\Program Files\\Ferrix\\Agents\\News\\\r\n");
+    std::filesystem::create_directories(root + "DL/Folder");
+    WriteFile(root + "DL/FerrixDefault.ini", "[Ferrix]\r\nFrequency=0\r\n");
+    WriteFile(root + "DL/Folder/FerrixDefault.ini", "[Ferrix]\r\nActive=0\r\n");
+    Url(root + "Favs/Folder/Page.url", "http://old.test/page.html");
+    WriteFile(root + "Favs/Folder/Page.url",
+              "[InternetShortcut]\r\nURL=http://old.test/page.html\r\n[Ferrix]\r\nSaveFileName=page.htm\r\n"
+              "ContentType=text/html\r\nFrequency=-3\r\nLastModified=99999\r\nDirChilds=..\r\n"
+              "[Ferrix Notes]\r\nfirst line\r\nsecond line\r\n"
+              "[FerrixImg logo.gif]\r\nURL=http://old.test/logo.gif\r\nContentType=image/gif\r\n"
+              "SaveFileName=logo.gif\r\nLastModified=99999\r\n");
+    WriteFile(root + "DL/Folder/page.htm", "stored caf\xE9");
+    WriteFile(root + "DL/Folder/logo.gif", "gif");
+    Url(root + "Favs/Folder/Escape.url", "http://old.test/escape.html");
+    WriteFile(root + "Favs/Folder/Escape.url",
+              "[InternetShortcut]\r\nURL=http://old.test/escape.html\r\n[Ferrix]\r\n"
+              "SaveFileName=..\\..\\..\\..\\..\\outside.txt\r\n");
+    WriteFile(old / "../outside.txt", "outside");
+    *st().agents().CreateAgentRecord("News", {});  // the name is taken
+
+    const auto listed = exchange::ListOlderAgents(*app_, old.path());
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(listed[0].imported);
+    auto r = exchange::ImportOlderAgent(*app_, old.path(), "News.frx", dir_ / "older", nullptr);
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ(r->agent, "News~");
+    EXPECT_EQ(r->documents, 2u);
+    EXPECT_EQ(r->attached, 1u);
+    const uint32_t agent = st().agents().OuvreAgent("News~");
+    const uint32_t folder = Child(agent, "Folder");
+    const uint32_t page = Child(folder, "Page");
+    ASSERT_NE(page, 0u);
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(page);
+    EXPECT_EQ(e.GetFrequency(), "B");
+    EXPECT_FALSE(e.GetActive());                    // its folder was inactive
+    EXPECT_LE(e.GetLastModified(), Now());          // brought back from the future
+    EXPECT_EQ(e.GetUserNotes(), "first line\nsecond line");
+    EXPECT_EQ(ReadFile(e.LocalFileName()), "stored caf\xE9");
+    EXPECT_TRUE(StartsWith(e.LocalFileName(), dir_ / "older/News~/Files/"));
+    TElement img(st(), TableId::kImg);
+    ASSERT_TRUE(img.FindURL("http://old.test/logo.gif"));
+    EXPECT_EQ(ReadFile(img.LocalFileName()), "gif");
+    EXPECT_EQ(img.GetLastModified(), 99999);       // attached files keep their dates
+    const uint32_t escape = Child(folder, "Escape");
+    ASSERT_NE(escape, 0u);
+    e.SetRecNo(escape);
+    EXPECT_FALSE(Exists(e.LocalFileName()));        // its copy lay outside the folder
+    std::filesystem::remove(old / "../outside.txt");
 }
 
 }  // namespace
