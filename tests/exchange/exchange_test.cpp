@@ -221,6 +221,20 @@ TEST_F(ExchangeTest, ASelectedFolderTravelsWithItsFilesAndComesBackAsAFolder) {
     ASSERT_TRUE(pic.FindURL("http://site.test/logo.png"));
     EXPECT_EQ(ReadFile(pic.LocalFileName()), "png bytes");
 
+    // A document exported alone comes back too (it is the archive's agent).
+    TempDir single;
+    {
+        exchange::ExportSettings one;
+        one.also_files = true;
+        Open(dir_.path());
+        ASSERT_TRUE(exchange::ExportArchive(*app_, one, {bare}, single / "one.qlz", nullptr).ok());
+        Open(other.path());
+        auto lone = exchange::ImportArchive(*app_, single / "one.qlz", agent_, {}, nullptr);
+        ASSERT_TRUE(lone.ok());
+        EXPECT_EQ(lone->elements, 1u);
+        EXPECT_NE(Child(lone->folder, "bare.html"), 0u);
+    }
+
     // Twice: the documents come again under a second folder with new file
     // names; the attached file is not added again.
     auto again = exchange::ImportArchive(*app_, archive + ".qlz", agent_, {}, nullptr);

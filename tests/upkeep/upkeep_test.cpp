@@ -180,6 +180,18 @@ TEST_F(UpkeepTest, PackingCleansTheStoreAndCopiesItAfresh) {
         attached.push_back(img.RecNo());
         WriteFile(img.LocalFileName(), "png");
     }
+    // An attached file fetched over FTP is as much in use as any other.
+    doc.SetRecNo(holder);
+    ASSERT_TRUE(img.MakeNewChild());
+    img.SetURL("ftp://f.test/pub/picture.png");
+    img.SetName("picture.png");
+    img.SetContentType("image/png");
+    img.SetSize(10);
+    img.SetStatusNumber(200);
+    img.SetDateDownLoaded(Now());
+    img.SetLocation("http://p.test/page.html");
+    st().img().Commit();
+    WriteFile(img.LocalFileName(), "ftp png");
     // A folder whose record is lost (marked deleted alone): its document
     // moves up to the agent.
     const uint32_t lost_folder = Folder("Lost");
@@ -233,12 +245,13 @@ TEST_F(UpkeepTest, PackingCleansTheStoreAndCopiesItAfresh) {
     EXPECT_EQ(tree.at("http://o.test/orphan.html"), "Pages and sites");
     EXPECT_EQ(tree.count("http://g.test/ghost.html"), 0u);
     EXPECT_EQ(tree.count("Ghost"), 0u);
-    // One attached file is left, the last of the three.
-    size_t live = 0;
+    // Of the three with one address the last is left, and the FTP file.
+    std::set<std::string> live;
+    TElement left(st(), TableId::kImg);
     for (Status s = st().img().GoTop(); s.ok() && !st().img().Eof(); s = st().img().Skip(1)) {
-        if (!st().img().Deleted()) ++live;
+        if (!st().img().Deleted()) live.insert(left.GetURL());
     }
-    EXPECT_EQ(live, 1u);
+    EXPECT_EQ(live, (std::set<std::string>{"http://P.TEST/logo.png", "ftp://f.test/pub/picture.png"}));
     (void)orphan;
 }
 
