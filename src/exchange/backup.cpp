@@ -284,7 +284,8 @@ Result<ExportReport> ExportArchive(Application& app, const ExportSettings& setti
         }
         mexp.ReplaceString(fld::kPath, path);
         mexp.ReplaceString(fld::kChildsPath, childs);
-        mexp.ReplaceMemo(fld::kNotes, *main.GetMemo(fld::kNotes));
+        const auto notes = main.GetMemo(fld::kNotes);
+        mexp.ReplaceMemo(fld::kNotes, notes.ok() ? *notes : std::string());
         mexp.ReplaceString(fld::kIsFile, is_file);
         const int depth = e.GetLinkDepth();
         mexp.ReplaceDouble(fld::kDnLdDepth, depth);

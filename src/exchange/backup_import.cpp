@@ -83,10 +83,16 @@ private:
     Status status_;
 };
 
+// A memo of the archive's tables; a damaged one reads empty.
+std::string MemoOf(xbase::Table& t, int field) {
+    auto memo = t.GetMemo(field);
+    return memo.ok() ? *memo : std::string();
+}
+
 std::string ArchiveAddress(xbase::Table& t) {
     const std::string url = t.GetTrimString(fld::kURL);
-    auto rest = t.GetMemo(fld::kURL2);
-    return rest.ok() && !rest->empty() ? url + *rest : url;
+    const std::string rest = MemoOf(t, fld::kURL2);
+    return rest.empty() ? url : url + rest;
 }
 
 // A file name no record of `table` has.
@@ -223,12 +229,12 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         main.ReplaceString(fld::kFrequency, mexp.GetString(fld::kFrequency));
         main.ReplaceString(fld::kPath, prefix + path);
         main.ReplaceString(fld::kChildsPath, childs);
-        if (options.relocations) main.ReplaceMemo(fld::kReLocation, *mexp.GetMemo(fld::kReLocation));
-        main.ReplaceMemo(fld::kNotes, *mexp.GetMemo(fld::kNotes));
+        if (options.relocations) main.ReplaceMemo(fld::kReLocation, MemoOf(mexp, fld::kReLocation));
+        main.ReplaceMemo(fld::kNotes, MemoOf(mexp, fld::kNotes));
         main.ReplaceString(fld::kIsFile, is_file);
         const double depth = std::clamp(mexp.GetDouble(fld::kDnLdDepth), 0.0, 99.0);
         main.ReplaceDouble(fld::kDnLdDepth, depth);
-        if (depth >= 1) main.ReplaceMemo(fld::kDnLdStart, *mexp.GetMemo(fld::kDnLdStart));
+        if (depth >= 1) main.ReplaceMemo(fld::kDnLdStart, MemoOf(mexp, fld::kDnLdStart));
         if (mexp.GetDouble(fld::kVersions) != 0) main.ReplaceDouble(fld::kVersions, std::clamp(mexp.GetDouble(fld::kVersions), 0.0, 99.0));
         s = main.Commit();
         if (!s.ok()) return s;
@@ -236,7 +242,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         if (document && IsFileName(archived)) names.emplace(archived, std::make_pair(TableId::kMain, main.RecNo()));
     }
     mexp.Close();
-    st.Announce(TableId::kMain, *folder, store::ChangeMode::kCreated);
+    st.Announce(TableId::kMain, *folder, store::ChangeMode::kChildren);
 
     s = x.Open(iexp, "ImgExp.dbf");
     if (!s.ok()) return s;
@@ -276,7 +282,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         img.ReplaceString(fld::kActive, iexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
         img.ReplaceString(fld::kFrequency, iexp.GetString(fld::kFrequency));
         img.ReplaceString(fld::kPath, agent);
-        if (options.relocations) img.ReplaceMemo(fld::kReLocation, *iexp.GetMemo(fld::kReLocation));
+        if (options.relocations) img.ReplaceMemo(fld::kReLocation, MemoOf(iexp, fld::kReLocation));
         img.ReplaceLogical(fld::kParChged, iexp.GetLogical(fld::kParChged));
         img.ReplaceLogical(fld::kOnlyIfPar, iexp.GetLogical(fld::kOnlyIfPar));
         if (iexp.GetDouble(fld::kVersions) != 0) img.ReplaceDouble(fld::kVersions, std::clamp(iexp.GetDouble(fld::kVersions), 0.0, 99.0));
