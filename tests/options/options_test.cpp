@@ -1,0 +1,110 @@
+// The text rules behind the options dialog: addresses typed or pasted and
+// their credentials, the alarm's expression lists, the frequency controls.
+#include <gtest/gtest.h>
+
+#include "options/address_text.h"
+#include "options/alarm_expression.h"
+#include "options/frequency_controls.h"
+
+namespace quillop::options {
+namespace {
+
+TEST(AddressText, TypedTextsBecomeAddresses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\docs\\a.htm", "file://C:/docs/a.htm"},
+        {"\\\\server\\share\\a.htm", "file://server/share/a.htm"},
+        {"ftpserver/x", "ftp://ftpserver/x"},
+        {"http", "http"},
+        {"https:/", "https:/"},
+        {"www.example.org/a", "http://www.example.org/a"},
+        {"file:///home/me/a.html", "file://home/me/a.html"},
+        {"https://example.org/", "https://example.org/"},
+        {"", ""},
+    };
+    for (const auto& [typed, address] : cases) EXPECT_EQ(CompleteAddress(typed), address) << typed;
+}
+
+TEST(AddressText, TheClipboardGivesAnAddressOnlyWhenItHoldsOne) {
+    EXPECT_EQ(ClipboardAddress("  https://example.org/a%20b\n"), "https://example.org/a b");
+    EXPECT_EQ(ClipboardAddress("example.org"), "example.org");
+    EXPECT_EQ(ClipboardAddress("a sentence that is not an address."), "");
+    EXPECT_EQ(ClipboardAddress("short"), "");
+    EXPECT_EQ(ClipboardAddress(""), "");
+}
+
+TEST(AddressText, CredentialsAreReadAndWritten) {
+    const std::string a = "http://me:secret@site.test/page?mail=x@y";
+    EXPECT_EQ(AddressUser(a), "me");
+    EXPECT_EQ(AddressPassword(a), "secret");
+    EXPECT_EQ(AddressWithoutCredentials(a), "http://site.test/page?mail=x@y");
+    // A user name that is an e-mail address: the second "@" ends it.
+    const std::string mail = "ftp://me@mail.test:pw@ftp.test/";
+    EXPECT_EQ(AddressUser(mail), "me@mail.test");
+    EXPECT_EQ(AddressPassword(mail), "pw");
+    EXPECT_EQ(AddressWithoutCredentials(mail), "ftp://ftp.test/");
+    // Stored again with the password box emptied: the user name alone.
+    EXPECT_EQ(AddressWithCredentials(a, "me", ""), "http://me@site.test/page?mail=x@y");
+    EXPECT_EQ(AddressWithCredentials("http://site.test/", "", "pw"), "http://site.test/");
+    EXPECT_EQ(AddressWithCredentials("http://old@site.test/", "new", "pw"), "http://new:pw@site.test/");
+    EXPECT_EQ(AddressUser("http://site.test/?a=b@c"), "");
+}
+
+TEST(AlarmExpression, ListsSplitFromTheConditionAndJoinBack) {
+    const ExpressionLists lists = SplitExpression("+price -\"sold out\" big");
+    EXPECT_EQ(lists.must_have, std::vector<std::string>{"price"});
+    EXPECT_EQ(lists.must_miss, std::vector<std::string>{"sold out"});
+    EXPECT_EQ(lists.maybe, std::vector<std::string>{"big"});
+    EXPECT_EQ(JoinExpression(lists), "+price -\"sold out\" big");
+    // Edited lists become the query: signs, quotes where needed, blanks
+    // and stray quotes gone.
+    ExpressionLists edited;
+    edited.must_have = {"price", "  "};
+    edited.must_miss = {"sold \"out\""};
+    edited.maybe = {"big;deal", "cheap"};
+    EXPECT_EQ(JoinExpression(edited), "+price -\"sold out\" \"big;deal\" cheap");
+    EXPECT_EQ(SplitExpression(JoinExpression(edited)).must_miss, std::vector<std::string>{"sold out"});
+}
+
+TEST(FrequencyControls, ReadWriteCoupleAndCarry) {
+    FrequencyControls f = FrequencyControls::FromCode("d 2h 6", 1.0 / 24);
+    EXPECT_EQ(f.choice, FrequencyChoice::kPeriodic);
+    EXPECT_EQ(f.count1, 2);
+    EXPECT_EQ(f.unit1, 'd');
+    EXPECT_EQ(f.count2, 6);
+    EXPECT_EQ(f.unit2, 'h');
+    EXPECT_EQ(f.Code(), "d 2h 6");
+    EXPECT_EQ(FrequencyControls::FromCode("B", 1).Code(), "B");
+    EXPECT_EQ(FrequencyControls::FromCode(" ", 1).Code(), "A");
+    FrequencyControls fresh = FrequencyControls::FromCode("A", 1.0 / 24);
+    fresh.choice = FrequencyChoice::kPeriodic;
+    EXPECT_EQ(fresh.Code(), "h 1h 1");
+
+    // 1 hour then 1 hour: raising the first to 3 hours takes the second
+    // along, as it still equalled the first's previous value.
+    f = FrequencyControls::FromCode("h 1h 1", 1);
+    f.SetFirst(3, 'h');
+    EXPECT_EQ(f.Code(), "h 3h 3");
+    // With a second half of its own, nothing is coupled.
+    f = FrequencyControls::FromCode("h 1d 1", 1);
+    f.SetFirst(3, 'h');
+    EXPECT_EQ(f.Code(), "h 3d 1");
+
+    // Arrows carry into the next unit and stop at the ends.
+    f = FrequencyControls::FromCode("h99d 1", 1);
+    f.StepFirst(1);
+    EXPECT_EQ(f.count1, 1);
+    EXPECT_EQ(f.unit1, 'd');
+    f.StepFirst(-1);
+    EXPECT_EQ(f.count1, 99);
+    EXPECT_EQ(f.unit1, 'h');
+    f = FrequencyControls::FromCode("n 1d 1", 1);
+    f.StepFirst(-1);
+    EXPECT_EQ(f.Code(), "n 1d 1");
+    f = FrequencyControls::FromCode("m99m99", 1);
+    f.StepFirst(1);
+    EXPECT_EQ(f.count1, 99);
+    EXPECT_EQ(f.unit1, 'm');
+}
+
+}  // namespace
+}  // namespace quillop::options
