@@ -10,6 +10,7 @@
 #include "store/element_commands.h"
 #include "store/store_paths.h"
 #include "store/url_resolve.h"
+#include "application_fixture.h"
 #include "test_util.h"
 
 namespace quillop {
@@ -21,13 +22,10 @@ using quillop::testing::WriteFile;
 using store::TElement;
 using store::TableId;
 
-class ActionsTest : public ::testing::Test {
+class ActionsTest : public quillop::testing::ApplicationTest {
 protected:
     void SetUp() override {
-        SetEngineClock(&clock_);
-        ASSERT_TRUE(app_.Start(dir_.path()).ok());
-        app_.FirstIdlePass();
-        agent_ = *st().agents().CreateAgentRecord("Pages and sites", {});
+        ApplicationTest::SetUp();
         hub_id_ = app_.hub().Subscribe(
             [this](const Change& c) {
                 TElement e(st(), c.table);
@@ -40,10 +38,8 @@ protected:
     }
     void TearDown() override {
         app_.hub().Unsubscribe(hub_id_);
-        app_.Close();
-        SetEngineClock(nullptr);
+        ApplicationTest::TearDown();
     }
-    store::Store& st() { return app_.store(); }
     uint32_t Address(uint32_t parent, const std::string& url) {
         store::NewAddress a;
         a.url = url;
@@ -58,12 +54,7 @@ protected:
         return st().main().Deleted();
     }
 
-    quillop::testing::TempDir dir_;
-    ManualClock clock_{46000.5};
-    ScriptedUserInterface ui_{false, Answer::kYes};
-    Application app_{ui_};
     ElementActions actions_{app_};
-    uint32_t agent_ = 0;
     int hub_id_ = 0;
     std::vector<std::string> told_;
 };

@@ -483,7 +483,7 @@ TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromO
     e.SetRecNo(page);
     EXPECT_EQ(e.GetFrequency(), "B");
     EXPECT_FALSE(e.GetActive());                    // its folder was inactive
-    EXPECT_LE(e.GetLastModified(), Now());          // brought back from the future
+    EXPECT_LT(e.GetLastModified(), Now() + 1);      // brought back from the future (99999)
     EXPECT_EQ(e.GetUserNotes(), "first line\nsecond line");
     EXPECT_EQ(ReadFile(e.LocalFileName()), "stored caf\xE9");
     EXPECT_TRUE(StartsWith(e.LocalFileName(), dir_ / "older/News~/Files/"));

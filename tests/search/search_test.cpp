@@ -10,7 +10,7 @@
 #include <fstream>
 #include <map>
 
-#include "application/application.h"
+#include "application_fixture.h"
 #include "application/searches.h"
 #include "base/clock.h"
 #include "search/new_words.h"
@@ -57,20 +57,8 @@ bool RunUntil(F done) {
     return done();
 }
 
-class SearchTest : public ::testing::Test {
+class SearchTest : public quillop::testing::ApplicationTest {
 protected:
-    void SetUp() override {
-        SetEngineClock(&clock_);
-        ASSERT_TRUE(app_.Start(dir_.path()).ok());
-        app_.FirstIdlePass();
-        agent_ = *st().agents().CreateAgentRecord("Pages and sites", {});
-    }
-    void TearDown() override {
-        if (app_.started()) app_.Close();
-        SetEngineClock(nullptr);
-    }
-    store::Store& st() { return app_.store(); }
-
     uint32_t Page(const std::string& url, const std::string& html, double days_old = 10,
                   const std::string& notes = {}, uint32_t parent = 0) {
         store::NewAddress a;
@@ -105,11 +93,6 @@ protected:
         return Search(o);
     }
 
-    quillop::testing::TempDir dir_;
-    ManualClock clock_{46000.5};
-    ScriptedUserInterface ui_{false, Answer::kYes};
-    Application app_{ui_};
-    uint32_t agent_ = 0;
 };
 
 TEST_F(SearchTest, QueriesFindWhatThePartsOfEachElementHold) {

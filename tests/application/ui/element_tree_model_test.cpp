@@ -12,6 +12,7 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "application_fixture.h"
 #include "test_util.h"
 
 namespace quillop::ui {
@@ -20,13 +21,10 @@ namespace {
 using store::TableId;
 using store::TElement;
 
-class TreeModelTest : public ::testing::Test {
+class TreeModelTest : public quillop::testing::ApplicationTest {
 protected:
     void SetUp() override {
-        SetEngineClock(&clock_);
-        ASSERT_TRUE(app_.Start(dir_.path()).ok());
-        app_.FirstIdlePass();
-        agent_ = *st().agents().CreateAgentRecord("Pages and sites", {});
+        ApplicationTest::SetUp();
         model_ = std::make_unique<ElementTreeModel>(app_);
         model_->now = [this] { return clock_.Now(); };
         tester_ = std::make_unique<QAbstractItemModelTester>(
@@ -35,10 +33,8 @@ protected:
     void TearDown() override {
         tester_.reset();
         model_.reset();
-        app_.Close();
-        SetEngineClock(nullptr);
+        ApplicationTest::TearDown();
     }
-    store::Store& st() { return app_.store(); }
     uint32_t Address(uint32_t parent, const std::string& url) {
         store::NewAddress a;
         a.url = url;
@@ -59,11 +55,6 @@ protected:
     }
     QModelIndex Row(uint32_t recno) { return model_->Reveal(recno); }
 
-    quillop::testing::TempDir dir_;
-    ManualClock clock_{46000.5};
-    ScriptedUserInterface ui_{false, Answer::kYes};
-    Application app_{ui_};
-    uint32_t agent_ = 0;
     std::unique_ptr<ElementTreeModel> model_;
     std::unique_ptr<QAbstractItemModelTester> tester_;
 };
