@@ -1572,5 +1572,23 @@ enter the beginning of its URL or its name in the address bar.</translation>
         <source>@IEFavorites</source>
         <translation>Favorites</translation>
     </message>
+    <message>
+        <source>@CetteAdresseExisteDeja</source>
+        <translation>This address already exists</translation>
+    </message>
+    <message>
+        <source>@AlertConditionalAlarm</source>
+        <translation>A conditional alarm has been defined.
+The options "Only if read" or "manual" refresh mode must not be checked
+in order to allow the alarm to trigger when needed</translation>
+    </message>
+    <message>
+        <source>@AnalyzeSelection</source>
+        <translation>Analyze selected page</translation>
+    </message>
+    <message>
+        <source>@AnalyzeSelections</source>
+        <translation>Analyze selected pages</translation>
+    </message>
 </context>
 </TS>

@@ -40,6 +40,7 @@
 
 #include "application/alarms.h"
 #include "application/searches.h"
+#include "options/ui/element_properties_dialog.h"
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
@@ -399,8 +400,9 @@ void MainWindow::BuildMenus() {
     Add(mark, "PopupLu", tr("Read"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &MainWindow::MarkRead);
     Add(mark, "PopupNonLu", tr("Not read"), K(Qt::CTRL | Qt::Key_R), &MainWindow::MarkNotRead);
     Add(edit, "MenuEditerNotes", tr("Edit notes..."), K(Qt::CTRL | Qt::Key_N), &MainWindow::EditNotes);
-    later(edit, "PopupProprietes", tr("Properties..."), K(Qt::ALT | Qt::Key_Return));
-    later(edit, "PopupProprietesGroupees", tr("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return));
+    Add(edit, "PopupProprietes", tr("Properties..."), K(Qt::ALT | Qt::Key_Return), &MainWindow::ShowProperties);
+    Add(edit, "PopupProprietesGroupees", tr("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return),
+        &MainWindow::ShowProperties);
     later(edit, "MenuRecherche", tr("Search..."), K(Qt::Key_F3));
 
     QMenu* connection = menu("MenuConnection", tr("&Connection"));
@@ -955,6 +957,42 @@ void MainWindow::NewAddress() {
         if (e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
     }
     AddAddresses({address}, parent);
+}
+
+void MainWindow::ShowProperties() {
+    if (!app_ || !app_->started()) return;
+    const Target target = CommandTarget(0);
+    std::vector<std::pair<TableId, uint32_t>> targets;
+    for (int32_t r : target) {
+        if (r > 1) targets.emplace_back(TableId::kMain, static_cast<uint32_t>(r));
+        if (r < 0) targets.emplace_back(TableId::kImg, static_cast<uint32_t>(-r));
+    }
+    if (targets.empty()) return;
+    options::ElementProperties model(app_->store(), Now());
+    model.Load(targets[0].first, targets[0].second);
+    for (size_t i = 1; i < targets.size(); ++i) model.Merge(targets[i].first, targets[i].second);
+    options::ElementPropertiesDialog dialog(model, app_->store().options().ExpertMode, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const options::OkCheck check = dialog.Accept();
+    if (check.duplicate_address) statusBar()->showMessage(Q(Msg("@CetteAdresseExisteDeja")), 5000);
+    if (check.conditional_alarm_fixed) QMessageBox::information(this, QStringLiteral("Quillop"), Q(Msg("@AlertConditionalAlarm")));
+    dialog.StoreAll(targets);
+    if (dialog.apply_to_contents() && targets.size() == 1 && targets[0].first == TableId::kMain) {
+        // Every content element takes the same options, but keeps its own
+        // name and address.
+        model.state().name.clear();
+        model.state().address.clear();
+        for (int32_t r : CommandTarget(999)) {
+            if (r > 1 && static_cast<uint32_t>(r) != targets[0].second) model.Store(TableId::kMain, static_cast<uint32_t>(r));
+        }
+    }
+    TElement e(app_->store(), TableId::kMain);
+    for (const auto& [table, recno] : targets) {
+        app_->hub().Notify(table, recno, ChangeMode::kChanged);
+        if (dialog.analyze() && table == TableId::kMain && e.SetRecNo(recno) && e.IsHtml()) {
+            app_->QueueForAnalysis(recno, Now() - 20000);
+        }
+    }
 }
 
 void MainWindow::NewFolder() {

@@ -141,6 +141,8 @@ private:
 
     // File
     void NewAddress();
+    // The options dialog of the command target (grouped for several).
+    void ShowProperties();
     void NewFolder();
     void OpenAgent();
     void OpenAllAgents();

@@ -1,0 +1,73 @@
+// The options dialog of elements, offscreen, driven through its widgets.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "application_fixture.h"
+#include "options/ui/element_properties_dialog.h"
+#include "store/element.h"
+#include "store/element_commands.h"
+
+namespace quillop::options {
+namespace {
+
+using store::TableId;
+using store::TElement;
+
+class PropertiesDialogTest : public quillop::testing::ApplicationTest {
+protected:
+    uint32_t Page(const std::string& url) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = agent_;
+        return *store::AddAddress(st(), a);
+    }
+    TElement At(uint32_t r) {
+        TElement e(st(), TableId::kMain);
+        e.SetRecNo(r);
+        return e;
+    }
+};
+
+TEST_F(PropertiesDialogTest, GroupedEditingWritesOnlyWhatWasTouched) {
+    const uint32_t a = Page("http://a.test/"), b = Page("http://b.test/"), c = Page("http://c.test/");
+    At(b).SetActive(false);
+    st().main().Commit();
+    ElementProperties model(st(), clock_.Now());
+    model.Load(TableId::kMain, a);
+    model.Merge(TableId::kMain, b);
+    model.Merge(TableId::kMain, c);
+    ElementPropertiesDialog dialog(model, true);
+    auto* active = dialog.findChild<QCheckBox*>("CheckBoxActive");
+    auto* images = dialog.findChild<QCheckBox*>("CheckBoxImages");
+    ASSERT_NE(active, nullptr);
+    ASSERT_NE(images, nullptr);
+    EXPECT_EQ(active->checkState(), Qt::PartiallyChecked);
+    images->setCheckState(Qt::Unchecked);
+    dialog.Accept();
+    EXPECT_EQ(dialog.StoreAll({{TableId::kMain, a}, {TableId::kMain, b}, {TableId::kMain, c}}), 3u);
+    EXPECT_TRUE(At(a).GetActive());
+    EXPECT_FALSE(At(b).GetActive());
+    for (uint32_t r : {a, b, c}) EXPECT_FALSE(At(r).GetDownLoadImages());
+}
+
+TEST_F(PropertiesDialogTest, AConditionTypedInTheListsIsStoredAndTheManualModeLifted) {
+    const uint32_t r = Page("http://shop.test/");
+    ElementProperties model(st(), clock_.Now());
+    model.Load(TableId::kMain, r);
+    ElementPropertiesDialog dialog(model, true);
+    dialog.findChild<QRadioButton*>("RadioManual")->setChecked(true);
+    dialog.findChild<QPlainTextEdit*>("MemoMustHave")->setPlainText("price\n");
+    dialog.findChild<QPlainTextEdit*>("MemoMustMiss")->setPlainText("sold out");
+    const OkCheck check = dialog.Accept();
+    EXPECT_TRUE(check.conditional_alarm_fixed);
+    dialog.StoreAll({{TableId::kMain, r}});
+    EXPECT_EQ(At(r).GetAlarmSearch(), "+price -\"sold out\"> 0");
+    EXPECT_EQ(At(r).GetFrequency(), "A");
+}
+
+}  // namespace
+}  // namespace quillop::options
