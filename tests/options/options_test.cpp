@@ -5,6 +5,8 @@
 #include "options/address_text.h"
 #include "options/alarm_expression.h"
 #include "options/frequency_controls.h"
+#include "options/preferences.h"
+#include "store/ini_file.h"
 
 namespace quillop::options {
 namespace {
@@ -104,6 +106,55 @@ TEST(FrequencyControls, ReadWriteCoupleAndCarry) {
     f.StepFirst(1);
     EXPECT_EQ(f.count1, 99);
     EXPECT_EQ(f.unit1, 'm');
+}
+
+TEST(Preferences, UnitsRangesAndButtons) {
+    TOptGene o;
+    o.HangUpAfter = 0.125;
+    o.DoNotHangUpBefore = 0;
+    o.NbMaxDownLoads = 20;
+    Preferences p = Preferences::FromSettings(o);
+    EXPECT_EQ(p.hang_up_after_minutes, 180);
+    EXPECT_TRUE(p.hang_up_after);
+    EXPECT_FALSE(p.hang_up_not_before);
+    // Numbers typed out of range are brought back; none is zero.
+    EXPECT_EQ(Preferences::SimultaneousInRange(70), 50);
+    EXPECT_EQ(Preferences::SimultaneousInRange(0), 1);
+    EXPECT_EQ(Preferences::CharactersInRange(5), 10);
+    // Modem to cable once loaded: 20 downloads become 5.
+    p.modem = true;
+    p.ChooseConnection(false);
+    EXPECT_EQ(p.simultaneous, 5);
+    p.background = 1;
+    p.characters = 50;
+    p.DefaultHighlighting();
+    EXPECT_EQ(p.background, 0x66FFFF);
+    EXPECT_EQ(p.text_colour, 0);
+    EXPECT_EQ(p.characters, 20);
+    p.default_delay_hours = 1.5;
+    p.keep_sent = true;  // without documents or attached files kept: off
+    p.ToSettings(o);
+    EXPECT_DOUBLE_EQ(o.DelayBetweenDownloads, 0.0625);
+    EXPECT_FALSE(o.KeepCommSent);
+    EXPECT_EQ(o.NbMaxDownLoads, 5);
+    // The external proxy beyond this machine asks first.
+    EXPECT_FALSE(p.ListensBeyondLoopback());
+    p.listen_address = "127.0.0.1 192.168.1.2";
+    EXPECT_TRUE(p.ListensBeyondLoopback());
+    // The next hop only with a complete HTTP proxy.
+    o.UseProxy = true;
+    o.HttpProxy = "proxy.lan";
+    o.HttpProxyPort = "0";
+    EXPECT_EQ(NextHopProxy(o), "");
+    o.HttpProxyPort = "3128";
+    EXPECT_EQ(NextHopProxy(o), "proxy.lan:3128");
+
+    IniFile ini;
+    ini.SetBool("Confirmations", "StartWithAssistant", false);
+    ini.SetBool("Confirmations", "OnURLClick", false);
+    DemandAllConfirmations(ini);
+    EXPECT_TRUE(ini.GetBool("Confirmations", "StartWithAssistant", true));
+    EXPECT_TRUE(ini.Keys("Confirmations").empty());
 }
 
 }  // namespace
