@@ -7,6 +7,7 @@
 #   home.png            the home page, shown while the root is selected
 #   information.png     the start page's information view (F8)
 #   attached-files.png  its attached files (Ctrl+F7), one selected
+#   properties.png      the start page's options dialog
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
@@ -69,4 +70,6 @@ shot "$work/reader" "$out/information.png" 5 "key --delay 300 Right Down F8"
 # The site's files ("From the site"), a picture selected, thumbnails on.
 shot "$work/reader" "$out/attached-files.png" 5 \
     "key --delay 300 Right Down ctrl+F7 sleep 2 key Down sleep 2 mousemove 400 265 click 1 sleep 1 mousemove 1062 110 click 1"
+# The options of the start page (Alt+Return).
+shot "$work/reader" "$out/properties.png" 2 "key --delay 300 Right Down alt+Return"
 echo "screenshots in $out"

@@ -41,6 +41,7 @@
 #include "application/alarms.h"
 #include "application/searches.h"
 #include "options/ui/element_properties_dialog.h"
+#include "options/ui/preferences_dialog.h"
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
@@ -371,7 +372,7 @@ void MainWindow::BuildMenus() {
     later(file, "MenuImportFavoris", tr("Import IE's favorites..."));
     later(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."));
     file->addSeparator();
-    later(file, "MenuPreferences", tr("Preferences..."));
+    Add(file, "MenuPreferences", tr("Preferences..."), &MainWindow::ShowPreferences);
     later(file, "MenuConnexion", tr("Choose connection..."));
     later(file, "MenuCompactage", tr("Packing..."));
     later(file, "MenuSauvegarde", tr("Backup and restore..."));
@@ -957,6 +958,12 @@ void MainWindow::NewAddress() {
         if (e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
     }
     AddAddresses({address}, parent);
+}
+
+void MainWindow::ShowPreferences() {
+    if (!app_ || !app_->started()) return;
+    options::PreferencesDialog dialog(app_->store(), this);
+    dialog.exec();
 }
 
 void MainWindow::ShowProperties() {

@@ -143,6 +143,7 @@ private:
     void NewAddress();
     // The options dialog of the command target (grouped for several).
     void ShowProperties();
+    void ShowPreferences();
     void NewFolder();
     void OpenAgent();
     void OpenAllAgents();

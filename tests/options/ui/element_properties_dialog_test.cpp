@@ -8,8 +8,12 @@
 
 #include "application_fixture.h"
 #include "options/ui/element_properties_dialog.h"
+#include "options/ui/preferences_dialog.h"
+#include <QPushButton>
+#include <QSpinBox>
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/ini_file.h"
 
 namespace quillop::options {
 namespace {
@@ -67,6 +71,26 @@ TEST_F(PropertiesDialogTest, AConditionTypedInTheListsIsStoredAndTheManualModeLi
     dialog.StoreAll({{TableId::kMain, r}});
     EXPECT_EQ(At(r).GetAlarmSearch(), "+price -\"sold out\"> 0");
     EXPECT_EQ(At(r).GetFrequency(), "A");
+}
+
+TEST_F(PropertiesDialogTest, PreferencesAreWrittenBackAndSaved) {
+    st().options().ExpertMode = true;
+    st().options().ConnectByModem = true;
+    st().options().NbMaxDownLoads = 20;
+    PreferencesDialog dialog(st());
+    dialog.findChild<QRadioButton*>("RadioCable")->setChecked(true);
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("EditSimultaneous")->value(), 5);
+    dialog.findChild<QSpinBox*>("EditCharacters")->setValue(300);
+    dialog.findChild<QPushButton*>("ButtonDefault")->click();
+    EXPECT_EQ(dialog.findChild<QSpinBox*>("EditCharacters")->value(), 20);
+    dialog.findChild<QSpinBox*>("EditReadTime")->setValue(7);
+    ASSERT_TRUE(dialog.Apply());
+    EXPECT_FALSE(st().options().ConnectByModem);
+    EXPECT_EQ(st().options().NbMaxDownLoads, 5);
+    EXPECT_EQ(st().options().ReadTime, 7);
+    IniFile saved;
+    saved.Load(st().fs(), st().data_dir() + kSettingsFileName);
+    EXPECT_EQ(saved.GetInt("General", "ReadTime", 0), 7);
 }
 
 }  // namespace
