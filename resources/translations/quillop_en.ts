@@ -1590,5 +1590,19 @@ in order to allow the alarm to trigger when needed</translation>
         <source>@AnalyzeSelections</source>
         <translation>Analyze selected pages</translation>
     </message>
+    <message>
+        <source>@SelectionParametersDifferents</source>
+        <translation>The selected elements have parameters of different domains.
+If you specify paths to %s, they will be
+applied to all the selected elements.</translation>
+    </message>
+    <message>
+        <source>@Include</source>
+        <translation>include</translation>
+    </message>
+    <message>
+        <source>@Exclude</source>
+        <translation>exclude</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "options/address_text.h"
 #include "options/alarm_expression.h"
+#include "options/domains.h"
 #include "options/frequency_controls.h"
 #include "options/preferences.h"
 #include "store/ini_file.h"
@@ -106,6 +107,28 @@ TEST(FrequencyControls, ReadWriteCoupleAndCarry) {
     f.StepFirst(1);
     EXPECT_EQ(f.count1, 99);
     EXPECT_EQ(f.unit1, 'm');
+}
+
+TEST(DomainLists, EntriesStaySortedWithoutRepeatsAndDifferencesStayUntouched) {
+    DomainLists d;
+    d.Load("b.test;a.test", "");
+    EXPECT_EQ(d.list(true), (std::vector<std::string>{"a.test", "b.test"}));
+    d.Add(true, "  c.test ");
+    d.Add(true, "a.test");
+    d.Add(false, "");
+    EXPECT_EQ(d.Text(true), "a.test;b.test;c.test");
+    EXPECT_TRUE(d.list(false).empty());
+    d.Replace(true, 0, "b.test");  // becomes a repeat, which goes
+    EXPECT_EQ(d.Text(true), "b.test;c.test");
+    d.Remove(true, {0, 1});
+    EXPECT_EQ(d.Text(true), "");
+    // Grouped: a list the elements do not share starts empty and differs.
+    d.Load("a.test", "ads.test");
+    d.Merge("a.test", "other.test");
+    EXPECT_FALSE(d.differs(true));
+    EXPECT_TRUE(d.differs(false));
+    EXPECT_EQ(d.Text(true), "a.test");
+    EXPECT_EQ(d.Text(false), "");
 }
 
 TEST(Preferences, UnitsRangesAndButtons) {

@@ -1,5 +1,7 @@
 #include "options/ui/element_properties_dialog.h"
 
+#include "options/ui/domains_dialog.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,6 +279,22 @@ void ElementPropertiesDialog::Build(bool expert) {
         exclude_->setObjectName(QStringLiteral("EditExclude"));
         ol->addRow(tr("Links to follow contain"), include_);
         ol->addRow(tr("Links to exclude contain"), exclude_);
+        include_->setReadOnly(true);
+        exclude_->setReadOnly(true);
+        connect(advanced_, &QRadioButton::clicked, this, [this] {
+            DomainLists lists;
+            lists.Load(S(include_->text()), S(exclude_->text()));
+            if (model_.state().grouped) {
+                if (model_.state().include_differs) lists.Merge("\x01", S(exclude_->text()));
+                if (model_.state().exclude_differs) lists.Merge(S(include_->text()), "\x01");
+            }
+            DomainsDialog dialog(lists, this);
+            if (dialog.exec() != QDialog::Accepted) return;
+            include_->setText(Q(lists.Text(true)));
+            exclude_->setText(Q(lists.Text(false)));
+            // Nothing to follow or exclude: every link is followed.
+            if (!model_.state().grouped && lists.list(true).empty() && lists.list(false).empty()) all_links_->setChecked(true);
+        });
         cl->addWidget(domains);
         auto* types = new QGroupBox(tr("File types"), capture);
         auto* tl = new QHBoxLayout(types);

@@ -7,7 +7,10 @@
 #include <QRadioButton>
 
 #include "application_fixture.h"
+#include "options/ui/domains_dialog.h"
 #include "options/ui/element_properties_dialog.h"
+#include <QLineEdit>
+#include <QListWidget>
 #include "options/ui/preferences_dialog.h"
 #include <QPushButton>
 #include <QSpinBox>
@@ -91,6 +94,25 @@ TEST_F(PropertiesDialogTest, PreferencesAreWrittenBackAndSaved) {
     IniFile saved;
     saved.Load(st().fs(), st().data_dir() + kSettingsFileName);
     EXPECT_EQ(saved.GetInt("General", "ReadTime", 0), 7);
+}
+
+TEST(DomainsDialog, EntriesAreAddedAndDeletedThroughTheButtons) {
+    DomainLists lists;
+    lists.Load("b.test", "");
+    DomainsDialog dialog(lists);
+    auto* entry = dialog.findChild<QLineEdit*>("EditInclude");
+    auto* add = dialog.findChild<QPushButton*>("ButtonAddInclude");
+    auto* list = dialog.findChild<QListWidget*>("ListInclude");
+    ASSERT_TRUE(entry && add && list);
+    EXPECT_FALSE(add->isEnabled());
+    entry->setText("a.test");
+    ASSERT_TRUE(add->isEnabled());
+    add->click();
+    EXPECT_EQ(list->count(), 2);
+    EXPECT_EQ(lists.Text(true), "a.test;b.test");
+    list->item(1)->setSelected(true);
+    dialog.findChild<QPushButton*>("ButtonDeleteInclude")->click();
+    EXPECT_EQ(lists.Text(true), "a.test");
 }
 
 }  // namespace
