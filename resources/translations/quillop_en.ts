@@ -1604,5 +1604,18 @@ applied to all the selected elements.</translation>
         <source>@Exclude</source>
         <translation>exclude</translation>
     </message>
+    <message>
+        <source>@Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>@Informations</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>@AlertSitePassword</source>
+        <translation>Careful. There are the identifiers that this site gave you.
+Don't enter any personal identifier!</translation>
+    </message>
 </context>
 </TS>

@@ -82,6 +82,7 @@ public:
     void Merge(store::TableId table, uint32_t recno);
 
     PropertiesState& state() { return s_; }
+    store::Store& store() { return store_; }
     const PropertiesState& state() const { return s_; }
 
     // The depth box changed: the choice follows it.

@@ -40,6 +40,7 @@
 
 #include "application/alarms.h"
 #include "application/searches.h"
+#include "options/ui/confirm_dialog.h"
 #include "options/ui/element_properties_dialog.h"
 #include "options/ui/preferences_dialog.h"
 #include "application/downloads.h"
@@ -982,7 +983,9 @@ void MainWindow::ShowProperties() {
     if (dialog.exec() != QDialog::Accepted) return;
     const options::OkCheck check = dialog.Accept();
     if (check.duplicate_address) statusBar()->showMessage(Q(Msg("@CetteAdresseExisteDeja")), 5000);
-    if (check.conditional_alarm_fixed) QMessageBox::information(this, QStringLiteral("Quillop"), Q(Msg("@AlertConditionalAlarm")));
+    if (check.conditional_alarm_fixed) {
+        options::Confirm(app_->store(), "OnConditionalAlarm", Q(Msg("@AlertConditionalAlarm")), false, this);
+    }
     dialog.StoreAll(targets);
     if (dialog.apply_to_contents() && targets.size() == 1 && targets[0].first == TableId::kMain) {
         // Every content element takes the same options, but keeps its own

@@ -1,5 +1,6 @@
 #include "options/ui/element_properties_dialog.h"
 
+#include "options/ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
 
 #include <QButtonGroup>
@@ -380,6 +381,22 @@ void ElementPropertiesDialog::Build(bool expert) {
     apply_contents_->setObjectName(QStringLiteral("CheckBoxApplyContents"));
     apply_contents_->setChecked(s.grouped);
     apply_contents_->setEnabled(!s.grouped);
+    connect(apply_contents_, &QCheckBox::clicked, this, [this](bool on) {
+        if (!on) return;
+        Confirm(model_.store(), "OnApplyToContent",
+                tr("Apply all the element's properties to all its contents.\n\nTo change only particular parameters of a "
+                   "group of documents\nwithout modifying the others, use grouped properties."),
+                false, this);
+    });
+    connect(password_, &QLineEdit::editingFinished, this, [this] {
+        if (!password_->isModified() || password_->text().isEmpty()) return;
+        password_->setModified(false);
+        if (!Confirm(model_.store(), "OnAlertSitePassword", Q(Msg("@AlertSitePassword")), true, this)) {
+            login_->clear();
+            password_->clear();
+            login_->setFocus();
+        }
+    });
     bottom->addWidget(apply_contents_);
     bottom->addWidget(analyze_);
     bottom->addStretch();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "application_fixture.h"
+#include "options/ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
 #include "options/ui/element_properties_dialog.h"
 #include <QLineEdit>
@@ -94,6 +95,20 @@ TEST_F(PropertiesDialogTest, PreferencesAreWrittenBackAndSaved) {
     IniFile saved;
     saved.Load(st().fs(), st().data_dir() + kSettingsFileName);
     EXPECT_EQ(saved.GetInt("General", "ReadTime", 0), 7);
+}
+
+TEST_F(PropertiesDialogTest, AMessageSwitchedOffIsNotShownAgain) {
+    EXPECT_TRUE(ConfirmationWanted(st(), "OnApplyToContent"));
+    {
+        ConfirmDialog dialog(st(), "OnApplyToContent", "Apply?", false);
+        dialog.dont_show()->setChecked(true);
+    }
+    EXPECT_FALSE(ConfirmationWanted(st(), "OnApplyToContent"));
+    IniFile saved;
+    saved.Load(st().fs(), st().data_dir() + kSettingsFileName);
+    EXPECT_FALSE(saved.GetBool("Confirmations", "OnApplyToContent", true));
+    // Not shown: the answer is Yes at once.
+    EXPECT_TRUE(Confirm(st(), "OnApplyToContent", "Apply?", true, nullptr));
 }
 
 TEST(DomainsDialog, EntriesAreAddedAndDeletedThroughTheButtons) {
