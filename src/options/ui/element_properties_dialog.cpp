@@ -19,10 +19,12 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "base/dates.h"
 
 #include <ctime>
+#include "store/link_rules.h"
 #include "store/texts.h"
 
 namespace quillop::options {
@@ -303,10 +305,51 @@ void ElementPropertiesDialog::Build(bool expert) {
         mask_include_ = Radio(types, "RadioOnlyInclude", tr("Only include"));
         masks_ = new QLineEdit(types);
         masks_->setObjectName(QStringLiteral("EditMasks"));
-        tl->addWidget(mask_exclude_);
-        tl->addWidget(mask_include_);
-        tl->addWidget(masks_, 1);
+        auto* tv = new QVBoxLayout;
+        auto* modes = new QHBoxLayout;
+        modes->addWidget(mask_exclude_);
+        modes->addWidget(mask_include_);
+        modes->addStretch();
+        tv->addLayout(modes);
+        auto* boxes = new QHBoxLayout;
+        const std::tuple<const char*, QString, const char*> presets[] = {
+            {"CheckBoxTypeVideo", tr("Video"), kVideoMasks},     {"CheckBoxTypeSounds", tr("Sounds"), kSoundMasks},
+            {"CheckBoxTypeImages", tr("Images"), kImageMasks},   {"CheckBoxTypeArchives", tr("Archives"), kArchiveMasks},
+            {"CheckBoxTypePrograms", tr("Programs"), kExeMasks}, {"CheckBoxTypePages", tr("Html and texts"), kPageMasks}};
+        for (const auto& [name, caption, preset] : presets) {
+            auto* box = new QCheckBox(caption, types);
+            box->setObjectName(QString::fromLatin1(name));
+            boxes->addWidget(box);
+            types_.emplace_back(box, preset);
+            const char* group = preset;
+            connect(box, &QCheckBox::clicked, this, [this, group](bool on) {
+                const std::string text = S(masks_->text());
+                masks_->setText(Q(on ? AddMaskGroup(group, text) : RemoveMaskGroup(group, text)));
+            });
+        }
+        tv->addLayout(boxes);
+        tv->addWidget(masks_);
+        tl->addLayout(tv, 1);
         cl->addWidget(types);
+        // Editing the masks sets each box to whether its preset is there.
+        connect(masks_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            for (const auto& [box, preset] : types_) box->setChecked(HasMaskGroup(preset, S(text)));
+            masks_->setToolTip(text);
+        });
+        connect(mask_include_, &QRadioButton::clicked, this, [this] {
+            for (const auto& [box, preset] : types_) {
+                if (preset == kPageMasks && !box->isChecked()) box->click();
+            }
+            Confirm(model_.store(), "OnOnlyTypeClick",
+                    tr("Warning, if this box is checked,\nsome file addresses which do not end the same as the specified "
+                       "extensions\nwill not be automatically downloaded."),
+                    false, this);
+        });
+        connect(mask_exclude_, &QRadioButton::clicked, this, [this] {
+            for (const auto& [box, preset] : types_) {
+                if (preset == kPageMasks && box->isChecked()) box->click();
+            }
+        });
         inherit_ = Check(capture, "CheckBoxInherit", tr("Documents created in this one inherit its parameters"),
                          s.children_inherit);
         inherit_->setEnabled(expert);
@@ -528,7 +571,12 @@ void ElementPropertiesDialog::Read() {
         s.mask_mode = mask_include_->isChecked()   ? MaskMode::kInclude
                       : mask_exclude_->isChecked() ? MaskMode::kExclude
                                                    : MaskMode::kNone;
-        s.masks = S(masks_->text());
+        // Each checked preset goes to the end, in preset order.
+        std::string masks = S(masks_->text());
+        for (const auto& [box, preset] : types_) {
+            if (box->isChecked()) masks = AddMaskGroup(preset, RemoveMaskGroup(preset, masks));
+        }
+        s.masks = masks;
         s.children_inherit = TriOf(inherit_);
     }
     if (notes_ != nullptr) s.notes = S(notes_->toPlainText());

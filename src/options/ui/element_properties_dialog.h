@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "options/element_properties.h"
@@ -69,6 +70,7 @@ private:
     QLineEdit *include_ = nullptr, *exclude_ = nullptr;
     QRadioButton *mask_exclude_ = nullptr, *mask_include_ = nullptr;
     QLineEdit* masks_ = nullptr;
+    std::vector<std::pair<QCheckBox*, const char*>> types_;  // each with its mask preset
     QCheckBox* inherit_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     QCheckBox *analyze_ = nullptr, *apply_contents_ = nullptr;

@@ -97,6 +97,37 @@ TEST_F(PropertiesDialogTest, PreferencesAreWrittenBackAndSaved) {
     EXPECT_EQ(saved.GetInt("General", "ReadTime", 0), 7);
 }
 
+TEST_F(PropertiesDialogTest, FileTypeBoxesAddAndRemoveTheirMasks) {
+    const uint32_t r = Page("http://types.test/");
+    TElement e = At(r);
+    e.SetDownLoadLinksDepth(2);
+    LinkRules rules = e.ParseLinkRules();
+    rules.exclude_masks = "*.pdf";
+    e.SetDownLoadLinks(TElement::BuildLinkRules(rules));
+    st().main().Commit();
+    ElementProperties model(st(), clock_.Now());
+    model.Load(TableId::kMain, r);
+    ElementPropertiesDialog dialog(model, true);
+    auto* images = dialog.findChild<QCheckBox*>("CheckBoxTypeImages");
+    auto* masks = dialog.findChild<QLineEdit*>("EditMasks");
+    ASSERT_TRUE(images && masks);
+    EXPECT_FALSE(images->isChecked());
+    images->click();
+    EXPECT_NE(masks->text().indexOf("*.png"), -1);
+    images->click();
+    EXPECT_EQ(masks->text().trimmed(), "*.pdf");
+    // Typed by hand, a preset checks its box.
+    masks->setText("*.pdf *.exe");
+    EXPECT_TRUE(dialog.findChild<QCheckBox*>("CheckBoxTypePrograms")->isChecked());
+    images->click();
+    dialog.Accept();
+    dialog.StoreAll({{TableId::kMain, r}});
+    const std::string stored = At(r).ParseLinkRules().exclude_masks;
+    EXPECT_NE(stored.find("*.pdf"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("*.png"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("*.exe"), std::string::npos) << stored;
+}
+
 TEST_F(PropertiesDialogTest, AMessageSwitchedOffIsNotShownAgain) {
     EXPECT_TRUE(ConfirmationWanted(st(), "OnApplyToContent"));
     {
