@@ -2,11 +2,15 @@
 // their credentials, the alarm's expression lists, the frequency controls.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "options/address_text.h"
 #include "options/alarm_expression.h"
 #include "options/domains.h"
 #include "options/frequency_controls.h"
 #include "options/preferences.h"
+#include "options/proxy_settings.h"
+#include "store/secrets.h"
 #include "store/ini_file.h"
 
 namespace quillop::options {
@@ -129,6 +133,62 @@ TEST(DomainLists, EntriesStaySortedWithoutRepeatsAndDifferencesStayUntouched) {
     EXPECT_TRUE(d.differs(false));
     EXPECT_EQ(d.Text(true), "a.test");
     EXPECT_EQ(d.Text(false), "");
+}
+
+TEST(ProxySettings, FieldsFollowTheirRulesAndPasswordsStayOutOfTheFile) {
+    TOptGene o;
+    ProxyForm f = ProxyForm::FromSettings(o, nullptr);
+    EXPECT_EQ(f.http.port, "8080");
+    EXPECT_EQ(f.socks.port, "1080");
+    EXPECT_TRUE(f.same_for_ftp);
+    f.http = {"proxy.lan", "3128", "me", "secret"};
+    f.HttpChanged();
+    EXPECT_EQ(f.ftp.address, "proxy.lan");
+    EXPECT_FALSE(f.ftp_enabled());
+    f.socks.address = "socks.lan";
+    EXPECT_FALSE(f.http_enabled());
+    EXPECT_TRUE(f.socks_details_enabled());
+    f.socks.address.clear();
+    f.use_list = true;
+    f.list = "  ";
+    f.ListChanged();
+    EXPECT_FALSE(f.use_list);
+    f.use_list = true;
+    f.list = "intranet.lan;10.";
+    Passwords keyring(nullptr, [](const std::string&) {});
+    f.ToSettings(o, &keyring);
+    EXPECT_EQ(o.HttpProxy, "proxy.lan");
+    EXPECT_EQ(o.FtpProxyPort, "3128");
+    EXPECT_EQ(o.WithoutProxy, "+intranet.lan;10.");
+    EXPECT_EQ(keyring.Get(kHttpProxyPassKey), "secret");
+    EXPECT_EQ(keyring.Get(kFtpProxyPassKey), "secret");
+    const ProxyForm back = ProxyForm::FromSettings(o, &keyring);
+    EXPECT_EQ(back.http, f.http);
+    EXPECT_TRUE(back.use_list);
+    EXPECT_EQ(back.list, "intranet.lan;10.");
+
+    std::string port = "8000";
+    EXPECT_FALSE(AcceptPort(port, 8000));
+    EXPECT_EQ(port, "0");
+    port = "3128";
+    EXPECT_TRUE(AcceptPort(port, 8000));
+}
+
+TEST(ProxySettings, TheSystemProxyIsTheOneTheEnvironmentNames) {
+    const std::map<std::string, std::string> env = {{"http_proxy", "http://u:p@proxy.lan:3128/"},
+                                                    {"NO_PROXY", "localhost,.lan"},
+                                                    {"all_proxy", "socks5://socks.lan"}};
+    const DetectedProxy d = DetectSystemProxy([&env](const char* name) {
+        auto it = env.find(name);
+        return it == env.end() ? std::string() : it->second;
+    });
+    EXPECT_TRUE(d.in_use);
+    EXPECT_EQ(d.form.http, (ProxyServer{"proxy.lan", "3128", "u", "p"}));
+    EXPECT_EQ(d.form.ftp, d.form.http);
+    EXPECT_EQ(d.form.socks, (ProxyServer{"socks.lan", "1080", "", ""}));
+    EXPECT_EQ(d.form.list, "localhost;.lan");
+    EXPECT_FALSE(d.form.use_list);
+    EXPECT_FALSE(DetectSystemProxy([](const char*) { return std::string(); }).in_use);
 }
 
 TEST(Preferences, UnitsRangesAndButtons) {
