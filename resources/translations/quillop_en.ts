@@ -1617,5 +1617,10 @@ applied to all the selected elements.</translation>
         <translation>Careful. There are the identifiers that this site gave you.
 Don't enter any personal identifier!</translation>
     </message>
+    <message>
+        <source>@AlertNotOnSamePort</source>
+        <translation>Quillop cannot access the internet using the port on which it is itself a server.
+Correct the port by using the connection tab in Preferences.</translation>
+    </message>
 </context>
 </TS>

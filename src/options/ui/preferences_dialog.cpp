@@ -1,5 +1,7 @@
 #include "options/ui/preferences_dialog.h"
 
+#include "options/ui/proxy_dialog.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -89,7 +91,13 @@ PreferencesDialog::PreferencesDialog(store::Store& store, QWidget* parent)
     simultaneous_->setRange(1, 50);
     cl->addRow(tr("Number of simultaneous downloads"), simultaneous_);
     use_proxy_ = Named(new QCheckBox(tr("Use a proxy or firewall server"), connection), "CheckBoxProxy");
-    cl->addRow(use_proxy_);
+    auto* configure = Named(new QPushButton(tr("Configure"), connection), "ButtonConfigure");
+    cl->addRow(use_proxy_, configure);
+    connect(use_proxy_, &QCheckBox::toggled, configure, &QPushButton::setEnabled);
+    connect(configure, &QPushButton::clicked, this, [this] {
+        ProxyDialog dialog(store_, this);
+        if (dialog.exec() == QDialog::Accepted) use_proxy_->setChecked(dialog.form().any_address());
+    });
     use_app_ = Named(new QCheckBox(tr("New faster display method"), connection), "CheckBoxUseAPP");
     cl->addRow(use_app_);
     pages_->addTab(connection, tr("Connection"));
@@ -202,6 +210,7 @@ PreferencesDialog::PreferencesDialog(store::Store& store, QWidget* parent)
     layout->addWidget(buttons);
     Show();
     sent();
+    configure->setEnabled(use_proxy_->isChecked());
     loaded_ = true;
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include "options/ui/preferences_dialog.h"
+#include "options/ui/proxy_dialog.h"
 #include <QPushButton>
 #include <QSpinBox>
 #include "store/element.h"
@@ -126,6 +127,26 @@ TEST_F(PropertiesDialogTest, FileTypeBoxesAddAndRemoveTheirMasks) {
     EXPECT_NE(stored.find("*.pdf"), std::string::npos) << stored;
     EXPECT_NE(stored.find("*.png"), std::string::npos) << stored;
     EXPECT_NE(stored.find("*.exe"), std::string::npos) << stored;
+}
+
+TEST_F(PropertiesDialogTest, TheProxyDialogFillsFtpFromHttpAndKeepsPasswordsInTheKeyring) {
+    ProxyDialog dialog(st());
+    auto* address = dialog.findChild<QLineEdit*>("EditAddressHttp");
+    auto* password = dialog.findChild<QLineEdit*>("EditPasswordHttp");
+    ASSERT_TRUE(address && password);
+    address->setText("proxy.lan");
+    emit address->textEdited("proxy.lan");
+    password->setText("secret");
+    emit password->textEdited("secret");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("EditAddressFtp")->text(), "proxy.lan");
+    EXPECT_FALSE(dialog.findChild<QLineEdit*>("EditAddressFtp")->isEnabled());
+    dialog.Apply();
+    EXPECT_EQ(st().options().HttpProxy, "proxy.lan");
+    EXPECT_EQ(st().options().FtpProxy, "proxy.lan");
+    EXPECT_EQ(st().passwords().Get(kHttpProxyPassKey), "secret");
+    st().SaveSettings();
+    SauveOptions(st().settings_file(), st().options(), clock_.Now());
+    EXPECT_EQ(st().settings_file().Text().find("secret"), std::string::npos);
 }
 
 TEST_F(PropertiesDialogTest, AMessageSwitchedOffIsNotShownAgain) {
