@@ -7,6 +7,8 @@
 #include "application/application.h"
 #include "base/clock.h"
 #include "store/agents.h"
+#include "store/element.h"
+#include "store/element_commands.h"
 #include "test_util.h"
 
 namespace quillop::testing {
@@ -24,6 +26,18 @@ protected:
         SetEngineClock(nullptr);
     }
     store::Store& st() { return app_.store(); }
+    // A new address below the agent, and an element of MAIN to read.
+    uint32_t Page(const std::string& url) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = agent_;
+        return *store::AddAddress(st(), a);
+    }
+    store::TElement At(uint32_t recno) {
+        store::TElement e(st(), store::TableId::kMain);
+        e.SetRecNo(recno);
+        return e;
+    }
 
     TempDir dir_;
     ManualClock clock_{46000.5};

@@ -15,6 +15,11 @@ struct Commands {
     std::function<int()> action;
 };
 
+// Leaves `work` as the action once `sub` is the subcommand chosen.
+inline void Then(CLI::App* sub, Commands& commands, std::function<int()> work) {
+    sub->callback([&commands, work] { commands.action = work; });
+}
+
 // init, verify, agent, add, mkdir, ls, show, mv, set, rename, rm, activate,
 // refresh, read, unread, next-unread, versions, alarms, links, blacklist,
 // set-password.

@@ -57,10 +57,6 @@ void PrintReports(const std::vector<store::TableReport>& reports, std::ostream& 
 
 // The subcommand's work is left in `commands.action`, to run once the
 // whole command line has been parsed.
-void Then(CLI::App* sub, Commands& commands, std::function<int()> work) {
-    sub->callback([&commands, work] { commands.action = work; });
-}
-
 CLI::Option* Count(CLI::App* sub, const std::string& name, int& value, const std::string& help) {
     return sub->add_option(name, value, help)->check(CLI::Range(0, 99))->type_name("N");
 }

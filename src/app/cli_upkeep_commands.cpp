@@ -18,10 +18,6 @@ namespace {
 using store::TableId;
 using store::TElement;
 
-void Then(CLI::App* sub, Commands& commands, std::function<int()> work) {
-    sub->callback([&commands, work] { commands.action = work; });
-}
-
 void AddTrash(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto* trash = app.add_subcommand("trash", "The recycle bin: deleted elements, until packing");

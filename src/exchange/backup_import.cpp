@@ -98,11 +98,10 @@ std::string ArchiveAddress(xbase::Table& t) {
 // A file name no record of `table` has.
 std::string FreeFileName(store::Store& st, TableId id, std::string wanted) {
     store::FerrixTable& t = st.table(id);
-    const auto place = t.Tell();
+    xbase::KeepPlace keep(t);
     t.SetOrder(store::tag::kSvFileName);
     wanted = Lower(wanted);
     while (!IsFileName(wanted) || t.SeekFound(wanted)) wanted = st.RandomLetters(8);
-    t.Restore(place);
     return wanted;
 }
 

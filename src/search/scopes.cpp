@@ -10,21 +10,6 @@
 
 namespace quillop::search {
 
-namespace {
-
-// Puts MAIN back where it stood when it goes out of scope.
-class KeepPlace {
-public:
-    explicit KeepPlace(xbase::Table& t) : table_(t), place_(t.Tell()) {}
-    ~KeepPlace() { table_.Restore(place_); }
-
-private:
-    xbase::Table& table_;
-    xbase::Table::Place place_;
-};
-
-}  // namespace
-
 std::string SitePrefix(std::string_view address) {
     std::string a(address.substr(0, address.find('?')));
     const size_t scheme = a.find("://");
@@ -45,7 +30,7 @@ std::string SitePrefix(std::string_view address) {
 
 std::vector<uint32_t> SitesScope(store::Store& store, const std::vector<uint32_t>& selected) {
     store::FerrixTable& main = store.main();
-    KeepPlace keep(main);
+    xbase::KeepPlace keep(main);
     std::vector<uint32_t> list = selected;
     std::vector<bool> listed(main.RecCount() + 1, false);
     for (uint32_t r : selected) {
@@ -80,7 +65,7 @@ std::vector<uint32_t> SitesScope(store::Store& store, const std::vector<uint32_t
 
 std::vector<uint32_t> AgentsScope(store::Store& store, bool open_only) {
     store::FerrixTable& main = store.main();
-    KeepPlace keep(main);
+    xbase::KeepPlace keep(main);
     std::vector<uint32_t> list;
     main.SetOrder(store::tag::kPath);
     if (!open_only) {
@@ -105,7 +90,7 @@ AgeFilter::AgeFilter(store::Store& store, std::vector<uint32_t> list, int min_da
 
 bool AgeFilter::Step(size_t slice) {
     if (next_ == 0) return true;
-    KeepPlace keep(store_.main());
+    xbase::KeepPlace keep(store_.main());
     store::TElement e(store_, store::TableId::kMain);
     const size_t from = next_ > slice ? next_ - slice : 0;
     size_t w = from;

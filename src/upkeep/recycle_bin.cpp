@@ -9,13 +9,12 @@ namespace quillop::upkeep {
 
 std::vector<uint32_t> DeletedElements(store::Store& store) {
     store::FerrixTable& main = store.main();
-    const auto place = main.Tell();
+    xbase::KeepPlace keep(main);
     std::vector<uint32_t> deleted;
     main.SetOrder(store::tag::kAgent);
     for (Status s = main.GoTop(); s.ok() && !main.Eof(); s = main.Skip(1)) {
         if (main.Deleted()) deleted.push_back(main.RecNo());
     }
-    main.Restore(place);
     return deleted;
 }
 

@@ -14,16 +14,6 @@ namespace {
 
 constexpr size_t kPrefixKey = 235;  // of the URL tag's key
 
-// Puts a table back where it stood.
-class KeepPlace {
-public:
-    explicit KeepPlace(xbase::Table& table) : table_(table), place_(table.Tell()) {}
-    ~KeepPlace() { table_.Restore(place_); }
-
-private:
-    xbase::Table& table_;
-    xbase::Table::Place place_;
-};
 
 }  // namespace
 
@@ -51,8 +41,8 @@ std::vector<uint32_t> FindAttachedFiles(store::Store& store, StoredLookup& looku
                                         std::vector<std::string>* missing) {
     std::vector<uint32_t> found;
     xbase::Table& img = store.img();
-    KeepPlace keep_img(img);
-    KeepPlace keep_main(store.main());
+    xbase::KeepPlace keep_img(img);
+    xbase::KeepPlace keep_main(store.main());
     TElement file(store, TableId::kImg);
     if (q.filter == AttachedFilter::kPage) {
         const std::string page = Lower(q.page);

@@ -273,4 +273,18 @@ private:
     ProgressHandler on_progress_;
 };
 
+// Puts a table back where it stood (record, tag, scope) when it goes out
+// of scope: for code that walks a table another part is positioned on.
+class KeepPlace {
+public:
+    explicit KeepPlace(Table& table) : table_(table), place_(table.Tell()) {}
+    ~KeepPlace() { table_.Restore(place_); }
+    KeepPlace(const KeepPlace&) = delete;
+    KeepPlace& operator=(const KeepPlace&) = delete;
+
+private:
+    Table& table_;
+    Table::Place place_;
+};
+
 }  // namespace quillop::xbase

@@ -500,9 +500,3 @@ TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromO
 
 }  // namespace
 }  // namespace quillop
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

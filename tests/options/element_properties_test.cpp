@@ -18,21 +18,7 @@ namespace {
 using store::TableId;
 using store::TElement;
 
-class PropertiesTest : public quillop::testing::ApplicationTest {
-protected:
-    uint32_t Page(const std::string& url) {
-        store::NewAddress a;
-        a.url = url;
-        a.parent = agent_;
-        return *store::AddAddress(st(), a);
-    }
-    TElement At(uint32_t r) {
-        TElement e(st(), TableId::kMain);
-        e.SetRecNo(r);
-        return e;
-    }
-
-};
+using PropertiesTest = quillop::testing::ApplicationTest;
 
 TEST_F(PropertiesTest, NothingChangedStoresNothing) {
     const uint32_t r = Page("http://me:pw@a.test/");
@@ -151,9 +137,3 @@ TEST_F(PropertiesTest, AsSoonAsPossibleSparesAnElementCheckedMeanwhile) {
 
 }  // namespace
 }  // namespace quillop::options
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -313,9 +313,3 @@ TEST_F(SearchTest, TheCommandLineRanksTheResults) {
 
 }  // namespace
 }  // namespace quillop
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

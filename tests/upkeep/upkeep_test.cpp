@@ -394,9 +394,3 @@ TEST_F(UpkeepTest, PackingStoppedAtAnyMomentLeavesAStoreThatOpens) {
 
 }  // namespace
 }  // namespace quillop
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

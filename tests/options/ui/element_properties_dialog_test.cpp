@@ -26,20 +26,7 @@ namespace {
 using store::TableId;
 using store::TElement;
 
-class PropertiesDialogTest : public quillop::testing::ApplicationTest {
-protected:
-    uint32_t Page(const std::string& url) {
-        store::NewAddress a;
-        a.url = url;
-        a.parent = agent_;
-        return *store::AddAddress(st(), a);
-    }
-    TElement At(uint32_t r) {
-        TElement e(st(), TableId::kMain);
-        e.SetRecNo(r);
-        return e;
-    }
-};
+using PropertiesDialogTest = quillop::testing::ApplicationTest;
 
 TEST_F(PropertiesDialogTest, GroupedEditingWritesOnlyWhatWasTouched) {
     const uint32_t a = Page("http://a.test/"), b = Page("http://b.test/"), c = Page("http://c.test/");

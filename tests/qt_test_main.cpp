@@ -1,0 +1,11 @@
+// The main of the test programs whose code needs an application object
+// (timers, threads with event loops, queued calls).
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
