@@ -1622,5 +1622,18 @@ Don't enter any personal identifier!</translation>
         <translation>Quillop cannot access the internet using the port on which it is itself a server.
 Correct the port by using the connection tab in Preferences.</translation>
     </message>
+    <message>
+        <source>@AddressNotGiven</source>
+        <translation>You have not supplied any address</translation>
+    </message>
+    <message>
+        <source>@AgentWithSameName</source>
+        <translation>An agent with this name already exists</translation>
+    </message>
+    <message>
+        <source>@NotEmptyForNewAgent</source>
+        <translation>This directory already exists and is not empty.
+You cannot use it for a new agent.</translation>
+    </message>
 </context>
 </TS>

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
 
     quillop::KeyringSecretStore keyring;
     quillop::ui::MainWindow window;
+    window.set_start_assistants(true);
     QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,
                      [&window](const QStringList& arguments) {
                          window.Activate();

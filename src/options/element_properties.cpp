@@ -1,6 +1,7 @@
 #include "options/element_properties.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "base/text.h"
@@ -370,6 +371,13 @@ Status ElementProperties::Store(store::TableId table, uint32_t recno) {
     }
     if (s_.versions >= 0 && s_.versions != e.GetVersions()) e.SetVersionsAConserver(std::min(s_.versions, 99));
     return e.table().Commit();
+}
+
+double SpecifiedDate(double date, double now) { return std::abs(date - now) > 5000 ? now : date; }
+
+int PastDateRed(double picked, double now) {
+    if (picked >= now) return -1;
+    return std::max(0, 255 - static_cast<int>(std::lround((now + 90 - picked) / 2)));
 }
 
 }  // namespace quillop::options

@@ -113,4 +113,12 @@ private:
     bool depth_chosen_ = false;
 };
 
+// The next date as the "Specified:" choice takes it: a date more than 5000
+// days away from now becomes now.
+double SpecifiedDate(double date, double now);
+// The red of the tint of a next date picked in the past (green and blue
+// stay full; the further in the past, the less red), or -1 for a date to
+// come. Dates are day counts.
+int PastDateRed(double picked, double now);
+
 }  // namespace quillop::options

@@ -185,7 +185,7 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
     e.SetNextVerify(kAsSoonAsPossible - Now());
     s = store.main().Commit();
     if (!s.ok()) return s;
-    store.Announce(TableId::kMain, e.RecNo(), ChangeMode::kCreated);
+    if (what.announce) store.Announce(TableId::kMain, e.RecNo(), ChangeMode::kCreated);
     return e.RecNo();
 }
 

@@ -33,6 +33,7 @@ struct NewAddress {
     int depth = -1;          // -1: inherited
     int versions = -1;       // -1: inherited
     bool active = true;
+    bool announce = true;    // false: the caller announces it when done
 };
 Result<uint32_t> AddAddress(Store& store, const NewAddress& what);
 Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name);

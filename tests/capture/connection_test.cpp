@@ -150,6 +150,7 @@ TEST_F(ConnectionTest, TheWatchAbortsTransfersThatReceiveNothing) {
     control.StartSession();
     wait.exec();
     EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
+    SetEngineClock(nullptr);  // the clock goes with this test; the store closes after it
 }
 
 }  // namespace

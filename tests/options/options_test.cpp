@@ -7,6 +7,7 @@
 #include "options/address_text.h"
 #include "options/alarm_expression.h"
 #include "options/domains.h"
+#include "options/element_properties.h"
 #include "options/frequency_controls.h"
 #include "options/preferences.h"
 #include "options/proxy_settings.h"
@@ -111,6 +112,21 @@ TEST(FrequencyControls, ReadWriteCoupleAndCarry) {
     f.StepFirst(1);
     EXPECT_EQ(f.count1, 99);
     EXPECT_EQ(f.unit1, 'm');
+}
+
+TEST(NextDate, PastDatesAreTintedAndFarDatesBecomeNow) {
+    const double now = 46000.5;
+    struct Case {
+        double picked;
+        int red;
+    };
+    for (const Case& c : std::vector<Case>{{now + 1, -1}, {now, -1}, {now - 1, 209}, {now - 100, 160},
+                                           {now - 500, 0}}) {
+        EXPECT_EQ(PastDateRed(c.picked, now), c.red) << c.picked - now;
+    }
+    EXPECT_EQ(SpecifiedDate(now + 4999, now), now + 4999);
+    EXPECT_EQ(SpecifiedDate(now - 5001, now), now);
+    EXPECT_EQ(SpecifiedDate(0, now), now);
 }
 
 TEST(DomainLists, EntriesStaySortedWithoutRepeatsAndDifferencesStayUntouched) {

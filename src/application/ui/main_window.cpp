@@ -40,9 +40,16 @@
 
 #include "application/alarms.h"
 #include "application/searches.h"
+#include "help/help_topics.h"
+#include "options/capture_assistants.h"
+#include "options/connection_setup.h"
+#include "options/preferences.h"
+#include "options/ui/agent_assistant_dialog.h"
 #include "options/ui/confirm_dialog.h"
+#include "options/ui/connection_dialogs.h"
 #include "options/ui/element_properties_dialog.h"
 #include "options/ui/preferences_dialog.h"
+#include "options/ui/site_assistant_dialog.h"
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
@@ -241,6 +248,7 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     if (!data_dir.isEmpty()) where.override_dir = data_dir.toStdString();
     auto dir = store::ChooseDataFolder(*DefaultFileSystem(), where);
     if (!dir.ok()) return QString::fromStdString(dir.status().message());
+    first_run_ = options::IsFirstRun(*dir + kSettingsFileName);
     auto app = std::make_unique<Application>(*ui_, secrets);
     app->set_download_on_opening(true);
     Status s = app->Start(*dir);
@@ -261,6 +269,9 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
 void MainWindow::StartWindows() {
     if (!app_) return;
     windows_started_ = true;
+    // A first run asks how the machine is connected before anything is
+    // downloaded.
+    if (first_run_ && start_assistants_) ConnectionAssistant();
     app_->FirstIdlePass();
     // A new store gets the agent every store starts with.
     if (app_->store().agents().entries().empty()) {
@@ -316,6 +327,11 @@ void MainWindow::StartWindows() {
     RefreshCommandStates();
     UpdateConnectionPanels();
     OpenPending();
+    // The site capture assistant greets each start while the user wants
+    // it (its first page has the box that stops it).
+    if (start_assistants_ && app_->store().settings_file().GetBool("Confirmations", "StartWithAssistant", true)) {
+        QTimer::singleShot(0, this, [this] { CaptureNewSite(); });
+    }
 }
 
 // --- building ------------------------------------------------------------
@@ -352,10 +368,11 @@ void MainWindow::BuildMenus() {
     using K = QKeySequence;
 
     QMenu* file = menu("MenuFile", tr("&File"));
-    later(file, "MenuNouveauSite", tr("Capture new site..."));
+    connect(Add(file, "MenuNouveauSite", tr("Capture new site..."), nullptr), &QAction::triggered, this,
+            [this] { CaptureNewSite(); });
     Add(file, "MenuNouvelleAdresse", tr("New address..."), K(Qt::Key_Insert), &MainWindow::NewAddress);
     Add(file, "PopupNouveauRepertoire", tr("New folder"), &MainWindow::NewFolder);
-    later(file, "MenuNouvelAgent", tr("New agent..."));
+    Add(file, "MenuNouvelAgent", tr("New agent..."), &MainWindow::NewAgent);
     Add(file, "MenuOuvrirAgent", tr("Open agent..."), K(Qt::CTRL | Qt::Key_O), &MainWindow::OpenAgent);
     Add(file, "MenuOuvrirTousAgents", tr("Open all agents"), &MainWindow::OpenAllAgents);
     Add(file, "MenuFermerAgent", tr("Close agent"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::CloseAgent);
@@ -374,7 +391,7 @@ void MainWindow::BuildMenus() {
     later(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."));
     file->addSeparator();
     Add(file, "MenuPreferences", tr("Preferences..."), &MainWindow::ShowPreferences);
-    later(file, "MenuConnexion", tr("Choose connection..."));
+    Add(file, "MenuConnexion", tr("Choose connection..."), &MainWindow::ChooseConnection);
     later(file, "MenuCompactage", tr("Packing..."));
     later(file, "MenuSauvegarde", tr("Backup and restore..."));
     QAction* expert = Add(file, "MenuExpertMode", tr("Expert mode"), &MainWindow::ToggleExpertMode);
@@ -599,6 +616,12 @@ void MainWindow::BuildToolBars() {
         if (a->icon().isNull()) a->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
         b->addAction(a);
     };
+    if (QAction* assistant = command(QStringLiteral("MenuNouveauSite"))) {
+        QAction* a = data_bar_->addAction(QIcon::fromTheme(QStringLiteral("tools-wizard")), tr("Assistant"), assistant,
+                                          &QAction::trigger);
+        a->setObjectName(QStringLiteral("TBItemAssistant"));
+        a->setToolTip(assistant->text());
+    }
     button(data_bar_, "MenuNouvelleAdresse", "document-new");
     button(data_bar_, "PopupNouveauRepertoire", "folder-new");
     button(data_bar_, "MenuDemarrer", "media-playback-start");
@@ -643,9 +666,8 @@ void MainWindow::BuildToolBars() {
         tree_->setFocus();
     });
     connect(address_box_, &AddressBox::Capture, this, [this](const QString& text) {
-        QString address = text;
-        if (!IsCaptureAddress(address)) address = QStringLiteral("http://") + address;
-        AddAddresses({address}, FirstTarget());
+        // Queued: the assistant's dialog does not run inside the key press.
+        QTimer::singleShot(0, this, [this, text] { CaptureNewSite(text); });
     });
     connect(address_box_, &AddressBox::Escaped, this, [this] {
         const QModelIndex at = tree_->currentIndex();
@@ -963,8 +985,19 @@ void MainWindow::NewAddress() {
 
 void MainWindow::ShowPreferences() {
     if (!app_ || !app_->started()) return;
+    const TOptGene before = app_->store().options();
     options::PreferencesDialog dialog(app_->store(), this);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The proxy that serves other programs takes a new port, new addresses
+    // or a new next hop at once.
+    const TOptGene& now = app_->store().options();
+    if (now.ListenPort != before.ListenPort || now.ListenAddress != before.ListenAddress ||
+        now.ListenAllow != before.ListenAllow || options::NextHopProxy(now) != options::NextHopProxy(before) ||
+        now.HttpProxyUser != before.HttpProxyUser) {
+        auto port = app_->proxies().StartExternal();
+        if (!port.ok()) ui_->ShowInfo(port.status().message());
+    }
+    RefreshCommandStates();
 }
 
 void MainWindow::ShowProperties() {
@@ -975,16 +1008,29 @@ void MainWindow::ShowProperties() {
         if (r > 1) targets.emplace_back(TableId::kMain, static_cast<uint32_t>(r));
         if (r < 0) targets.emplace_back(TableId::kImg, static_cast<uint32_t>(-r));
     }
-    if (targets.empty()) return;
+    EditProperties(targets);
+}
+
+bool MainWindow::EditProperties(const std::vector<std::pair<TableId, uint32_t>>& targets) {
+    if (targets.empty()) return false;
     options::ElementProperties model(app_->store(), Now());
     model.Load(targets[0].first, targets[0].second);
     for (size_t i = 1; i < targets.size(); ++i) model.Merge(targets[i].first, targets[i].second);
     options::ElementPropertiesDialog dialog(model, app_->store().options().ExpertMode, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
     const options::OkCheck check = dialog.Accept();
     if (check.duplicate_address) statusBar()->showMessage(Q(Msg("@CetteAdresseExisteDeja")), 5000);
     if (check.conditional_alarm_fixed) {
         options::Confirm(app_->store(), "OnConditionalAlarm", Q(Msg("@AlertConditionalAlarm")), false, this);
+    }
+    // An element still marked deleted was made for this dialog: it comes
+    // into the store now.
+    std::vector<bool> created;
+    for (const auto& [table, recno] : targets) {
+        TElement t(app_->store(), table);
+        const bool pending = t.SetRecNo(recno) && app_->store().table(table).Deleted();
+        if (pending) app_->store().table(table).Recall();
+        created.push_back(pending);
     }
     dialog.StoreAll(targets);
     if (dialog.apply_to_contents() && targets.size() == 1 && targets[0].first == TableId::kMain) {
@@ -997,12 +1043,60 @@ void MainWindow::ShowProperties() {
         }
     }
     TElement e(app_->store(), TableId::kMain);
-    for (const auto& [table, recno] : targets) {
-        app_->hub().Notify(table, recno, ChangeMode::kChanged);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const auto& [table, recno] = targets[i];
+        app_->hub().Notify(table, recno, created[i] ? ChangeMode::kCreated : ChangeMode::kChanged);
         if (dialog.analyze() && table == TableId::kMain && e.SetRecNo(recno) && e.IsHtml()) {
             app_->QueueForAnalysis(recno, Now() - 20000);
         }
     }
+    return true;
+}
+
+void MainWindow::CaptureNewSite(const QString& address) {
+    if (!app_ || !app_->started()) return;
+    store::Store& st = app_->store();
+    options::SiteAssistant model(st, FirstTarget());
+    options::SiteAssistantDialog dialog(st, model, st.options().ExpertMode, address,
+                                        QGuiApplication::clipboard()->text(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const bool details = dialog.outcome() == options::SiteAssistantDialog::Outcome::kDetails;
+    auto made = model.Create(dialog.choices(), details);
+    if (!made.ok()) {
+        ui_->ShowInfo(made.status().message());
+        return;
+    }
+    // "Details": the options dialog brings the address in; cancelled, it
+    // stays deleted and goes at the next packing.
+    if (details && !EditProperties({{TableId::kMain, *made}})) return;
+    Select(*made);
+    app_->downloads().control().StartSession();
+    UpdateConnectionPanels();
+}
+
+void MainWindow::NewAgent() {
+    if (!app_ || !app_->started()) return;
+    options::AgentAssistantDialog dialog(app_->store(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    auto made = options::CreateAgent(app_->store(), dialog.choices());
+    if (!made.ok()) {
+        ui_->ShowInfo(made.status().message());
+        return;
+    }
+    if (model_) model_->SyncAgents();
+    Select(*made);
+}
+
+void MainWindow::ChooseConnection() {
+    if (!app_ || !app_->started()) return;
+    options::ChooseConnectionDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::ConnectionAssistant() {
+    if (!app_ || !app_->started()) return;
+    options::ConnectionAssistantDialog dialog(app_->store(), this);
+    if (dialog.exec() == QDialog::Accepted) RefreshCommandStates();
 }
 
 void MainWindow::NewFolder() {
@@ -1435,7 +1529,12 @@ void MainWindow::ShowHome() {
     if (profile_ == nullptr) return;
     if (home_ == nullptr) {
         home_ = new viewing::ui::HomeView(*app_, profile_);
-        home_->on_help = [this](const QString&) { HelpSummary(); };
+        home_->on_help = [](const QString& topic) {
+            help::OpenHelp(topic == QLatin1String("proxy")       ? help::kProxy
+                           : topic == QLatin1String("blacklist") ? help::kBlackList
+                           : topic == QLatin1String("features")  ? help::kFeatures
+                                                                 : help::kSummary);
+        };
         home_sub_ = AddView(home_, "go-home");
         connect(home_sub_, &QObject::destroyed, this, [this] { home_ = nullptr; });
         ScheduleWindowsBar();
@@ -1785,13 +1884,7 @@ void MainWindow::MaximiseFirstView() {
 
 // --- Help ------------------------------------------------------------------------
 
-void MainWindow::HelpSummary() {
-    // The pages installed beside the program, else those of the source tree
-    // it was built from.
-    QString page = QApplication::applicationDirPath() + QStringLiteral("/../share/quillop/help/index.html");
-    if (!QFileInfo::exists(page)) page = QStringLiteral(QUILLOP_HELP_DIR "/index.html");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
-}
+void MainWindow::HelpSummary() { help::OpenHelp(help::kSummary); }
 
 void MainWindow::About() {
     QMessageBox::about(this, tr("About Quillop"),

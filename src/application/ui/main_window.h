@@ -93,6 +93,16 @@ public:
     // address box's list, the settings) without closing: the desktop
     // session asks for it before it ends.
     void SaveState();
+    // The assistants that start by themselves (the connection assistant on
+    // a first run, the site capture assistant when the settings ask for
+    // it) are left out unless this is on; the program turns it on.
+    void set_start_assistants(bool on) { start_assistants_ = on; }
+
+    // The site capture assistant, with the address box's text when it
+    // started it; the new-agent assistant; the connection assistant.
+    void CaptureNewSite(const QString& address = QString());
+    void NewAgent();
+    void ConnectionAssistant();
 
     // The command of the menus and keys named `name` (its object name).
     QAction* command(const QString& name) const { return commands_.value(name); }
@@ -144,6 +154,9 @@ private:
     // The options dialog of the command target (grouped for several).
     void ShowProperties();
     void ShowPreferences();
+    // The options dialog over `targets`; answers whether it was confirmed.
+    bool EditProperties(const std::vector<std::pair<store::TableId, uint32_t>>& targets);
+    void ChooseConnection();
     void NewFolder();
     void OpenAgent();
     void OpenAllAgents();
@@ -284,6 +297,8 @@ private:
     QToolBar* windows_bar_ = nullptr;
     bool navigating_ = false;  // Back or Next is selecting
     bool windows_started_ = false;
+    bool start_assistants_ = false;
+    bool first_run_ = false;  // the settings file was missing or all but empty
     int look_ = 0;
     QString pending_open_;  // "--open ID", done once the windows are up
     std::unique_ptr<QPrinter> printer_;

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "help/help_topics.h"
+
 #include "store/texts.h"
 
 namespace quillop::options {
@@ -26,7 +28,8 @@ DomainsDialog::DomainsDialog(DomainLists& lists, QWidget* parent) : QDialog(pare
     layout->addLayout(groups);
     layout->addWidget(new QLabel(tr("This choice has no influence on already followed and downloaded links"), this));
     layout->addWidget(new QLabel(tr("You can use masks * (replaces any number of characters) and ? (replaces 1 character)"), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    help::InstallHelp(this, [] { return help::kDomains; });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,7 +1,9 @@
 #include "options/ui/element_properties_dialog.h"
 
+#include "help/help_topics.h"
 #include "options/ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
+#include "options/ui/frequency_editor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -56,17 +58,16 @@ std::vector<std::string> ListOf(const QPlainTextEdit* edit) {
     return list;
 }
 
-QComboBox* Units(QWidget* parent) {
-    auto* c = new QComboBox(parent);
-    c->addItems({QObject::tr("minutes"), QObject::tr("hours"), QObject::tr("days"), QObject::tr("months")});
-    return c;
-}
-
 QRadioButton* Radio(QWidget* parent, const char* name, const QString& caption) {
     auto* r = new QRadioButton(caption, parent);
     r->setObjectName(QString::fromLatin1(name));
     return r;
 }
+
+QDateTime DateTimeOf(double day_count) {
+    return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(TimeFromDateTime(day_count)));
+}
+double DayCountOf(const QDateTime& t) { return DateTimeFromTime(static_cast<std::time_t>(t.toSecsSinceEpoch())); }
 
 }  // namespace
 
@@ -150,26 +151,8 @@ void ElementPropertiesDialog::Build(bool expert) {
     // Refreshment.
     auto* refresh = new QWidget;
     auto* rl = new QVBoxLayout(refresh);
-    automatic_ = Radio(refresh, "RadioAutomatic", tr("Automatic"));
-    periodic_ = Radio(refresh, "RadioPeriodic", tr("Periodic:"));
-    manual_ = Radio(refresh, "RadioManual", tr("Manual"));
-    unchanged_ = Radio(refresh, "RadioUnchanged", tr("Unchanged"));
-    unchanged_->setVisible(s.frequency_unchanged);
-    for (QRadioButton* r : {automatic_, periodic_, manual_, unchanged_}) rl->addWidget(r);
-    auto* counts = new QHBoxLayout;
-    count1_ = new QSpinBox(refresh);
-    count1_->setObjectName(QStringLiteral("EditCount1"));
-    count2_ = new QSpinBox(refresh);
-    count2_->setObjectName(QStringLiteral("EditCount2"));
-    for (QSpinBox* c : {count1_, count2_}) c->setRange(1, 99);
-    unit1_ = Units(refresh);
-    unit2_ = Units(refresh);
-    counts->addWidget(count1_);
-    counts->addWidget(unit1_);
-    counts->addWidget(new QLabel(tr("after modification, then each"), refresh));
-    counts->addWidget(count2_);
-    counts->addWidget(unit2_);
-    rl->addLayout(counts);
+    frequency_ = new FrequencyEditor(s.frequency_unchanged, false, refresh);
+    rl->addWidget(frequency_);
     only_if_read_ = Check(refresh, "CheckBoxOnlyIfRead",
                           s.kind == store::ElementKind::kAttached ? tr("Only if page is modified") : tr("Only if read"),
                           s.kind == store::ElementKind::kAttached ? s.only_if_par : s.only_if_read);
@@ -189,6 +172,16 @@ void ElementPropertiesDialog::Build(bool expert) {
         nl->addWidget(w);
     }
     next->setVisible(s.kind == store::ElementKind::kAddress || s.kind == store::ElementKind::kAttached);
+    // The pickers show with "Specified:" only, tinted while the date picked
+    // is past.
+    connect(next_specified_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) {
+            const double now = DateTimeFromTime(std::time(nullptr));
+            next_date_->setDateTime(DateTimeOf(SpecifiedDate(DayCountOf(next_date_->dateTime()), now)));
+        }
+        next_date_->setVisible(on);
+    });
+    connect(next_date_, &QDateTimeEdit::dateTimeChanged, this, [this] { TintNextDate(); });
     rl->addWidget(next);
     rl->addStretch();
     pages_->addTab(refresh, tr("Refreshment"));
@@ -449,6 +442,18 @@ void ElementPropertiesDialog::Build(bool expert) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     bottom->addWidget(buttons);
     layout->addLayout(bottom);
+    help::InstallHelp(this, [this] {
+        const QString page = pages_->tabText(pages_->currentIndex());
+        return page == tr("Refreshment") ? help::kOptionsRefreshment
+               : page == tr("Capture")   ? help::kOptionsCapture
+                                         : help::kOptionsParameters;
+    });
+}
+
+void ElementPropertiesDialog::TintNextDate() {
+    const int red = PastDateRed(DayCountOf(next_date_->dateTime()), DateTimeFromTime(std::time(nullptr)));
+    next_date_->setStyleSheet(red < 0 ? QString()
+                                      : QStringLiteral("QDateTimeEdit { background: rgb(%1, 255, 255); }").arg(red));
 }
 
 void ElementPropertiesDialog::Show() {
@@ -458,20 +463,14 @@ void ElementPropertiesDialog::Show() {
     login_->setText(Q(s.login));
     password_->setText(Q(s.password));
     versions_->setValue(s.versions);
-    automatic_->setChecked(!s.frequency_unchanged && s.frequency.choice == FrequencyChoice::kAutomatic);
-    periodic_->setChecked(!s.frequency_unchanged && s.frequency.choice == FrequencyChoice::kPeriodic);
-    manual_->setChecked(!s.frequency_unchanged && s.frequency.choice == FrequencyChoice::kManual);
-    unchanged_->setChecked(s.frequency_unchanged);
-    count1_->setValue(s.frequency.count1);
-    count2_->setValue(s.frequency.count2);
-    unit1_->setCurrentIndex(static_cast<int>(kUnits.find(s.frequency.unit1)));
-    unit2_->setCurrentIndex(static_cast<int>(kUnits.find(s.frequency.unit2)));
+    frequency_->Set(s.frequency, s.frequency_unchanged);
     next_unchanged_->setChecked(s.next_date == NextDateChoice::kUnchanged);
     next_asap_->setChecked(s.next_date == NextDateChoice::kAsSoonAsPossible);
     next_not_now_->setChecked(s.next_date == NextDateChoice::kNotNow);
     next_specified_->setChecked(s.next_date == NextDateChoice::kSpecified);
-    next_date_->setDateTime(QDateTime::fromSecsSinceEpoch(
-        static_cast<qint64>(TimeFromDateTime(s.specified > 0 ? s.specified : DateTimeFromTime(std::time(nullptr))))));
+    next_date_->setDateTime(DateTimeOf(s.specified > 0 ? s.specified : DateTimeFromTime(std::time(nullptr))));
+    next_date_->setVisible(next_specified_->isChecked());
+    TintNextDate();
     if (alarm_updated_ != nullptr) {
         next_time_->setChecked(s.next_time);
         every_time_->setChecked(s.every_time);
@@ -521,18 +520,8 @@ void ElementPropertiesDialog::Read() {
     s.popups = TriOf(popups_);
     s.auto_print = TriOf(auto_print_);
     s.versions = versions_->value();
-    if (unchanged_->isChecked()) {
-        s.frequency_unchanged = true;
-    } else {
-        s.frequency_unchanged = !(automatic_->isChecked() || periodic_->isChecked() || manual_->isChecked());
-        s.frequency.choice = periodic_->isChecked() ? FrequencyChoice::kPeriodic
-                             : manual_->isChecked() ? FrequencyChoice::kManual
-                                                    : FrequencyChoice::kAutomatic;
-        s.frequency.count1 = count1_->value();
-        s.frequency.count2 = count2_->value();
-        s.frequency.unit1 = kUnits[static_cast<size_t>(std::max(0, unit1_->currentIndex()))];
-        s.frequency.unit2 = kUnits[static_cast<size_t>(std::max(0, unit2_->currentIndex()))];
-    }
+    s.frequency_unchanged = frequency_->unchanged();
+    if (!s.frequency_unchanged) s.frequency = frequency_->Get();
     if (s.kind == store::ElementKind::kAttached) {
         s.only_if_par = TriOf(only_if_read_);
     } else {
@@ -545,7 +534,7 @@ void ElementPropertiesDialog::Read() {
                   : next_specified_->isChecked() ? NextDateChoice::kSpecified
                                                  : NextDateChoice::kNone;
     if (s.next_date == NextDateChoice::kSpecified) {
-        s.specified = DateTimeFromTime(static_cast<std::time_t>(next_date_->dateTime().toSecsSinceEpoch()));
+        s.specified = DayCountOf(next_date_->dateTime());
     }
     if (alarm_updated_ != nullptr) {
         s.alarm_updated = TriOf(alarm_updated_);

@@ -24,6 +24,7 @@ class QTabWidget;
 
 namespace quillop::options {
 
+class FrequencyEditor;
 class ElementPropertiesDialog : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +45,7 @@ private:
     void Build(bool expert);
     void Show();
     void Read();
+    void TintNextDate();
     QCheckBox* Check(QWidget* page, const char* name, const QString& caption, Tri value);
 
     ElementProperties& model_;
@@ -52,9 +54,7 @@ private:
     QCheckBox *active_ = nullptr, *images_ = nullptr, *cookies_ = nullptr, *scripts_ = nullptr, *java_ = nullptr,
               *activex_ = nullptr, *videos_ = nullptr, *sounds_ = nullptr, *popups_ = nullptr, *auto_print_ = nullptr;
     QSpinBox* versions_ = nullptr;
-    QRadioButton *automatic_ = nullptr, *periodic_ = nullptr, *manual_ = nullptr, *unchanged_ = nullptr;
-    QSpinBox *count1_ = nullptr, *count2_ = nullptr;
-    QComboBox *unit1_ = nullptr, *unit2_ = nullptr;
+    FrequencyEditor* frequency_ = nullptr;
     QCheckBox *only_if_read_ = nullptr, *ignore_small_ = nullptr;
     QRadioButton *next_unchanged_ = nullptr, *next_asap_ = nullptr, *next_not_now_ = nullptr, *next_specified_ = nullptr;
     QDateTimeEdit* next_date_ = nullptr;

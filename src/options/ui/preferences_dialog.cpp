@@ -1,5 +1,6 @@
 #include "options/ui/preferences_dialog.h"
 
+#include "help/help_topics.h"
 #include "options/ui/proxy_dialog.h"
 
 #include <QButtonGroup>
@@ -208,6 +209,13 @@ PreferencesDialog::PreferencesDialog(store::Store& store, QWidget* parent)
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    help::InstallHelp(this, [this] {
+        constexpr int kTopics[] = {help::kPreferencesConnection, help::kPreferencesHighlighting,
+                                   help::kPreferencesServer, help::kPreferencesMiscellaneous,
+                                   help::kPreferencesAdvanced};
+        const int page = pages_->currentIndex();
+        return page >= 0 && page < 5 ? kTopics[page] : help::kPreferencesConnection;
+    });
     Show();
     sent();
     configure->setEnabled(use_proxy_->isChecked());

@@ -328,7 +328,7 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     window.close();
 }
 
-TEST(MainWindow, TheAddressBoxGoesToElementsAndCapturesNewAddresses) {
+TEST(MainWindow, TheAddressBoxGoesToKnownElements) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
     MainWindow window(nullptr, &answers);
@@ -346,13 +346,6 @@ TEST(MainWindow, TheAddressBoxGoesToElementsAndCapturesNewAddresses) {
     EXPECT_EQ(edit->text(), "http://known.example/page");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(window.tree()->CurrentRecord(), known);
-    // An address the store does not hold is captured.
-    edit->clear();
-    QTest::keyClicks(edit, "http://fresh.example/");
-    QTest::keyClick(edit, Qt::Key_Return);
-    store::TElement e(st, store::TableId::kMain);
-    ASSERT_TRUE(e.FindURL("http://fresh.example/")) << answers.messages.size();
-    EXPECT_EQ(window.tree()->CurrentRecord(), e.RecNo());
     window.close();
 }
 
