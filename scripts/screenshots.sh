@@ -8,6 +8,13 @@
 #   information.png     the start page's information view (F8)
 #   attached-files.png  its attached files (Ctrl+F7), one selected
 #   properties.png      the start page's options dialog
+#   domains.png         its domains dialog (Capture, Advanced...)
+#   connection-assistant.png  the first run's connection assistant
+#   site-assistant.png  the site capture assistant, at start-up
+#   agent-assistant.png the new-agent assistant (File, New agent...)
+#   preferences.png     the preferences (File, Preferences...)
+#   proxy.png           the proxy dialog (Preferences, Configure)
+#   choose-connection.png  File, Choose connection...
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
@@ -23,19 +30,30 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# shot DATA_DIR FILE SECONDS [XDOTOOL]: starts the program on DATA_DIR, runs
-# the xdotool commands XDOTOOL on its window (keys typed in the tree) and
-# takes the screen after SECONDS.
+# shot DATA_DIR FILE SECONDS [XDOTOOL] [WINDOW]: starts the program on
+# DATA_DIR, runs the xdotool commands XDOTOOL on the window named WINDOW (the
+# main window by default; keys typed in the tree) and takes the screen after
+# SECONDS.
 shot() {
     xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         "$1" --data "$2" & p=$!
+        xdotool search --sync --name "^Quillop" > /dev/null
         sleep 4
-        [ -n "$5" ] && xdotool search --sync --name "^Quillop" windowfocus --sync $5
+        [ -n "$5" ] && xdotool search --sync --name "$6" windowfocus --sync $5
         sleep "$4"
         import -window root "$3"
-        kill -TERM $p; wait $p || true' _ "$gui" "$1" "$2" "$3" "${4:-}"
+        kill -TERM $p; wait $p || true' _ "$gui" "$1" "$2" "$3" "${4:-}" "${5:-^Quillop}"
+}
+cli=$build/src/quillop-cli
+# A store made by quillop-cli, without the site capture assistant at start.
+quiet_store() {
+    QUILLOP_DATA=$1 "$cli" init > /dev/null
+    printf '\n[Confirmations]\nStartWithAssistant=0\n' >> "$1/Quillop.ini"
 }
 
+# A first run: no settings yet, so the connection assistant asks first.
+shot "$work/first" "$out/connection-assistant.png" 1
+quiet_store "$work/empty"
 shot "$work/empty" "$out/main-empty.png" 1
 
 mkdir -p "$work/logs" "$work/www"
@@ -47,8 +65,7 @@ source "$root/bench/nginx.sh"
 NGINX_SERVER_EXTRA="limit_rate 40k;" start_nginx "$work/logs/access.log"
 # The site is added with its links one level down, and the program
 # downloads on opening.
-cli=$build/src/quillop-cli
-QUILLOP_DATA=$work/store "$cli" init > /dev/null
+quiet_store "$work/store"
 QUILLOP_DATA=$work/store "$cli" add "http://127.0.0.1:$port/index.html" --depth 1 --images > /dev/null
 sed -i 's/^DownLoadOnRun=.*/DownLoadOnRun=1/' "$work/store/Quillop.ini"
 grep -q '^DownLoadOnRun=' "$work/store/Quillop.ini" || sed -i 's/^\[General\]$/[General]\nDownLoadOnRun=1/' "$work/store/Quillop.ini"
@@ -60,7 +77,7 @@ shot "$work/store" "$out/main-capture.png" 1 "key --delay 150 Right Down sleep 2
 nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
 sleep 1
 NGINX_SERVER_EXTRA= start_nginx
-QUILLOP_DATA=$work/reader "$cli" init > /dev/null
+quiet_store "$work/reader"
 QUILLOP_DATA=$work/reader "$cli" add "http://127.0.0.1:$port/index.html" --images --scripts > /dev/null
 QUILLOP_DATA=$work/reader "$cli" check > /dev/null || true
 nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
@@ -72,4 +89,16 @@ shot "$work/reader" "$out/attached-files.png" 5 \
     "key --delay 300 Right Down ctrl+F7 sleep 2 key Down sleep 2 mousemove 400 265 click 1 sleep 1 mousemove 1062 110 click 1"
 # The options of the start page (Alt+Return).
 shot "$work/reader" "$out/properties.png" 2 "key --delay 300 Right Down alt+Return"
+# Its domains: the Capture page, "Advanced...".
+shot "$work/reader" "$out/domains.png" 2 \
+    "key --delay 300 Right Down alt+Return sleep 1.5 getwindowfocus mousemove --window %1 306 86 click 1 sleep 1 getwindowfocus mousemove --window %1 DOMAINS click 1"
+# The File menu's dialogs.
+shot "$work/reader" "$out/agent-assistant.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 70 95 click 1"
+shot "$work/reader" "$out/preferences.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1"
+shot "$work/reader" "$out/proxy.png" 2 \
+    "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1 sleep 1.5 getwindowfocus mousemove --window %1 CONFIGURE click 1"
+shot "$work/reader" "$out/choose-connection.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 95 433 click 1"
+# The site capture assistant as it greets a start, an address typed in.
+sed -i 's/^StartWithAssistant=0$/StartWithAssistant=1/' "$work/reader/Quillop.ini"
+shot "$work/reader" "$out/site-assistant.png" 1 "type --delay 30 docs.example.org/library/" "Site capture assistant"
 echo "screenshots in $out"

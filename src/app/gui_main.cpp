@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -72,7 +73,27 @@ int main(int argc, char** argv) {
     // Exit command does, so the store is left closed and unmarked.
     auto close_in_order = [&window] {
         if (window.application() == nullptr) return;
-        if (!window.close()) QTimer::singleShot(200, &window, [&window] { window.close(); });
+        // A dialog still open (an assistant, a question) is answered with
+        // Cancel first; its exec() returns, and the window closes on the
+        // next turn of the event loop.
+        bool dialogs = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(w);
+            if (dialog != nullptr && dialog->isVisible()) {
+                dialog->reject();
+                dialogs = true;
+            }
+        }
+        auto close = [&window] {
+            if (window.application() != nullptr && !window.close()) {
+                QTimer::singleShot(200, &window, [&window] { window.close(); });
+            }
+        };
+        if (dialogs) {
+            QTimer::singleShot(0, &window, close);
+        } else {
+            close();
+        }
     };
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signal_pipe) == 0) {
         auto* notifier = new QSocketNotifier(signal_pipe[1], QSocketNotifier::Read, &app);

@@ -617,7 +617,7 @@ void MainWindow::BuildToolBars() {
         b->addAction(a);
     };
     if (QAction* assistant = command(QStringLiteral("MenuNouveauSite"))) {
-        QAction* a = data_bar_->addAction(QIcon::fromTheme(QStringLiteral("tools-wizard")), tr("Assistant"), assistant,
+        QAction* a = data_bar_->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Assistant"), assistant,
                                           &QAction::trigger);
         a->setObjectName(QStringLiteral("TBItemAssistant"));
         a->setToolTip(assistant->text());

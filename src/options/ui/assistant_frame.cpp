@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -100,6 +101,14 @@ void AssistantFrame::Go(int page) {
     next_->setVisible(!last);
     finish_->setVisible(last);
     (last ? finish_ : next_)->setDefault(true);
+    // Typing goes to the page's first box, else Enter to the default button.
+    const auto boxes = pages_->currentWidget()->findChildren<QLineEdit*>();
+    if (!boxes.isEmpty()) {
+        boxes.front()->setFocus();
+        boxes.front()->selectAll();
+    } else {
+        (last ? finish_ : next_)->setFocus();
+    }
 }
 
 }  // namespace quillop::options
