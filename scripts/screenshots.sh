@@ -91,12 +91,12 @@ shot "$work/reader" "$out/attached-files.png" 5 \
 shot "$work/reader" "$out/properties.png" 2 "key --delay 300 Right Down alt+Return"
 # Its domains: the Capture page, "Advanced...".
 shot "$work/reader" "$out/domains.png" 2 \
-    "key --delay 300 Right Down alt+Return sleep 1.5 getwindowfocus mousemove --window %1 306 86 click 1 sleep 1 getwindowfocus mousemove --window %1 DOMAINS click 1"
+    "key --delay 300 Right Down alt+Return sleep 1.5 getwindowfocus mousemove --window %1 306 86 click 1 sleep 1 getwindowfocus mousemove --window %1 42 293 click 1"
 # The File menu's dialogs.
 shot "$work/reader" "$out/agent-assistant.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 70 95 click 1"
 shot "$work/reader" "$out/preferences.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1"
 shot "$work/reader" "$out/proxy.png" 2 \
-    "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1 sleep 1.5 getwindowfocus mousemove --window %1 CONFIGURE click 1"
+    "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1 sleep 1.5 getwindowfocus mousemove --window %1 29 222 click 1 sleep 0.5 getwindowfocus mousemove --window %1 450 223 click 1"
 shot "$work/reader" "$out/choose-connection.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 95 433 click 1"
 # The site capture assistant as it greets a start, an address typed in.
 sed -i 's/^StartWithAssistant=0$/StartWithAssistant=1/' "$work/reader/Quillop.ini"

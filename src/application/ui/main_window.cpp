@@ -42,6 +42,7 @@
 #include "application/searches.h"
 #include "help/help_topics.h"
 #include "options/capture_assistants.h"
+#include "store/schedule.h"
 #include "options/connection_setup.h"
 #include "options/preferences.h"
 #include "options/ui/agent_assistant_dialog.h"
@@ -969,18 +970,39 @@ void MainWindow::AddAddresses(const QStringList& addresses, uint32_t parent) {
 // --- File --------------------------------------------------------------------
 
 void MainWindow::NewAddress() {
-    bool ok = false;
-    const QString address = QInputDialog::getText(this, Q(Msg("@NouvelleAdresse")), tr("Address:"),
-                                                  QLineEdit::Normal, QStringLiteral("http://"), &ok)
-                                .trimmed();
-    if (!ok || address.isEmpty() || address == QLatin1String("http://")) return;
+    if (!app_ || !app_->started()) return;
     uint32_t parent = FirstTarget();
-    if (parent != 0) {
-        TElement e(app_->store(), TableId::kMain);
-        // An address goes under a folder or an agent, or beside a document.
-        if (e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
+    store::Store& st = app_->store();
+    TElement e(st, TableId::kMain);
+    // An address goes under a folder or an agent, or beside a document; on
+    // the root, into the first open agent.
+    if (parent != 0 && e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
+    if (parent <= 1) parent = options::SiteAssistant(st, 0).folder();
+    if (parent == 0 || !e.SetRecNo(parent) || !e.MakeNewChild()) return;
+    // The new address waits deleted until its options dialog is confirmed.
+    e.SetKind(ElementKind::kAddress);
+    e.SetActive(true);
+    e.SetNextVerify(kAsSoonAsPossible - Now());
+    const uint32_t recno = e.RecNo();
+    if (!st.main().Commit().ok() || !st.main().Delete().ok()) return;
+    if (!EditProperties({{TableId::kMain, recno}}, Q(Msg("@NouvelleAdresse")))) return;
+    e.SetRecNo(recno);
+    const std::string url = e.GetURL();
+    if (url.empty()) {
+        // Nothing to capture: it goes again.
+        st.main().Delete();
+        app_->hub().Notify(TableId::kMain, recno, ChangeMode::kDeleted);
+        ui_->ShowInfo(Msg("@AddressNotGiven"));
+        return;
     }
-    AddAddresses({address}, parent);
+    if (std::string(Trim(e.GetName())).empty()) {
+        e.SetName(e.ComputeDefaultName(url, "", false, ""));
+        st.main().Commit();
+        app_->hub().Notify(TableId::kMain, recno, ChangeMode::kChanged);
+    }
+    Select(recno);
+    app_->downloads().control().StartSession();
+    UpdateConnectionPanels();
 }
 
 void MainWindow::ShowPreferences() {
@@ -1011,12 +1033,13 @@ void MainWindow::ShowProperties() {
     EditProperties(targets);
 }
 
-bool MainWindow::EditProperties(const std::vector<std::pair<TableId, uint32_t>>& targets) {
+bool MainWindow::EditProperties(const std::vector<std::pair<TableId, uint32_t>>& targets, const QString& title) {
     if (targets.empty()) return false;
     options::ElementProperties model(app_->store(), Now());
     model.Load(targets[0].first, targets[0].second);
     for (size_t i = 1; i < targets.size(); ++i) model.Merge(targets[i].first, targets[i].second);
     options::ElementPropertiesDialog dialog(model, app_->store().options().ExpertMode, this);
+    if (!title.isEmpty()) dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted) return false;
     const options::OkCheck check = dialog.Accept();
     if (check.duplicate_address) statusBar()->showMessage(Q(Msg("@CetteAdresseExisteDeja")), 5000);

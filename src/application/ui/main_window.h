@@ -154,8 +154,11 @@ private:
     // The options dialog of the command target (grouped for several).
     void ShowProperties();
     void ShowPreferences();
-    // The options dialog over `targets`; answers whether it was confirmed.
-    bool EditProperties(const std::vector<std::pair<store::TableId, uint32_t>>& targets);
+    // The options dialog over `targets` (titled `title` when given);
+    // answers whether it was confirmed. A target still marked deleted was
+    // made for the dialog: confirmed, it comes into the store as created.
+    bool EditProperties(const std::vector<std::pair<store::TableId, uint32_t>>& targets,
+                        const QString& title = QString());
     void ChooseConnection();
     void NewFolder();
     void OpenAgent();

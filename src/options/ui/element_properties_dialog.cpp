@@ -1,12 +1,15 @@
 #include "options/ui/element_properties_dialog.h"
 
 #include "help/help_topics.h"
+#include "options/address_text.h"
 #include "options/ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
 #include "options/ui/frequency_editor.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
@@ -460,6 +463,10 @@ void ElementPropertiesDialog::Show() {
     const PropertiesState& s = model_.state();
     name_->setText(Q(s.name));
     address_->setText(Q(s.address));
+    // A new address starts from the address the clipboard holds, if any.
+    if (s.address.empty() && !address_->isHidden() && !s.grouped) {
+        address_->setText(Q(ClipboardAddress(S(QGuiApplication::clipboard()->text()))));
+    }
     login_->setText(Q(s.login));
     password_->setText(Q(s.password));
     versions_->setValue(s.versions);

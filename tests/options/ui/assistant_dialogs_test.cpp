@@ -149,6 +149,35 @@ TEST_F(AssistantDialogsTest, DetailsCancelledLeavesNoNewElement) {
     EXPECT_EQ(e.GetName(), "Kept");
 }
 
+TEST_F(AssistantDialogsTest, NewAddressOpensTheOptionsDialogOnTheNewElement) {
+    WhenModal<ElementPropertiesDialog>([](ElementPropertiesDialog* p) {
+        EXPECT_EQ(p->windowTitle(), "New address");
+        p->findChild<QLineEdit*>("EditURL")->setText(QStringLiteral("http://typed.test/page.html"));
+        p->findChild<QSpinBox*>("EditVersions")->setValue(7);
+        p->accept();
+    });
+    window_.command(QStringLiteral("MenuNouvelleAdresse"))->trigger();
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(e.FindURL("http://typed.test/page.html"));
+    EXPECT_FALSE(st().main().Deleted());
+    EXPECT_FALSE(e.GetName().empty());
+    EXPECT_EQ(e.GetVersions(), 7);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.tree()->CurrentRecord() == e.RecNo(); }));
+
+    // Cancelled, or confirmed without an address, nothing is added.
+    const size_t children = store::ChildrenOf(st(), agent()).size();
+    WhenModal<ElementPropertiesDialog>([](ElementPropertiesDialog* p) { p->reject(); });
+    window_.command(QStringLiteral("MenuNouvelleAdresse"))->trigger();
+    WhenModal<ElementPropertiesDialog>([](ElementPropertiesDialog* p) {
+        p->findChild<QLineEdit*>("EditURL")->clear();
+        p->accept();
+    });
+    window_.command(QStringLiteral("MenuNouvelleAdresse"))->trigger();
+    EXPECT_EQ(store::ChildrenOf(st(), agent()).size(), children);
+    ASSERT_FALSE(answers_.messages.empty());
+    EXPECT_EQ(answers_.messages.back(), "You have not supplied any address");
+}
+
 TEST_F(AssistantDialogsTest, TheAgentAssistantCreatesANamedAgentInItsFolder) {
     const std::string full = dir_ / "full";
     std::filesystem::create_directories(full + "/something");
