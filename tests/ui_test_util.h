@@ -2,10 +2,18 @@
 // opens with exec().
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+
+#include "application/ui/main_window.h"
+#include "application/user_interface.h"
+#include "store/agents.h"
+#include "test_util.h"
 
 namespace quillop::testing {
 
@@ -23,5 +31,23 @@ void WhenModal(std::function<void(T*)> act) {
     });
     timer->start();
 }
+
+// The desktop program's main window on a fresh store in a temporary
+// folder, started, its questions answered by a script.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(window_.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_.application()->first_idle_done(); }));
+    }
+    void TearDown() override { window_.close(); }
+    store::Store& st() { return window_.application()->store(); }
+    uint32_t agent() { return st().agents().OuvreAgent(st().agents().entries().front().name); }
+
+    TempDir dir_;
+    ScriptedUserInterface answers_;
+    ui::MainWindow window_{nullptr, &answers_};
+};
 
 }  // namespace quillop::testing

@@ -1635,5 +1635,51 @@ Correct the port by using the connection tab in Preferences.</translation>
         <translation>This directory already exists and is not empty.
 You cannot use it for a new agent.</translation>
     </message>
+    <message>
+        <source>@AddressRedundant</source>
+        <translation>The address that you selected is superfluous:
+an address in the list already excluded those starting like this.</translation>
+    </message>
+    <message>
+        <source>@AskDeleteFromBlackList</source>
+        <translation>Do you want to delete the selected addresses
+from the black list?</translation>
+    </message>
+    <message>
+        <source>@OfDifferentSites</source>
+        <translation>The URLs selected belong to different sites</translation>
+    </message>
+    <message>
+        <source>@NoCorrespondingDocument</source>
+        <translation>No corresponding documents</translation>
+    </message>
+    <message>
+        <source>@OneCorrespondingDocument</source>
+        <translation>1 corresponding document</translation>
+    </message>
+    <message>
+        <source>@NCorrespondingDocuments</source>
+        <translation>corresponding documents</translation>
+    </message>
+    <message>
+        <source>@NoCorrespondingAttached</source>
+        <translation>No corresponding attached files</translation>
+    </message>
+    <message>
+        <source>@OneCorrespondingAttached</source>
+        <translation>1 corresponding attached file</translation>
+    </message>
+    <message>
+        <source>@NCorrespondingAttached</source>
+        <translation>corresponding attached files</translation>
+    </message>
+    <message>
+        <source>@AddressesListed</source>
+        <translation>addresses listed</translation>
+    </message>
+    <message>
+        <source>@AddressesSelected</source>
+        <translation>addresses selected</translation>
+    </message>
 </context>
 </TS>

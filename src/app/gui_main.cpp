@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -58,6 +59,15 @@ int main(int argc, char** argv) {
     quillop::KeyringSecretStore keyring;
     quillop::ui::MainWindow window;
     window.set_start_assistants(true);
+    // After packing: this instance lets go of the folder, the program
+    // starts again on it (no shell), and this one ends.
+    QObject::connect(&window, &quillop::ui::MainWindow::RestartRequested, &app,
+                     [&instance](const QString& folder) {
+                         instance.Release();
+                         QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                                                 {QStringLiteral("--data"), folder});
+                         QCoreApplication::quit();
+                     });
     QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,
                      [&window](const QStringList& arguments) {
                          window.Activate();

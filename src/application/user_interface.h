@@ -30,6 +30,11 @@ public:
         questions.push_back(text);
         return use_fallback_ ? fallback : answer_;
     }
+    // From now on every question gets `answer`.
+    void AnswerWith(Answer answer) {
+        use_fallback_ = false;
+        answer_ = answer;
+    }
     std::vector<std::string> messages;
     std::vector<std::string> questions;
 

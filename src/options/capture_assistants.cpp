@@ -29,11 +29,7 @@ SiteAssistant::SiteAssistant(store::Store& store, uint32_t current) : store_(sto
         }
         if (e.GetKind() == ElementKind::kAgent || e.GetKind() == ElementKind::kFolder) folder_ = e.RecNo();
     }
-    if (folder_ == 0) {
-        for (const store::AgentEntry& a : store_.agents().entries()) {
-            if (a.open && (folder_ = store_.agents().OuvreAgent(a.name)) != 0) break;
-        }
-    }
+    if (folder_ == 0) folder_ = store::FirstOpenAgent(store_);
     const double delay = store_.options().DelayBetweenDownloads;
     defaults_.frequency = FrequencyControls::FromCode("", delay);
     if (folder_ != 0 && e.SetRecNo(folder_)) {

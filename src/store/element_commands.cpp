@@ -149,15 +149,21 @@ Result<uint32_t> ParentFor(Store& store, uint32_t parent) {
         }
         return parent;
     }
-    for (const AgentEntry& a : store.agents().entries()) {
-        if (!a.open) continue;
-        uint32_t recno = store.agents().OuvreAgent(a.name);
-        if (recno != 0) return recno;
-    }
+    const uint32_t agent = FirstOpenAgent(store);
+    if (agent != 0) return agent;
     return Bad("there is no open agent to add to");
 }
 
 }  // namespace
+
+uint32_t FirstOpenAgent(Store& store) {
+    for (const AgentEntry& a : store.agents().entries()) {
+        if (!a.open) continue;
+        const uint32_t recno = store.agents().OuvreAgent(a.name);
+        if (recno != 0) return recno;
+    }
+    return 0;
+}
 
 Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
     std::string url(Trim(what.url));

@@ -36,6 +36,8 @@ struct NewAddress {
     bool announce = true;    // false: the caller announces it when done
 };
 Result<uint32_t> AddAddress(Store& store, const NewAddress& what);
+// The record of the first open agent, 0 when none is open.
+uint32_t FirstOpenAgent(Store& store);
 Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name);
 
 // Changes options of an element, all or none: every pair is checked before

@@ -191,6 +191,20 @@ const NodeData& ElementTreeModel::DataOf(Node* node) const {
     return node->data;
 }
 
+QString ElementTreeModel::CellText(const NodeData& n, int column, double now, bool expert) {
+    switch (column) {
+        case kName: return ShownName(n.name);
+        case kExtra: return Q(n.extra);
+        case kModified: return n.modified > 0 ? Q(DateText(n.modified)) : QString();
+        case kNextCheck: return Q(NextCheckText(n.next_check, now));
+        case kVerified: return n.verified > 0 && n.verified <= now ? Q(DateText(n.verified)) : QString();
+        case kSize: return n.size > 0 ? Q(SizeText(n.size)) : QString();
+        case kAddress: return Q(MaskPassword(n.address));
+        case kState: return n.status != 0 ? Q(StatusText(n.status, expert)) : QString();
+        default: return {};
+    }
+}
+
 QVariant ElementTreeModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     Node* node = NodeOf(index);
@@ -199,23 +213,7 @@ QVariant ElementTreeModel::data(const QModelIndex& index, int role) const {
     const int column = index.column();
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::EditRole: {
-            switch (column) {
-                case kName: return ShownName(n.name);
-                case kExtra: return Q(n.extra);
-                case kModified: return n.modified > 0 ? Q(DateText(n.modified)) : QString();
-                case kNextCheck: return Q(NextCheckText(n.next_check, now()));
-                case kVerified:
-                    return n.verified > 0 && n.verified <= now() ? Q(DateText(n.verified)) : QString();
-                case kSize: return n.size > 0 ? Q(SizeText(n.size)) : QString();
-                case kAddress: return Q(MaskPassword(n.address));
-                case kState:
-                    return n.status != 0
-                               ? Q(StatusText(n.status, app_.store().options().ExpertMode))
-                               : QString();
-                default: return {};
-            }
-        }
+        case Qt::EditRole: return CellText(n, column, now(), app_.store().options().ExpertMode);
         case Qt::DecorationRole:
             return column == kName ? ElementIcon(n) : QVariant();
         case Qt::TextAlignmentRole:
@@ -341,13 +339,17 @@ QVariant ElementTreeModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     }
     if (role != Qt::DisplayRole) return {};
-    static const char* const kKeys[] = {"@ColName", "@ColType",  "@ColModified", "@ColToVerify",
-                                        "@ColVerified", "@ColSize", "@ColURL", "@ColState"};
     if (section < 0 || section >= kColumns) return {};
     if (section == kExtra && extra_ != ExtraColumn::kType) {
         return tr(ExtraColumnCaption(extra_));
     }
-    return Q(Msg(kKeys[section]));
+    return ColumnCaption(section);
+}
+
+QString ElementTreeModel::ColumnCaption(int column) {
+    static const char* const kKeys[] = {"@ColName", "@ColType",  "@ColModified", "@ColToVerify",
+                                        "@ColVerified", "@ColSize", "@ColURL", "@ColState"};
+    return column >= 0 && column < kColumns ? Q(Msg(kKeys[column])) : QString();
 }
 
 Qt::ItemFlags ElementTreeModel::flags(const QModelIndex& index) const {

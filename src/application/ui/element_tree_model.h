@@ -56,6 +56,10 @@ public:
     bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
                       const QModelIndex& parent) override;
 
+    // What a column shows for a node (the other lists of elements show the
+    // same).
+    static QString CellText(const NodeData& node, int column, double now, bool expert);
+    static QString ColumnCaption(int column);
     // The MAIN record a row shows (1 for the root), 0 for none.
     uint32_t RecnoOf(const QModelIndex& index) const;
     // The row of a record whose node is loaded, else an invalid index.

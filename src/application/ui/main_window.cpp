@@ -26,6 +26,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -42,6 +43,10 @@
 #include "application/searches.h"
 #include "help/help_topics.h"
 #include "options/capture_assistants.h"
+#include "upkeep/packing.h"
+#include "upkeep/server_structure.h"
+#include "upkeep/ui/progress_window.h"
+#include "upkeep/ui/recycle_bin_window.h"
 #include "store/schedule.h"
 #include "options/connection_setup.h"
 #include "options/preferences.h"
@@ -54,6 +59,7 @@
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
 #include "application/ui/address_box.h"
+#include "application/ui/black_list_window.h"
 #include "application/ui/downloads_window.h"
 #include "application/ui/element_icons.h"
 #include "application/ui/element_tree_model.h"
@@ -158,7 +164,14 @@ MainWindow::~MainWindow() { Teardown(); }
 
 void MainWindow::Teardown() {
     if (!app_) return;
+    DropViews();
+    app_->Close();
+    app_.reset();
+}
+
+void MainWindow::DropViews() {
     alarms_timer_.stop();
+    delete black_list_;
     panels_timer_.stop();
     activity_timer_.stop();
     delete strip_action_;  // with the strip it holds
@@ -202,8 +215,6 @@ void MainWindow::Teardown() {
     // Every command now has nothing to work on.
     for (QAction* a : std::as_const(commands_)) a->setEnabled(false);
     actions_.reset();
-    app_->Close();
-    app_.reset();
 }
 
 void MainWindow::SaveState() {
@@ -378,7 +389,7 @@ void MainWindow::BuildMenus() {
     Add(file, "MenuOuvrirTousAgents", tr("Open all agents"), &MainWindow::OpenAllAgents);
     Add(file, "MenuFermerAgent", tr("Close agent"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::CloseAgent);
     Add(file, "MenuFermerTousAgents", tr("Close all agents"), &MainWindow::CloseAllAgents);
-    later(file, "MenuReconstruire", tr("Rebuild server structure..."));
+    Add(file, "MenuReconstruire", tr("Rebuild server structure..."), &MainWindow::RebuildServerStructure);
     file->addSeparator();
     Add(file, "PopupSauverSous", tr("Save as..."), K(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
     later(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E));
@@ -393,7 +404,7 @@ void MainWindow::BuildMenus() {
     file->addSeparator();
     Add(file, "MenuPreferences", tr("Preferences..."), &MainWindow::ShowPreferences);
     Add(file, "MenuConnexion", tr("Choose connection..."), &MainWindow::ChooseConnection);
-    later(file, "MenuCompactage", tr("Packing..."));
+    Add(file, "MenuCompactage", tr("Packing..."), &MainWindow::PackStore);
     later(file, "MenuSauvegarde", tr("Backup and restore..."));
     QAction* expert = Add(file, "MenuExpertMode", tr("Expert mode"), &MainWindow::ToggleExpertMode);
     expert->setCheckable(true);
@@ -439,8 +450,8 @@ void MainWindow::BuildMenus() {
     QMenu* view = menu("MenuView", tr("&View"));
     Add(view, "MenuDownloads", tr("Downloads"), &MainWindow::ShowDownloads);
     Add(view, "MenuAlarms", tr("Alarms"), &MainWindow::ShowAlarms);
-    later(view, "MenuBlackList", tr("Black list"));
-    later(view, "MenuCorbeille", tr("Recycle bin"));
+    Add(view, "MenuBlackList", tr("Black list"), &MainWindow::ShowBlackList);
+    Add(view, "MenuCorbeille", tr("Recycle bin"), &MainWindow::ShowRecycleBin);
     view->addSeparator();
     Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
     Add(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
@@ -913,6 +924,12 @@ void MainWindow::RefreshCommandStates() {
     command("PopupActivate")->setText(Q(Msg(m.target_active ? "@Inactivate" : "@Activate")));
     set("PopupVoirDansBrowserExterne", m.open_external);
     set("MenuNouvelleAdresse", m.new_address || root_focused);
+    {
+        TElement t(app_->store(), TableId::kMain);
+        const uint32_t first = FirstTarget();
+        set("MenuReconstruire", target.size() == 1 && first > 1 && t.SetRecNo(first) &&
+                                    t.GetKind() == ElementKind::kAddress);
+    }
     set("PopupNouveauRepertoire", m.new_folder || root_focused);
     set("PopupCopierURL", m.copy_url);
     set("MenuAddToBlackList", m.add_to_black_list);
@@ -977,7 +994,7 @@ void MainWindow::NewAddress() {
     // An address goes under a folder or an agent, or beside a document; on
     // the root, into the first open agent.
     if (parent != 0 && e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
-    if (parent <= 1) parent = options::SiteAssistant(st, 0).folder();
+    if (parent <= 1) parent = store::FirstOpenAgent(st);
     if (parent == 0 || !e.SetRecNo(parent) || !e.MakeNewChild()) return;
     // The new address waits deleted until its options dialog is confirmed.
     e.SetKind(ElementKind::kAddress);
@@ -1122,6 +1139,60 @@ void MainWindow::ConnectionAssistant() {
     if (dialog.exec() == QDialog::Accepted) RefreshCommandStates();
 }
 
+void MainWindow::ShowRecycleBin() {
+    if (!app_ || !app_->started()) return;
+    upkeep::RecycleBinWindow window(*app_, *ui_, tree_->CurrentRecord(), this);
+    window.exec();
+}
+
+void MainWindow::RebuildServerStructure() {
+    if (!app_ || !app_->started()) return;
+    const uint32_t page = FirstTarget();
+    TElement e(app_->store(), TableId::kMain);
+    if (page <= 1 || !e.SetRecNo(page) || e.GetKind() != ElementKind::kAddress) return;
+    if (ui_->AskUser(Msg("@AskRebuildStructure"), Buttons::kOkCancel, Answer::kCancel) != Answer::kYes) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto moved = upkeep::RebuildServerStructure(app_->store(), page);
+    QApplication::restoreOverrideCursor();
+    if (!moved.ok()) {
+        ui_->ShowInfo(moved.status().message());
+        return;
+    }
+    statusBar()->showMessage(tr("%n documents moved", nullptr, static_cast<int>(*moved)), 8000);
+    Select(page);
+}
+
+void MainWindow::PackStore() {
+    if (!app_ || !app_->started()) return;
+    if (app_->transfers_running() > 0) {
+        ui_->ShowInfo(Msg("@PleaseStopDownloads"));
+        return;
+    }
+    if (ui_->AskUser(Msg("@ConfirmPack"), Buttons::kOkCancel, Answer::kCancel) != Answer::kYes) return;
+    SavePlacement();
+    if (address_box_ != nullptr) address_box_->SaveHistory();
+    // The views read the tables that packing replaces: they go first. The
+    // program then starts again on the packed store, whatever the outcome
+    // (a stopped packing leaves a store that opens as it was, or cleaned).
+    DropViews();
+    const Result<upkeep::PackReport> report = [this] {
+        upkeep::ProgressWindow progress(true, this);
+        auto r = upkeep::Pack(*app_, &progress);
+        progress.End();
+        return r;
+    }();
+    if (!report.ok() && report.status().code() != kCancelled) ui_->ShowInfo(report.status().message());
+    if (report.ok() && !report->warnings.empty()) {
+        std::string text;
+        for (const std::string& w : report->warnings) text += (text.empty() ? "" : "\n") + w;
+        ui_->ShowInfo(text);
+    }
+    if (app_->started()) app_->Close();
+    app_.reset();
+    emit RestartRequested(QString::fromStdString(data_dir_));
+    close();
+}
+
 void MainWindow::NewFolder() {
     uint32_t parent = FirstTarget();
     if (parent == 0) {
@@ -1228,16 +1299,35 @@ void MainWindow::CopyUrl() {
 }
 
 void MainWindow::AddToBlackList() {
-    const uint32_t r = FirstTarget();
-    TElement e(app_->store(), TableId::kMain);
-    if (r == 0 || !e.SetRecNo(r)) return;
-    bool ok = false;
-    const QString entry = QInputDialog::getText(this, tr("Add to black list"), tr("Addresses beginning with:"),
-                                                QLineEdit::Normal, Q(MaskPassword(e.GetURL())), &ok)
-                              .trimmed();
-    if (!ok || entry.isEmpty()) return;
-    auto added = actions_->AddToBlackList(entry.toStdString(), false);
+    if (!app_ || !app_->started()) return;
+    std::vector<std::string> addresses;
+    for (int32_t r : CommandTarget()) {
+        TElement e(app_->store(), r < 0 ? TableId::kImg : TableId::kMain);
+        if (r != 0 && r != 1 && e.SetRecNo(static_cast<uint32_t>(r < 0 ? -r : r)) && !e.GetURL().empty()) {
+            addresses.push_back(e.GetURL());
+        }
+    }
+    if (addresses.empty()) return;
+    AddToBlackListDialog dialog(app_->store(), addresses, this);
+    if (!dialog.usable()) {
+        ui_->ShowInfo(Msg("@OfDifferentSites"));
+        return;
+    }
+    connect(dialog.see_list(), &QPushButton::clicked, this, &MainWindow::ShowBlackList);
+    if (dialog.exec() != QDialog::Accepted) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto added = actions_->AddToBlackList(dialog.entry().toStdString(), dialog.delete_attached());
+    QApplication::restoreOverrideCursor();
     if (!added.ok()) ui_->ShowInfo(added.status().message());
+    if (black_list_ != nullptr) black_list_->Fill();
+}
+
+void MainWindow::ShowBlackList() {
+    if (!app_ || !app_->started()) return;
+    if (black_list_ == nullptr) black_list_ = new BlackListWindow(app_->store(), *ui_, this);
+    black_list_->show();
+    black_list_->raise();
+    black_list_->activateWindow();
 }
 
 void MainWindow::Rename() {

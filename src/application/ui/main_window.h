@@ -47,6 +47,7 @@ class StoredSchemeHandler;
 namespace quillop::ui {
 
 class AddressBox;
+class BlackListWindow;
 class TransferStrip;
 class ElementTreeModel;
 class ElementTreeView;
@@ -118,6 +119,11 @@ public:
     // the selection.
     void FillPopup(QMenu* popup);
 
+signals:
+    // Packing is over and the store closed: the program starts again on
+    // `data_dir` (once this instance has let go of its folder).
+    void RestartRequested(const QString& data_dir);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -133,6 +139,8 @@ private:
     // Closes the application after dropping everything that observes it;
     // the window is left without a store.
     void Teardown();
+    // Drops the lists and windows that watch the application, keeping it.
+    void DropViews();
     void OpenPending();
     void BuildMenus();
     void BuildToolBars();
@@ -154,6 +162,11 @@ private:
     // The options dialog of the command target (grouped for several).
     void ShowProperties();
     void ShowPreferences();
+    void ShowRecycleBin();
+    void ShowBlackList();
+    void RebuildServerStructure();
+    // Packing, after the question; the program then starts again.
+    void PackStore();
     // The options dialog over `targets` (titled `title` when given);
     // answers whether it was confirmed. A target still marked deleted was
     // made for the dialog: confirmed, it comes into the store as created.
@@ -301,6 +314,7 @@ private:
     bool navigating_ = false;  // Back or Next is selecting
     bool windows_started_ = false;
     bool start_assistants_ = false;
+    QPointer<BlackListWindow> black_list_;
     bool first_run_ = false;  // the settings file was missing or all but empty
     int look_ = 0;
     QString pending_open_;  // "--open ID", done once the windows are up

@@ -18,6 +18,9 @@ public:
     // another one answered and was handed `arguments`.
     bool Claim(const QStringList& arguments);
     const QString& name() const { return name_; }
+    // Stops listening, so that a new start of the program is the first
+    // instance again (the restart after packing).
+    void Release() { server_.close(); }
 
 signals:
     // Another start handed over its arguments: come to the front.

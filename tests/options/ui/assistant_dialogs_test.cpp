@@ -44,21 +44,7 @@ using quillop::testing::WhenModal;
 using store::TableId;
 using store::TElement;
 
-class AssistantDialogsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(window_.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
-        window_.show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window_.application()->first_idle_done(); }));
-    }
-    void TearDown() override { window_.close(); }
-    store::Store& st() { return window_.application()->store(); }
-    uint32_t agent() { return st().agents().OuvreAgent(st().agents().entries().front().name); }
-
-    quillop::testing::TempDir dir_;
-    quillop::ScriptedUserInterface answers_;
-    ui::MainWindow window_{nullptr, &answers_};
-};
+using AssistantDialogsTest = quillop::testing::MainWindowTest;
 
 TEST_F(AssistantDialogsTest, TheAddressBoxStartsTheSiteAssistantWhichCapturesTheSite) {
     bool seen = false;
