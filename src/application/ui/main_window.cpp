@@ -43,6 +43,9 @@
 #include "application/searches.h"
 #include "help/help_topics.h"
 #include "options/capture_assistants.h"
+#include "search/scopes.h"
+#include "search/ui/results_panel.h"
+#include "search/ui/search_dialog.h"
 #include "upkeep/packing.h"
 #include "upkeep/server_structure.h"
 #include "upkeep/ui/progress_window.h"
@@ -171,6 +174,9 @@ void MainWindow::Teardown() {
 
 void MainWindow::DropViews() {
     alarms_timer_.stop();
+    // The search under way reports to the Results panel: it stops first.
+    if (app_->started()) app_->searches().StopInteractive();
+    delete results_dock_;
     delete black_list_;
     panels_timer_.stop();
     activity_timer_.stop();
@@ -434,7 +440,7 @@ void MainWindow::BuildMenus() {
     Add(edit, "PopupProprietes", tr("Properties..."), K(Qt::ALT | Qt::Key_Return), &MainWindow::ShowProperties);
     Add(edit, "PopupProprietesGroupees", tr("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return),
         &MainWindow::ShowProperties);
-    later(edit, "MenuRecherche", tr("Search..."), K(Qt::Key_F3));
+    Add(edit, "MenuRecherche", tr("Search..."), K(Qt::Key_F3), &MainWindow::Search);
 
     QMenu* connection = menu("MenuConnection", tr("&Connection"));
     Add(connection, "MenuDemarrer", tr("Start downloading"), K(Qt::Key_F9), &MainWindow::StartDownloading);
@@ -739,11 +745,16 @@ void MainWindow::BuildPanels() {
     addDockWidget(Qt::LeftDockWidgetArea, alarms_dock_);
     alarms_dock_->hide();
 
-    results_dock_ = new QDockWidget(tr("Results"), this);
+    results_dock_ = new search::ResultsPanel(*app_, this);
     results_dock_->setObjectName(QStringLiteral("PanelSearches"));
-    results_dock_->setWidget(new QListWidget(this));
     addDockWidget(Qt::LeftDockWidgetArea, results_dock_);
     results_dock_->hide();
+    connect(results_dock_, &search::ResultsPanel::SearchAsked, this, &MainWindow::Search);
+    connect(results_dock_, &search::ResultsPanel::Open, this, [this](uint32_t recno, const QString& word) {
+        Select(recno);
+        ShowDocument();
+        if (document_ != nullptr) document_->MarkWord(word);
+    });
     resizeDocks({tree_dock_}, {width() / 3}, Qt::Horizontal);
 
     connect(tree_, &ElementTreeView::CurrentChanged, this, [this](uint32_t now, uint32_t left) {
@@ -1137,6 +1148,32 @@ void MainWindow::ConnectionAssistant() {
     if (!app_ || !app_->started()) return;
     options::ConnectionAssistantDialog dialog(app_->store(), this);
     if (dialog.exec() == QDialog::Accepted) RefreshCommandStates();
+}
+
+void MainWindow::Search() {
+    if (!app_ || !app_->started()) return;
+    const bool root = tree_->CurrentRecord() == 1;
+    search::SearchDialog dialog(
+        app_->store(), app_->store().options().ExpertMode, root, results_dock_->found(),
+        [this](search::SearchScope scope, int depth) {
+            std::vector<uint32_t> records;
+            switch (scope) {
+                case search::SearchScope::kSelected:
+                case search::SearchScope::kSites:
+                    for (int32_t r : CommandTarget(scope == search::SearchScope::kSelected ? depth : 0)) {
+                        if (r > 1) records.push_back(static_cast<uint32_t>(r));
+                    }
+                    if (scope == search::SearchScope::kSites) records = search::SitesScope(app_->store(), records);
+                    return records;
+                case search::SearchScope::kOpenAgents: return search::AgentsScope(app_->store(), true);
+                case search::SearchScope::kAllAgents: return search::AgentsScope(app_->store(), false);
+                case search::SearchScope::kFound: return results_dock_->found();
+            }
+            return records;
+        },
+        this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    results_dock_->Start(dialog.options(), dialog.TakeRecords());
 }
 
 void MainWindow::ShowRecycleBin() {

@@ -44,6 +44,10 @@ class ImageView;
 class StoredSchemeHandler;
 }  // namespace quillop::viewing::ui
 
+namespace quillop::search {
+class ResultsPanel;
+}
+
 namespace quillop::ui {
 
 class AddressBox;
@@ -163,6 +167,8 @@ private:
     void ShowProperties();
     void ShowPreferences();
     void ShowRecycleBin();
+    // The search dialog; the search runs into the Results panel.
+    void Search();
     void ShowBlackList();
     void RebuildServerStructure();
     // Packing, after the question; the program then starts again.
@@ -273,7 +279,7 @@ private:
     QListWidget* alarms_ = nullptr;
     QDockWidget* tree_dock_ = nullptr;
     QDockWidget* alarms_dock_ = nullptr;
-    QDockWidget* results_dock_ = nullptr;
+    QPointer<search::ResultsPanel> results_dock_;
     QMdiArea* mdi_ = nullptr;
     QPointer<DownloadsWindow> downloads_;
     QPointer<QMdiSubWindow> downloads_sub_;

@@ -118,6 +118,10 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
         // The page's own scripts run from here: windows they open at once
         // count as opened with the page.
         last_navigation_ = Now();
+        if (mark_pending_) {
+            mark_pending_ = false;
+            FindInPage(search_->text());
+        }
         if (browse_freely()) return;
         // Marked read once the reader had the page for the read delay.
         mark_read_.start(static_cast<int>(std::max<int64_t>(0, app_.store().options().ReadTime)) * 1000);
@@ -190,6 +194,16 @@ void DocumentView::SetHighlight(bool on) {
 }
 
 bool DocumentView::highlight() const { return highlight_->isChecked(); }
+
+void DocumentView::MarkWord(const QString& word) {
+    if (word.isEmpty()) return;
+    search_->setText(word);
+    if (browser_->Busy()) {
+        mark_pending_ = true;
+    } else {
+        FindInPage(word);
+    }
+}
 
 void DocumentView::FindInPage(const QString& text, bool backward) {
     if (text.isEmpty()) return;

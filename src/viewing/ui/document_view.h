@@ -50,6 +50,9 @@ public:
     bool highlight() const;
     // Finds `text` in the page, from the selection on, wrapping round.
     void FindInPage(const QString& text, bool backward = false);
+    // Puts `word` in the search box and finds it once the page shown is
+    // loaded (a search's result opened here).
+    void MarkWord(const QString& word);
     void ZoomBy(double factor);
     // Text without a size of its own, in steps of 20 % (0 the default).
     void SetTextSize(int step);
@@ -85,6 +88,7 @@ private:
     uint32_t clicked_ = 0;  // a captured link shown once it arrives
     int text_size_ = 0;
     QLineEdit* search_ = nullptr;
+    bool mark_pending_ = false;  // the search box's word is found at the next load
     uint32_t main_ = 0;   // the document the user opened
     uint32_t shown_ = 0;  // the document the top frame shows
     double last_navigation_ = 0;
