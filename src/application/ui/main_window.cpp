@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -43,6 +44,10 @@
 #include "application/searches.h"
 #include "help/help_topics.h"
 #include "options/capture_assistants.h"
+#include "exchange/favorites.h"
+#include "exchange/ui/exchange_window.h"
+#include "exchange/ui/html_export_dialog.h"
+#include "exchange/ui/import_agents_dialog.h"
 #include "search/scopes.h"
 #include "search/ui/results_panel.h"
 #include "search/ui/search_dialog.h"
@@ -398,20 +403,20 @@ void MainWindow::BuildMenus() {
     Add(file, "MenuReconstruire", tr("Rebuild server structure..."), &MainWindow::RebuildServerStructure);
     file->addSeparator();
     Add(file, "PopupSauverSous", tr("Save as..."), K(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
-    later(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E));
+    Add(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E), &MainWindow::ExportHtml);
     later(file, "MenuDefilement", tr("Slideshow..."));
     file->addSeparator();
     Add(file, "MenuMiseEnPage", tr("Print page layout..."), &MainWindow::PageSetup);
     Add(file, "MenuApercu", tr("Print preview"), &MainWindow::PrintPreview);
     Add(file, "MenuImprimer", tr("Print..."), K(Qt::CTRL | Qt::Key_P), &MainWindow::Print);
     file->addSeparator();
-    later(file, "MenuImportFavoris", tr("Import IE's favorites..."));
-    later(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."));
+    Add(file, "MenuImportFavoris", tr("Import IE's favorites..."), &MainWindow::ImportFavorites);
+    Add(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."), &MainWindow::ImportOlderAgents);
     file->addSeparator();
     Add(file, "MenuPreferences", tr("Preferences..."), &MainWindow::ShowPreferences);
     Add(file, "MenuConnexion", tr("Choose connection..."), &MainWindow::ChooseConnection);
     Add(file, "MenuCompactage", tr("Packing..."), &MainWindow::PackStore);
-    later(file, "MenuSauvegarde", tr("Backup and restore..."));
+    Add(file, "MenuSauvegarde", tr("Backup and restore..."), &MainWindow::BackupRestore);
     QAction* expert = Add(file, "MenuExpertMode", tr("Expert mode"), &MainWindow::ToggleExpertMode);
     expert->setCheckable(true);
     QMenu* language = file->addMenu(tr("Language"));
@@ -1174,6 +1179,63 @@ void MainWindow::Search() {
         this);
     if (dialog.exec() != QDialog::Accepted) return;
     results_dock_->Start(dialog.options(), dialog.TakeRecords());
+}
+
+void MainWindow::BackupRestore() {
+    if (!app_ || !app_->started()) return;
+    std::vector<uint32_t> selection;
+    for (int32_t r : CommandTarget()) {
+        if (r > 1) selection.push_back(static_cast<uint32_t>(r));
+    }
+    const uint32_t place = FirstTarget() > 1 ? FirstTarget() : tree_->CurrentRecord();
+    exchange::ExchangeWindow window(*app_, *ui_, selection, place, this);
+    window.exec();
+    if (window.imported_folder() != 0) Select(window.imported_folder());
+}
+
+void MainWindow::ExportHtml() {
+    if (!app_ || !app_->started()) return;
+    std::vector<uint32_t> selection;
+    for (int32_t r : CommandTarget(999)) {
+        if (r > 1) selection.push_back(static_cast<uint32_t>(r));
+    }
+    exchange::HtmlExportDialog dialog(*app_, *ui_, selection, this);
+    dialog.exec();
+}
+
+void MainWindow::ImportOlderAgents() {
+    if (!app_ || !app_->started()) return;
+    exchange::ImportAgentsDialog dialog(*app_, *ui_, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.made().isEmpty()) return;
+    if (model_) model_->SyncAgents();
+    const store::AgentEntry* agent = app_->store().agents().ByName(dialog.made().front().toStdString());
+    if (agent != nullptr) Select(app_->store().agents().OuvreAgent(agent->name));
+}
+
+void MainWindow::ImportFavorites() {
+    if (!app_ || !app_->started()) return;
+    if (ui_->AskUser(Msg("@AskImportFavorites"), Buttons::kYesNoCancel, Answer::kCancel) != Answer::kYes) return;
+    // A browser's bookmarks file, or a folder of internet shortcuts (any of
+    // its ".url" files stands for the folder).
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("Import favorites"), QDir::homePath(),
+        tr("Bookmarks (*.html *.htm);;Internet shortcuts (*.url)"));
+    if (chosen.isEmpty()) return;
+    ImportFavoritesFrom(chosen.endsWith(QLatin1String(".url"), Qt::CaseInsensitive) ? QFileInfo(chosen).absolutePath()
+                                                                                    : chosen);
+}
+
+void MainWindow::ImportFavoritesFrom(const QString& source) {
+    if (!app_ || !app_->started()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto report = exchange::ImportFavorites(*app_, source.toStdString(), FirstTarget());
+    QApplication::restoreOverrideCursor();
+    if (!report.ok()) {
+        ui_->ShowInfo(report.status().message());
+        return;
+    }
+    ui_->ShowInfo(exchange::FavoritesSummary(*report));
+    if (report->folder != 0) Select(report->folder);
 }
 
 void MainWindow::ShowRecycleBin() {

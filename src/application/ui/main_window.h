@@ -108,6 +108,8 @@ public:
     void CaptureNewSite(const QString& address = QString());
     void NewAgent();
     void ConnectionAssistant();
+    // The favourites of a bookmarks file or of a folder of ".url" files.
+    void ImportFavoritesFrom(const QString& source);
 
     // The command of the menus and keys named `name` (its object name).
     QAction* command(const QString& name) const { return commands_.value(name); }
@@ -167,6 +169,12 @@ private:
     void ShowProperties();
     void ShowPreferences();
     void ShowRecycleBin();
+    // "Backup and restore...", "Export...", and the two imports.
+    void BackupRestore();
+    void ExportHtml();
+    void ImportOlderAgents();
+    void ImportFavorites();
+
     // The search dialog; the search runs into the Results panel.
     void Search();
     void ShowBlackList();
