@@ -34,6 +34,14 @@ constexpr Place kPlaces[] = {
     {kPreferencesMiscellaneous, "preferences.html", "miscellaneous"},
     {kPreferencesAdvanced, "preferences.html", "advanced"},
     {kProxy, "preferences.html", "proxy"},
+    {kSearch, "tools.html", "search"},
+    {kBlackList, "tools.html", "blacklist"},
+    {kRecycleBin, "tools.html", "recyclebin"},
+    {kPacking, "tools.html", "packing"},
+    {kRebuildStructure, "tools.html", "structure"},
+    {kExchange, "tools.html", "exchange"},
+    {kHtmlExport, "tools.html", "htmlexport"},
+    {kImport, "tools.html", "import"},
 };
 
 }  // namespace

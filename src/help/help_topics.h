@@ -25,6 +25,13 @@ enum Topic : int {
     kProxy = 1042,
     kBlackList = 1026,
     kFeatures = 1043,
+    kPacking = 1012,
+    kRebuildStructure = 1035,
+    kSearch = 1044,
+    kRecycleBin = 1045,
+    kExchange = 1046,
+    kHtmlExport = 1047,
+    kImport = 1048,
 };
 
 // The page of `topic` (the summary for a topic without a page of its own).

@@ -17,6 +17,7 @@
 
 #include "application/black_list_proposals.h"
 #include "application/user_interface.h"
+#include "help/help_topics.h"
 #include "options/ui/confirm_dialog.h"
 #include "store/black_list.h"
 #include "store/ini_file.h"
@@ -211,9 +212,11 @@ AddToBlackListDialog::AddToBlackListDialog(store::Store& store, const std::vecto
     ok_ = box->addButton(QDialogButtonBox::Ok);
     ok_->setText(tr("Ok"));
     box->addButton(QDialogButtonBox::Cancel);
+    box->addButton(QDialogButtonBox::Help);
     connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(box);
+    help::InstallHelp(this, [] { return help::kBlackList; });
 
     // One element may take its site or its server; several their shared
     // beginning.

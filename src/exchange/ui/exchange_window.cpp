@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "application/application.h"
+#include "help/help_topics.h"
 #include "application/user_interface.h"
 #include "base/status.h"
 #include "store/ini_file.h"
@@ -173,6 +174,7 @@ ExchangeWindow::ExchangeWindow(Application& app, UserInterface& ui, std::vector<
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    help::InstallHelp(this, [] { return help::kExchange; });
     connect(pages_, &QTabWidget::currentChanged, this, [this](int page) {
         action_->setText(page == 0 ? tr("Export") : tr("Import"));
         if (page == 1 && agents_->count() == 0 && QFileInfo(load_from_->text()).isFile()) ReadArchive();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "application/application.h"
+#include "help/help_topics.h"
 #include "application/user_interface.h"
 #include "exchange/backup.h"
 #include "exchange/html_export.h"
@@ -92,6 +93,7 @@ HtmlExportDialog::HtmlExportDialog(Application& app, UserInterface& ui, std::vec
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    help::InstallHelp(this, [] { return help::kHtmlExport; });
 }
 
 void HtmlExportDialog::accept() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "application/application.h"
+#include "help/help_topics.h"
 #include "application/user_interface.h"
 #include "exchange/older_agents.h"
 #include "store/agents.h"
@@ -60,6 +61,7 @@ ImportAgentsDialog::ImportAgentsDialog(Application& app, UserInterface& ui, QWid
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    help::InstallHelp(this, [] { return help::kImport; });
     connect(folder_, &QLineEdit::textChanged, this, &ImportAgentsDialog::List);
     connect(browse, &QPushButton::clicked, this, [this] {
         const QString chosen = QFileDialog::getExistingDirectory(this, tr("Import agents"), folder_->text());

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "base/clock.h"
+#include "help/help_topics.h"
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "store/texts.h"
@@ -151,6 +152,7 @@ SearchDialog::SearchDialog(store::Store& store, bool expert, bool root_selected,
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(advanced_button_, &QPushButton::clicked, this, [this] { ShowAdvanced(advanced_->isHidden()); });
     layout->addWidget(buttons);
+    help::InstallHelp(this, [] { return help::kSearch; });
 
     // The age filter runs in slices while the event loop is idle; a number
     // typed takes effect once the typing pauses.

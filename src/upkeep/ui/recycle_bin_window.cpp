@@ -13,6 +13,7 @@
 #include "application/ui/element_tree_model.h"
 #include "application/user_interface.h"
 #include "base/clock.h"
+#include "help/help_topics.h"
 #include "base/text.h"
 #include "store/element_commands.h"
 #include "store/element.h"
@@ -59,6 +60,7 @@ RecycleBinWindow::RecycleBinWindow(Application& app, UserInterface& ui, uint32_t
     });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this] { Recover(); });
     recover->setEnabled(false);
+    help::InstallHelp(this, [] { return help::kRecycleBin; });
     Fill();
 }
 

@@ -269,7 +269,9 @@ TEST_F(AssistantDialogsTest, ANewServerPortInThePreferencesTakesEffectAtOnce) {
 TEST(HelpTopics, EveryTopicLeadsToASectionOfTheHelp) {
     for (int topic : {help::kOptionsParameters, help::kOptionsRefreshment, help::kOptionsCapture, help::kDomains,
                       help::kPreferencesConnection, help::kPreferencesHighlighting, help::kPreferencesServer,
-                      help::kPreferencesMiscellaneous, help::kPreferencesAdvanced, help::kProxy, help::kSummary}) {
+                      help::kPreferencesMiscellaneous, help::kPreferencesAdvanced, help::kProxy, help::kSearch,
+                      help::kBlackList, help::kRecycleBin, help::kPacking, help::kRebuildStructure, help::kExchange,
+                      help::kHtmlExport, help::kImport, help::kSummary}) {
         const QUrl url = help::HelpPage(topic);
         QFile page(url.toLocalFile());
         ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic << " " << url.toString().toStdString();
