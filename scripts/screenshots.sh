@@ -15,6 +15,14 @@
 #   preferences.png     the preferences (File, Preferences...)
 #   proxy.png           the proxy dialog (Preferences, Configure)
 #   choose-connection.png  File, Choose connection...
+#   search.png          the search dialog (F3), a word typed
+#   results.png         the Results panel of that search
+#   black-list-add.png  Edit, Add to black list... on the start page
+#   black-list.png      View, Black list, with the entry just added
+#   exchange.png        File, Backup and restore...
+#   html-export.png     File, Export...
+#   import-agents.png   File, Import from Ferrix/Nettrapper...
+#   recycle-bin.png     View, Recycle bin, once the start page is deleted
 #
 #   scripts/screenshots.sh [BUILD_DIR]     (default build)
 #
@@ -98,6 +106,25 @@ shot "$work/reader" "$out/preferences.png" 2 "mousemove 20 8 click 1 sleep 1 mou
 shot "$work/reader" "$out/proxy.png" 2 \
     "mousemove 20 8 click 1 sleep 1 mousemove 75 411 click 1 sleep 1.5 getwindowfocus mousemove --window %1 29 222 click 1 sleep 0.5 getwindowfocus mousemove --window %1 450 223 click 1"
 shot "$work/reader" "$out/choose-connection.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 95 433 click 1"
+# Search: the dialog with its advanced options, then its results.
+ini=$work/reader/Quillop.ini
+if grep -q '^\[Search\]' "$ini"; then sed -i '/^\[Search\]/a Advanced=1' "$ini"; else printf '\n[Search]\nAdvanced=1\n' >> "$ini"; fi
+typed="key --delay 30 l i b r a r y"
+shot "$work/reader" "$out/search.png" 1 \
+    "key --delay 300 Right Down F3 sleep 1 search --sync --name element windowfocus --sync $typed"
+shot "$work/reader" "$out/results.png" 4 \
+    "key --delay 300 Right Down F3 sleep 1 search --sync --name element windowfocus --sync $typed Return"
+# The black list: an entry added for the start page, then the list.
+shot "$work/reader" "$out/black-list-add.png" 1 \
+    "key --delay 300 Right Down mousemove 56 8 click 1 sleep 1 mousemove 110 96 click 1"
+shot "$work/reader" "$out/black-list.png" 1 \
+    "key --delay 300 Right Down mousemove 56 8 click 1 sleep 1 mousemove 110 96 click 1 sleep 1 key Return sleep 1 mousemove 179 8 click 1 sleep 1 mousemove 210 74 click 1"
+shot "$work/reader" "$out/exchange.png" 2 "key --delay 300 Right Down mousemove 20 8 click 1 sleep 1 mousemove 90 477 click 1"
+shot "$work/reader" "$out/html-export.png" 2 "key --delay 300 Right Down mousemove 20 8 click 1 sleep 1 mousemove 60 251 click 1"
+shot "$work/reader" "$out/import-agents.png" 2 "mousemove 20 8 click 1 sleep 1 mousemove 120 387 click 1"
+# Last, as it deletes the start page.
+shot "$work/reader" "$out/recycle-bin.png" 1 "key --delay 300 Right Down Delete sleep 1 key Return"
+shot "$work/reader" "$out/recycle-bin.png" 2 "mousemove 179 8 click 1 sleep 1 mousemove 210 96 click 1"
 # The site capture assistant as it greets a start, an address typed in.
 sed -i 's/^StartWithAssistant=0$/StartWithAssistant=1/' "$work/reader/Quillop.ini"
 shot "$work/reader" "$out/site-assistant.png" 1 "type --delay 30 docs.example.org/library/" "Site capture assistant"

@@ -57,22 +57,23 @@ ExchangeWindow::ExchangeWindow(Application& app, UserInterface& ui, std::vector<
         w->setObjectName(QString::fromLatin1(name));
         return w;
     };
-    selection_radio_ = named(new QRadioButton(tr("Export the selection"), out), "RadioButtonExportSelection");
-    all_ = named(new QRadioButton(tr("Export the whole database"), out), "RadioButtonExportAll");
-    auto* what = new QButtonGroup(this);
-    what->addButton(selection_radio_);
-    what->addButton(all_);
-    ol->addWidget(selection_radio_);
-    ol->addWidget(all_);
+    // Two choices that exclude each other, one under the other.
+    auto pair = [this, out, ol](QRadioButton* a, QRadioButton* b) {
+        auto* group = new QButtonGroup(this);
+        for (QRadioButton* r : {a, b}) {
+            r->setParent(out);
+            group->addButton(r);
+            ol->addWidget(r);
+        }
+    };
+    selection_radio_ = named(new QRadioButton(tr("Export the selection")), "RadioButtonExportSelection");
+    all_ = named(new QRadioButton(tr("Export the whole database")), "RadioButtonExportAll");
+    pair(selection_radio_, all_);
     attached_ = named(new QCheckBox(tr("Export attached files"), out), "CheckBoxAttached");
     ol->addWidget(attached_);
-    only_params_ = named(new QRadioButton(tr("Export only the parameters"), out), "RadioButtonOnlyParams");
-    also_files_ = named(new QRadioButton(tr("Export also the downloaded files"), out), "RadioButtonAlsoFiles");
-    auto* files = new QButtonGroup(this);
-    files->addButton(only_params_);
-    files->addButton(also_files_);
-    ol->addWidget(only_params_);
-    ol->addWidget(also_files_);
+    only_params_ = named(new QRadioButton(tr("Export only the parameters")), "RadioButtonOnlyParams");
+    also_files_ = named(new QRadioButton(tr("Export also the downloaded files")), "RadioButtonAlsoFiles");
+    pair(only_params_, also_files_);
     auto* file_options = new QWidget(out);
     auto* fl = new QVBoxLayout(file_options);
     fl->setContentsMargins(20, 0, 0, 0);
