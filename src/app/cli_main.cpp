@@ -5,6 +5,8 @@
 
 #include "app/cli.h"
 #include "app/keyring.h"
+#include "store/languages.h"
+#include "store/texts.h"
 
 int main(int argc, char** argv) {
     // The command line needs no GLib main loop; Qt's own one wakes up once
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("Quillop");
     QCoreApplication::setOrganizationName("Quillop");
+    // The texts follow the language the locale names, when there is a table
+    // for it.
+    const std::string language = quillop::LocaleLanguage();
+    if (!language.empty() && language != "C" && language != "POSIX") quillop::SetLanguage(language);
     quillop::KeyringSecretStore keyring;
     std::vector<std::string> args(argv + 1, argv + argc);
     return quillop::cli::Run(args, std::cout, std::cerr, &keyring);

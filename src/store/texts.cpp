@@ -1,6 +1,7 @@
 #include "store/texts.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QTranslator>
 #include <QtGlobal>
@@ -46,9 +47,21 @@ std::string Msg(std::string_view key) {
 
 bool HasMsg(std::string_view key) { return !Lookup(key).isEmpty(); }
 
+namespace {
+
+// Makes `table` (may be null: English) the current one, for the keys and
+// for the application's own texts.
+void Install(std::unique_ptr<QTranslator> table) {
+    if (QCoreApplication::instance() != nullptr && Current()) QCoreApplication::removeTranslator(Current().get());
+    Current() = std::move(table);
+    if (QCoreApplication::instance() != nullptr && Current()) QCoreApplication::installTranslator(Current().get());
+}
+
+}  // namespace
+
 bool SetLanguage(std::string_view language) {
     if (language.empty() || language == "en") {
-        Current().reset();
+        Install(nullptr);
         return true;
     }
     auto table = std::make_unique<QTranslator>();
@@ -57,7 +70,14 @@ bool SetLanguage(std::string_view language) {
                                                 static_cast<qsizetype>(language.size()))))) {
         return false;
     }
-    Current() = std::move(table);
+    Install(std::move(table));
+    return true;
+}
+
+bool SetLanguageFile(const std::string& path) {
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(QString::fromStdString(path))) return false;
+    Install(std::move(table));
     return true;
 }
 

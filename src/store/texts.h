@@ -18,6 +18,11 @@ bool HasMsg(std::string_view key);
 // Installs the table of a language ("fr", "pl", "sv"...) over English;
 // false when the program has no such table. "en" removes it.
 bool SetLanguage(std::string_view language);
+// Installs a compiled table from a file ("<code>.qm"); false when it cannot
+// be read.
+bool SetLanguageFile(const std::string& path);
+// The current table is also the application's translator, so that the
+// windows' own texts follow the language (each window is told by Qt).
 
 // Fills the "%d" and "%s" of a text, in order, with `args`.
 std::string Format(std::string_view pattern, const std::vector<std::string>& args);

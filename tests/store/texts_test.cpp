@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/clock.h"
 #include "base/dates.h"
+#include "store/ini_file.h"
+#include "store/languages.h"
 #include "store/status_texts.h"
+#include "test_util.h"
 
 namespace quillop {
 namespace {
@@ -19,6 +24,37 @@ TEST(Texts, TheEnglishTableIsCompiledIn) {
     EXPECT_TRUE(SetLanguage("en"));
     EXPECT_EQ(Format("Every %d days, %s", {"3", "ok"}), "Every 3 days, ok");
     EXPECT_EQ(Format("%s of %d", {"only"}), "only of ");
+}
+
+TEST(Languages, TheStartLanguageAndTheChoiceKept) {
+    quillop::testing::TempDir dir;
+    IniFile settings;
+    struct Case {
+        std::string kept, system, start;
+    };
+    for (const Case& c : std::vector<Case>{{"", "fr_FR.UTF-8", "fr"},
+                                           {"", "sv_SE", "sv"},
+                                           {"", "de_DE.UTF-8", "en"},
+                                           {"", "C", "en"},
+                                           {"pl", "fr_FR", "pl"},
+                                           {"xx", "sv_SE", "sv"}}) {
+        settings.Set("Language", "Language", c.kept);
+        EXPECT_EQ(StartLanguage(settings, dir.path(), c.system), c.start) << c.kept << " " << c.system;
+    }
+    // A compiled table in the data folder's language folder is offered too.
+    std::filesystem::create_directories(dir / "Languages");
+    quillop::testing::WriteFile(dir / "Languages/eo.qm", "not a table");
+    const auto languages = AvailableLanguages(dir.path());
+    ASSERT_EQ(languages.size(), 5u);
+    EXPECT_EQ(languages[1].caption, "Français");
+    EXPECT_EQ(languages.back().code, "eo");
+    settings.Set("Language", "Language", "");
+    EXPECT_EQ(StartLanguage(settings, dir.path(), "eo"), "eo");
+    // A table that cannot be read leaves English, and says so.
+    EXPECT_FALSE(ChooseLanguage(settings, dir.path(), "eo"));
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(settings.Get("Language", "Language", ""), "en");
+    EXPECT_EQ(Msg("@DBIndexation"), "Indexing...");
 }
 
 TEST(StatusTexts, CodesSizesAndDurations) {

@@ -55,6 +55,7 @@
 #include "upkeep/server_structure.h"
 #include "upkeep/ui/progress_window.h"
 #include "upkeep/ui/recycle_bin_window.h"
+#include "store/languages.h"
 #include "store/schedule.h"
 #include "options/connection_setup.h"
 #include "options/preferences.h"
@@ -101,6 +102,16 @@ using store::TableId;
 using store::TElement;
 
 namespace {
+
+// The English text of a command, menu, tool bar or panel, shown again in
+// the current language when it changes.
+constexpr const char* kSourceText = "sourceText";
+
+QMenu* SubMenu(QMenu* parent, const char* caption) {
+    QMenu* m = parent->addMenu(MainWindow::tr(caption));
+    m->menuAction()->setProperty(kSourceText, caption);
+    return m;
+}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -276,6 +287,10 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     app->set_download_on_opening(true);
     Status s = app->Start(*dir);
     if (!s.ok()) return QString::fromStdString(s.message());
+    // The language kept in the settings, else the system's when there is a
+    // table for it; before any window text is made.
+    IniFile& settings = app->store().settings_file();
+    ChooseLanguage(settings, *dir, StartLanguage(settings, *dir, QLocale::system().name().toStdString()));
     data_dir_ = *dir;
     app_ = std::move(app);
     actions_ = std::make_unique<ElementActions>(*app_);
@@ -359,9 +374,10 @@ void MainWindow::StartWindows() {
 
 // --- building ------------------------------------------------------------
 
-QAction* MainWindow::Add(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
+QAction* MainWindow::Add(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
                          void (MainWindow::*slot)()) {
-    auto* action = new QAction(caption, this);
+    auto* action = new QAction(tr(caption), this);
+    action->setProperty(kSourceText, caption);
     action->setObjectName(QString::fromLatin1(name));
     if (!keys.isEmpty()) action->setShortcut(keys);
     if (slot != nullptr) connect(action, &QAction::triggered, this, slot);
@@ -374,15 +390,16 @@ QAction* MainWindow::Add(QMenu* menu, const char* name, const QString& caption, 
 QMenu* MainWindow::menu_of(const QString& name) const { return menus_.value(name); }
 
 void MainWindow::BuildMenus() {
-    auto menu = [this](const char* name, const QString& caption) {
-        QMenu* m = menuBar()->addMenu(caption);
+    auto menu = [this](const char* name, const char* caption) {
+        QMenu* m = menuBar()->addMenu(tr(caption));
+        m->menuAction()->setProperty(kSourceText, caption);
         m->setObjectName(QString::fromLatin1(name));
         menus_.insert(m->objectName(), m);
         connect(m, &QMenu::aboutToShow, this, &MainWindow::RefreshCommandStates);
         return m;
     };
     // Commands whose windows come with later work are shown, disabled.
-    auto later = [this](QMenu* m, const char* name, const QString& caption, const QKeySequence& keys = {}) {
+    auto later = [this](QMenu* m, const char* name, const char* caption, const QKeySequence& keys = {}) {
         QAction* a = Add(m, name, caption, keys, nullptr);
         a->setEnabled(false);
         a->setProperty("later", true);
@@ -390,88 +407,100 @@ void MainWindow::BuildMenus() {
     };
     using K = QKeySequence;
 
-    QMenu* file = menu("MenuFile", tr("&File"));
-    connect(Add(file, "MenuNouveauSite", tr("Capture new site..."), nullptr), &QAction::triggered, this,
+    QMenu* file = menu("MenuFile", QT_TR_NOOP("&File"));
+    connect(Add(file, "MenuNouveauSite", QT_TR_NOOP("Capture new site..."), nullptr), &QAction::triggered, this,
             [this] { CaptureNewSite(); });
-    Add(file, "MenuNouvelleAdresse", tr("New address..."), K(Qt::Key_Insert), &MainWindow::NewAddress);
-    Add(file, "PopupNouveauRepertoire", tr("New folder"), &MainWindow::NewFolder);
-    Add(file, "MenuNouvelAgent", tr("New agent..."), &MainWindow::NewAgent);
-    Add(file, "MenuOuvrirAgent", tr("Open agent..."), K(Qt::CTRL | Qt::Key_O), &MainWindow::OpenAgent);
-    Add(file, "MenuOuvrirTousAgents", tr("Open all agents"), &MainWindow::OpenAllAgents);
-    Add(file, "MenuFermerAgent", tr("Close agent"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::CloseAgent);
-    Add(file, "MenuFermerTousAgents", tr("Close all agents"), &MainWindow::CloseAllAgents);
-    Add(file, "MenuReconstruire", tr("Rebuild server structure..."), &MainWindow::RebuildServerStructure);
+    Add(file, "MenuNouvelleAdresse", QT_TR_NOOP("New address..."), K(Qt::Key_Insert), &MainWindow::NewAddress);
+    Add(file, "PopupNouveauRepertoire", QT_TR_NOOP("New folder"), &MainWindow::NewFolder);
+    Add(file, "MenuNouvelAgent", QT_TR_NOOP("New agent..."), &MainWindow::NewAgent);
+    Add(file, "MenuOuvrirAgent", QT_TR_NOOP("Open agent..."), K(Qt::CTRL | Qt::Key_O), &MainWindow::OpenAgent);
+    Add(file, "MenuOuvrirTousAgents", QT_TR_NOOP("Open all agents"), &MainWindow::OpenAllAgents);
+    Add(file, "MenuFermerAgent", QT_TR_NOOP("Close agent"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::CloseAgent);
+    Add(file, "MenuFermerTousAgents", QT_TR_NOOP("Close all agents"), &MainWindow::CloseAllAgents);
+    Add(file, "MenuReconstruire", QT_TR_NOOP("Rebuild server structure..."), &MainWindow::RebuildServerStructure);
     file->addSeparator();
-    Add(file, "PopupSauverSous", tr("Save as..."), K(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
-    Add(file, "MenuExport", tr("Export..."), K(Qt::CTRL | Qt::Key_E), &MainWindow::ExportHtml);
-    later(file, "MenuDefilement", tr("Slideshow..."));
+    Add(file, "PopupSauverSous", QT_TR_NOOP("Save as..."), K(Qt::CTRL | Qt::Key_S), &MainWindow::SaveAs);
+    Add(file, "MenuExport", QT_TR_NOOP("Export..."), K(Qt::CTRL | Qt::Key_E), &MainWindow::ExportHtml);
+    later(file, "MenuDefilement", QT_TR_NOOP("Slideshow..."));
     file->addSeparator();
-    Add(file, "MenuMiseEnPage", tr("Print page layout..."), &MainWindow::PageSetup);
-    Add(file, "MenuApercu", tr("Print preview"), &MainWindow::PrintPreview);
-    Add(file, "MenuImprimer", tr("Print..."), K(Qt::CTRL | Qt::Key_P), &MainWindow::Print);
+    Add(file, "MenuMiseEnPage", QT_TR_NOOP("Print page layout..."), &MainWindow::PageSetup);
+    Add(file, "MenuApercu", QT_TR_NOOP("Print preview"), &MainWindow::PrintPreview);
+    Add(file, "MenuImprimer", QT_TR_NOOP("Print..."), K(Qt::CTRL | Qt::Key_P), &MainWindow::Print);
     file->addSeparator();
-    Add(file, "MenuImportFavoris", tr("Import IE's favorites..."), &MainWindow::ImportFavorites);
-    Add(file, "MenuImportFerrix", tr("Import from Ferrix/Nettrapper..."), &MainWindow::ImportOlderAgents);
+    Add(file, "MenuImportFavoris", QT_TR_NOOP("Import IE's favorites..."), &MainWindow::ImportFavorites);
+    Add(file, "MenuImportFerrix", QT_TR_NOOP("Import from Ferrix/Nettrapper..."), &MainWindow::ImportOlderAgents);
     file->addSeparator();
-    Add(file, "MenuPreferences", tr("Preferences..."), &MainWindow::ShowPreferences);
-    Add(file, "MenuConnexion", tr("Choose connection..."), &MainWindow::ChooseConnection);
-    Add(file, "MenuCompactage", tr("Packing..."), &MainWindow::PackStore);
-    Add(file, "MenuSauvegarde", tr("Backup and restore..."), &MainWindow::BackupRestore);
-    QAction* expert = Add(file, "MenuExpertMode", tr("Expert mode"), &MainWindow::ToggleExpertMode);
+    Add(file, "MenuPreferences", QT_TR_NOOP("Preferences..."), &MainWindow::ShowPreferences);
+    Add(file, "MenuConnexion", QT_TR_NOOP("Choose connection..."), &MainWindow::ChooseConnection);
+    Add(file, "MenuCompactage", QT_TR_NOOP("Packing..."), &MainWindow::PackStore);
+    Add(file, "MenuSauvegarde", QT_TR_NOOP("Backup and restore..."), &MainWindow::BackupRestore);
+    QAction* expert = Add(file, "MenuExpertMode", QT_TR_NOOP("Expert mode"), &MainWindow::ToggleExpertMode);
     expert->setCheckable(true);
-    QMenu* language = file->addMenu(tr("Language"));
+    QMenu* language = SubMenu(file, QT_TR_NOOP("Language"));
     language->setObjectName(QStringLiteral("MenuLanguage"));
-    QAction* english = language->addAction(QStringLiteral("English"));
-    english->setCheckable(true);
-    english->setChecked(true);
+    // The languages built in and those of the data folder, read each time
+    // the menu opens; the one in use is checked.
+    connect(language, &QMenu::aboutToShow, this, [this, language] {
+        language->clear();
+        auto* group = new QActionGroup(language);
+        for (const LanguageChoice& l : AvailableLanguages(data_dir_)) {
+            QAction* a = language->addAction(QString::fromStdString(l.caption));
+            a->setObjectName(QStringLiteral("MenuLanguage_") + QString::fromStdString(l.code));
+            a->setCheckable(true);
+            a->setChecked(l.code == CurrentLanguage());
+            group->addAction(a);
+            const std::string code = l.code;
+            connect(a, &QAction::triggered, this, [this, code] { SwitchLanguage(code); });
+        }
+    });
     file->addSeparator();
-    Add(file, "MenuQuitter", tr("Exit"), K(Qt::CTRL | Qt::Key_Q), &MainWindow::Exit);
+    Add(file, "MenuQuitter", QT_TR_NOOP("Exit"), K(Qt::CTRL | Qt::Key_Q), &MainWindow::Exit);
 
-    QMenu* edit = menu("MenuEdit", tr("&Edit"));
-    Add(edit, "MenuSelectAll", tr("Select all"), K(Qt::CTRL | Qt::Key_A), &MainWindow::SelectAll);
-    Add(edit, "PopupCopierURL", tr("Copy URL to clipboard"), K(Qt::CTRL | Qt::Key_B), &MainWindow::CopyUrl);
-    later(edit, "MenuCopier", tr("Copy"), K(Qt::CTRL | Qt::Key_C));
-    Add(edit, "MenuAddToBlackList", tr("Add to black list..."), &MainWindow::AddToBlackList);
-    Add(edit, "PopupMenuRenommer", tr("Rename"), K(Qt::Key_F2), &MainWindow::Rename);
-    Add(edit, "PopupSupprimer", tr("Delete"), K(Qt::Key_Delete), &MainWindow::Delete);
-    Add(edit, "PopupActivate", tr("Activate"), K(Qt::CTRL | Qt::Key_Space), &MainWindow::Activate_);
-    QAction* refresh = Add(edit, "PopupRafraichir", tr("Refresh"), K(Qt::Key_F5), &MainWindow::Refresh);
+    QMenu* edit = menu("MenuEdit", QT_TR_NOOP("&Edit"));
+    Add(edit, "MenuSelectAll", QT_TR_NOOP("Select all"), K(Qt::CTRL | Qt::Key_A), &MainWindow::SelectAll);
+    Add(edit, "PopupCopierURL", QT_TR_NOOP("Copy URL to clipboard"), K(Qt::CTRL | Qt::Key_B), &MainWindow::CopyUrl);
+    later(edit, "MenuCopier", QT_TR_NOOP("Copy"), K(Qt::CTRL | Qt::Key_C));
+    Add(edit, "MenuAddToBlackList", QT_TR_NOOP("Add to black list..."), &MainWindow::AddToBlackList);
+    Add(edit, "PopupMenuRenommer", QT_TR_NOOP("Rename"), K(Qt::Key_F2), &MainWindow::Rename);
+    Add(edit, "PopupSupprimer", QT_TR_NOOP("Delete"), K(Qt::Key_Delete), &MainWindow::Delete);
+    Add(edit, "PopupActivate", QT_TR_NOOP("Activate"), K(Qt::CTRL | Qt::Key_Space), &MainWindow::Activate_);
+    QAction* refresh = Add(edit, "PopupRafraichir", QT_TR_NOOP("Refresh"), K(Qt::Key_F5), &MainWindow::Refresh);
     refresh->setShortcuts({K(Qt::Key_F5), K(Qt::SHIFT | Qt::Key_F5)});
-    QMenu* mark = edit->addMenu(tr("Mark as"));
+    QMenu* mark = SubMenu(edit, QT_TR_NOOP("Mark as"));
     mark->setObjectName(QStringLiteral("MenuMarkAs"));
-    Add(mark, "PopupLu", tr("Read"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &MainWindow::MarkRead);
-    Add(mark, "PopupNonLu", tr("Not read"), K(Qt::CTRL | Qt::Key_R), &MainWindow::MarkNotRead);
-    Add(edit, "MenuEditerNotes", tr("Edit notes..."), K(Qt::CTRL | Qt::Key_N), &MainWindow::EditNotes);
-    Add(edit, "PopupProprietes", tr("Properties..."), K(Qt::ALT | Qt::Key_Return), &MainWindow::ShowProperties);
-    Add(edit, "PopupProprietesGroupees", tr("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return),
+    Add(mark, "PopupLu", QT_TR_NOOP("Read"), K(Qt::CTRL | Qt::SHIFT | Qt::Key_R), &MainWindow::MarkRead);
+    Add(mark, "PopupNonLu", QT_TR_NOOP("Not read"), K(Qt::CTRL | Qt::Key_R), &MainWindow::MarkNotRead);
+    Add(edit, "MenuEditerNotes", QT_TR_NOOP("Edit notes..."), K(Qt::CTRL | Qt::Key_N), &MainWindow::EditNotes);
+    Add(edit, "PopupProprietes", QT_TR_NOOP("Properties..."), K(Qt::ALT | Qt::Key_Return), &MainWindow::ShowProperties);
+    Add(edit, "PopupProprietesGroupees", QT_TR_NOOP("Grouped properties..."), K(Qt::ALT | Qt::SHIFT | Qt::Key_Return),
         &MainWindow::ShowProperties);
-    Add(edit, "MenuRecherche", tr("Search..."), K(Qt::Key_F3), &MainWindow::Search);
+    Add(edit, "MenuRecherche", QT_TR_NOOP("Search..."), K(Qt::Key_F3), &MainWindow::Search);
 
-    QMenu* connection = menu("MenuConnection", tr("&Connection"));
-    Add(connection, "MenuDemarrer", tr("Start downloading"), K(Qt::Key_F9), &MainWindow::StartDownloading);
-    Add(connection, "MenuStop", tr("Don't start new downloads"), &MainWindow::ToggleStop)->setCheckable(true);
-    Add(connection, "MenuRaccrocher", tr("Hang up now"), &MainWindow::HangUpNow);
+    QMenu* connection = menu("MenuConnection", QT_TR_NOOP("&Connection"));
+    Add(connection, "MenuDemarrer", QT_TR_NOOP("Start downloading"), K(Qt::Key_F9), &MainWindow::StartDownloading);
+    Add(connection, "MenuStop", QT_TR_NOOP("Don't start new downloads"), &MainWindow::ToggleStop)->setCheckable(true);
+    Add(connection, "MenuRaccrocher", QT_TR_NOOP("Hang up now"), &MainWindow::HangUpNow);
     connection->addSeparator();
-    Add(connection, "MenuDownloadOnOpening", tr("Download on opening"), &MainWindow::ToggleDownloadOnOpening)
+    Add(connection, "MenuDownloadOnOpening", QT_TR_NOOP("Download on opening"), &MainWindow::ToggleDownloadOnOpening)
         ->setCheckable(true);
-    Add(connection, "MenuStayReady", tr("Stay ready to download"), &MainWindow::ToggleStayReady)->setCheckable(true);
-    Add(connection, "MenuHangUpWhenFinished", tr("Hang up once finished"), &MainWindow::ToggleHangUpWhenFinished)
+    Add(connection, "MenuStayReady", QT_TR_NOOP("Stay ready to download"), &MainWindow::ToggleStayReady)->setCheckable(true);
+    Add(connection, "MenuHangUpWhenFinished", QT_TR_NOOP("Hang up once finished"), &MainWindow::ToggleHangUpWhenFinished)
         ->setCheckable(true);
 
-    QMenu* view = menu("MenuView", tr("&View"));
-    Add(view, "MenuDownloads", tr("Downloads"), &MainWindow::ShowDownloads);
-    Add(view, "MenuAlarms", tr("Alarms"), &MainWindow::ShowAlarms);
-    Add(view, "MenuBlackList", tr("Black list"), &MainWindow::ShowBlackList);
-    Add(view, "MenuCorbeille", tr("Recycle bin"), &MainWindow::ShowRecycleBin);
+    QMenu* view = menu("MenuView", QT_TR_NOOP("&View"));
+    Add(view, "MenuDownloads", QT_TR_NOOP("Downloads"), &MainWindow::ShowDownloads);
+    Add(view, "MenuAlarms", QT_TR_NOOP("Alarms"), &MainWindow::ShowAlarms);
+    Add(view, "MenuBlackList", QT_TR_NOOP("Black list"), &MainWindow::ShowBlackList);
+    Add(view, "MenuCorbeille", QT_TR_NOOP("Recycle bin"), &MainWindow::ShowRecycleBin);
     view->addSeparator();
-    Add(view, "MenuVueDocument", tr("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
-    Add(view, "MenuVueContenu", tr("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
-    Add(view, "MenuVueAttaches", tr("Attached files"), K(Qt::CTRL | Qt::Key_F7), &MainWindow::ShowAttached);
-    Add(view, "MenuVueInfos", tr("Information view"), K(Qt::Key_F8), &MainWindow::ShowInformation);
-    later(view, "MenuVersions", tr("Versions"));
-    Add(view, "MenuSurlignage", tr("Highlighting mode"), K(Qt::Key_F10), &MainWindow::ToggleHighlighting)
+    Add(view, "MenuVueDocument", QT_TR_NOOP("Document view"), K(Qt::Key_F6), &MainWindow::ShowDocument);
+    Add(view, "MenuVueContenu", QT_TR_NOOP("Content view"), K(Qt::Key_F7), &MainWindow::ShowContent);
+    Add(view, "MenuVueAttaches", QT_TR_NOOP("Attached files"), K(Qt::CTRL | Qt::Key_F7), &MainWindow::ShowAttached);
+    Add(view, "MenuVueInfos", QT_TR_NOOP("Information view"), K(Qt::Key_F8), &MainWindow::ShowInformation);
+    later(view, "MenuVersions", QT_TR_NOOP("Versions"));
+    Add(view, "MenuSurlignage", QT_TR_NOOP("Highlighting mode"), K(Qt::Key_F10), &MainWindow::ToggleHighlighting)
         ->setCheckable(true);
-    QMenu* look = view->addMenu(tr("Change Quillop's look"));
+    QMenu* look = SubMenu(view, QT_TR_NOOP("Change Quillop's look"));
     look->setObjectName(QStringLiteral("MenuLook"));
     auto* looks = new QActionGroup(this);
     int index = 0;
@@ -485,39 +514,40 @@ void MainWindow::BuildMenus() {
         ++index;
     }
     looks->actions().first()->setChecked(true);
-    QMenu* bars = view->addMenu(tr("Tool bars"));
+    QMenu* bars = SubMenu(view, QT_TR_NOOP("Tool bars"));
     bars->setObjectName(QStringLiteral("MenuToolBars"));
     auto* styles = new QActionGroup(this);
     const char* const kStyleNames[] = {"MenuToolBarRight", "MenuToolBarUnder", "MenuToolBarNoText"};
-    const char* const kStyleCaptions[] = {"Text on right", "Text under", "Without text"};
+    const char* const kStyleCaptions[] = {QT_TR_NOOP("Text on right"), QT_TR_NOOP("Text under"),
+                                          QT_TR_NOOP("Without text")};
     for (int i = 0; i < 3; ++i) {
-        QAction* a = Add(bars, kStyleNames[i], tr(kStyleCaptions[i]), nullptr);
+        QAction* a = Add(bars, kStyleNames[i], kStyleCaptions[i], nullptr);
         a->setCheckable(true);
         styles->addAction(a);
         connect(a, &QAction::triggered, this, [this, i] { ToolBarText(i); });
     }
-    Add(bars, "MenuToolBarGestion", tr("Management"), nullptr)->setCheckable(true);
-    Add(bars, "MenuToolBarResize", tr("Enlarge/reduce"), nullptr)->setCheckable(true);
-    QAction* full = Add(view, "MenuCacherArborescence", tr("Full screen"), K(Qt::CTRL | Qt::Key_H),
+    Add(bars, "MenuToolBarGestion", QT_TR_NOOP("Management"), nullptr)->setCheckable(true);
+    Add(bars, "MenuToolBarResize", QT_TR_NOOP("Enlarge/reduce"), nullptr)->setCheckable(true);
+    QAction* full = Add(view, "MenuCacherArborescence", QT_TR_NOOP("Full screen"), K(Qt::CTRL | Qt::Key_H),
                         &MainWindow::ToggleFullScreen);
     full->setCheckable(true);
-    Add(view, "PopupVoirDansBrowserExterne", tr("Open in associated program"), K(Qt::Key_F12),
+    Add(view, "PopupVoirDansBrowserExterne", QT_TR_NOOP("Open in associated program"), K(Qt::Key_F12),
         &MainWindow::OpenExternal);
-    Add(view, "PopupVoirSource", tr("Source"), K(Qt::CTRL | Qt::Key_U), &MainWindow::ViewSource);
-    Add(view, "MenuDevelopper", tr("Expand tree structure"), &MainWindow::ExpandTree);
-    Add(view, "MenuEnvelopper", tr("Collapse tree structure"), &MainWindow::CollapseTree);
-    QAction* next = Add(view, "MenuProchaineAdresseNonLue", tr("Next unread address"), K(Qt::CTRL | Qt::Key_W),
+    Add(view, "PopupVoirSource", QT_TR_NOOP("Source"), K(Qt::CTRL | Qt::Key_U), &MainWindow::ViewSource);
+    Add(view, "MenuDevelopper", QT_TR_NOOP("Expand tree structure"), &MainWindow::ExpandTree);
+    Add(view, "MenuEnvelopper", QT_TR_NOOP("Collapse tree structure"), &MainWindow::CollapseTree);
+    QAction* next = Add(view, "MenuProchaineAdresseNonLue", QT_TR_NOOP("Next unread address"), K(Qt::CTRL | Qt::Key_W),
                         &MainWindow::NextUnread);
     next->setShortcuts({K(Qt::CTRL | Qt::Key_W), K(Qt::CTRL | Qt::Key_Return)});
-    Add(view, "MenuProchaineAdresseJamaisLue", tr("Next address never read"), K(Qt::CTRL | Qt::Key_X),
+    Add(view, "MenuProchaineAdresseJamaisLue", QT_TR_NOOP("Next address never read"), K(Qt::CTRL | Qt::Key_X),
         &MainWindow::NextNeverRead);
 
-    QMenu* window = menu("MenuWindow", tr("&Window"));
-    Add(window, "MenuFenetreCascade", tr("Cascade"), &MainWindow::Cascade);
-    QAction* tile = Add(window, "MenuFenetreMosaiqueHor", tr("Tile horizontally"), K(Qt::CTRL | Qt::Key_G),
+    QMenu* window = menu("MenuWindow", QT_TR_NOOP("&Window"));
+    Add(window, "MenuFenetreCascade", QT_TR_NOOP("Cascade"), &MainWindow::Cascade);
+    QAction* tile = Add(window, "MenuFenetreMosaiqueHor", QT_TR_NOOP("Tile horizontally"), K(Qt::CTRL | Qt::Key_G),
                         &MainWindow::TileHorizontally);
     tile->setShortcuts({K(Qt::CTRL | Qt::Key_G), K(Qt::SHIFT | Qt::Key_F4)});
-    Add(window, "MenuFenetreMosaiqueVer", tr("Tile vertically"), &MainWindow::TileVertically);
+    Add(window, "MenuFenetreMosaiqueVer", QT_TR_NOOP("Tile vertically"), &MainWindow::TileVertically);
     connect(window, &QMenu::aboutToShow, this, [this, window] {
         // One entry per open view, after the three commands.
         const QList<QAction*> all = window->actions();
@@ -531,25 +561,25 @@ void MainWindow::BuildMenus() {
         }
     });
 
-    QMenu* help = menu("MenuHelp", tr("&Help"));
-    Add(help, "MenuAideSommaire", tr("Help summary"), K(Qt::Key_F1), &MainWindow::HelpSummary);
-    Add(help, "MenuAideIndex", tr("Help index"), &MainWindow::HelpSummary);
-    Add(help, "MenuAideRecherche", tr("Search in help"), &MainWindow::HelpSummary);
-    Add(help, "MenuAbout", tr("About..."), &MainWindow::About);
+    QMenu* help = menu("MenuHelp", QT_TR_NOOP("&Help"));
+    Add(help, "MenuAideSommaire", QT_TR_NOOP("Help summary"), K(Qt::Key_F1), &MainWindow::HelpSummary);
+    Add(help, "MenuAideIndex", QT_TR_NOOP("Help index"), &MainWindow::HelpSummary);
+    Add(help, "MenuAideRecherche", QT_TR_NOOP("Search in help"), &MainWindow::HelpSummary);
+    Add(help, "MenuAbout", QT_TR_NOOP("About..."), &MainWindow::About);
 
     // Keys without a menu entry.
-    Add(nullptr, "KeySelectNext", tr("Next element"), K(Qt::CTRL | Qt::Key_D), &MainWindow::SelectNext);
-    Add(nullptr, "KeySelectPrevious", tr("Previous element"), K(Qt::CTRL | Qt::Key_Z), &MainWindow::SelectPrevious);
-    Add(nullptr, "KeyBack", tr("Back"), K(Qt::ALT | Qt::Key_Left), &MainWindow::HistoryBack);
-    Add(nullptr, "KeyNext", tr("Next"), K(Qt::ALT | Qt::Key_Right), &MainWindow::HistoryNext);
-    Add(nullptr, "KeyCloseView", tr("Close the view"), K(Qt::CTRL | Qt::Key_F4), &MainWindow::CloseFirstView);
-    Add(nullptr, "KeyMaximiseView", tr("Maximise the view"), K(Qt::CTRL | Qt::Key_M), &MainWindow::MaximiseFirstView);
-    Add(nullptr, "KeyBackspace", tr("Back"), K(Qt::Key_Backspace), &MainWindow::HistoryBack);
-    Add(nullptr, "KeySwitchFocus", tr("Switch between the tree and the view"), K(Qt::CTRL | Qt::Key_QuoteLeft),
+    Add(nullptr, "KeySelectNext", QT_TR_NOOP("Next element"), K(Qt::CTRL | Qt::Key_D), &MainWindow::SelectNext);
+    Add(nullptr, "KeySelectPrevious", QT_TR_NOOP("Previous element"), K(Qt::CTRL | Qt::Key_Z), &MainWindow::SelectPrevious);
+    Add(nullptr, "KeyBack", QT_TR_NOOP("Back"), K(Qt::ALT | Qt::Key_Left), &MainWindow::HistoryBack);
+    Add(nullptr, "KeyNext", QT_TR_NOOP("Next"), K(Qt::ALT | Qt::Key_Right), &MainWindow::HistoryNext);
+    Add(nullptr, "KeyCloseView", QT_TR_NOOP("Close the view"), K(Qt::CTRL | Qt::Key_F4), &MainWindow::CloseFirstView);
+    Add(nullptr, "KeyMaximiseView", QT_TR_NOOP("Maximise the view"), K(Qt::CTRL | Qt::Key_M), &MainWindow::MaximiseFirstView);
+    Add(nullptr, "KeyBackspace", QT_TR_NOOP("Back"), K(Qt::Key_Backspace), &MainWindow::HistoryBack);
+    Add(nullptr, "KeySwitchFocus", QT_TR_NOOP("Switch between the tree and the view"), K(Qt::CTRL | Qt::Key_QuoteLeft),
         &MainWindow::SwitchFocus)
         ->setShortcuts({K(Qt::CTRL | Qt::Key_QuoteLeft), K(Qt::CTRL | Qt::Key_Apostrophe),
                         K(Qt::CTRL | Qt::Key_twosuperior)});
-    Add(nullptr, "KeyPopup", tr("Commands of the selection"), K(Qt::SHIFT | Qt::Key_Return), &MainWindow::PopupAtCentre);
+    Add(nullptr, "KeyPopup", QT_TR_NOOP("Commands of the selection"), K(Qt::SHIFT | Qt::Key_Return), &MainWindow::PopupAtCentre);
 
     // The pop-up menu of the tree: the element commands.
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -627,12 +657,13 @@ void MainWindow::FillVersions(QMenu* menu, uint32_t recno) {
 }
 
 void MainWindow::BuildToolBars() {
-    auto bar = [this](const char* name, const QString& caption) {
-        QToolBar* b = addToolBar(caption);
+    auto bar = [this](const char* name, const char* caption) {
+        QToolBar* b = addToolBar(tr(caption));
+        b->setProperty(kSourceText, caption);
         b->setObjectName(QString::fromLatin1(name));
         return b;
     };
-    data_bar_ = bar("ToolbarData", tr("Management"));
+    data_bar_ = bar("ToolbarData", QT_TR_NOOP("Management"));
     auto button = [this](QToolBar* b, const char* command_name, const char* icon) {
         QAction* a = command(QString::fromLatin1(command_name));
         if (a == nullptr) return;
@@ -653,7 +684,7 @@ void MainWindow::BuildToolBars() {
     button(data_bar_, "PopupSupprimer", "edit-delete");
     text_bars_ << data_bar_;
 
-    QToolBar* navigation = bar("ToolbarNavigation", tr("Navigation"));
+    QToolBar* navigation = bar("ToolbarNavigation", QT_TR_NOOP("Navigation"));
     QAction* home = navigation->addAction(QIcon::fromTheme("go-home"), tr("   Home   "), this, [this] { Select(1); });
     home->setObjectName(QStringLiteral("TBItemHome"));
     QAction* up = navigation->addAction(QIcon::fromTheme("go-up"), tr("  Parent  "), this, [this] {
@@ -669,7 +700,7 @@ void MainWindow::BuildToolBars() {
     text_bars_ << navigation;
 
     addToolBarBreak();
-    QToolBar* url = bar("ToolWindowCombo", tr("URL"));
+    QToolBar* url = bar("ToolWindowCombo", QT_TR_NOOP("URL"));
     url->addWidget(new QLabel(tr("URL") + ' ', url));
     address_box_ = new AddressBox(*actions_, app_->store(), url);
     url->addWidget(address_box_);
@@ -698,7 +729,7 @@ void MainWindow::BuildToolBars() {
     });
 
     // The transfers at work: the strip, or a plain activity bar.
-    QToolBar* progression = bar("ToolWindowAnim", tr("Progression"));
+    QToolBar* progression = bar("ToolWindowAnim", QT_TR_NOOP("Progression"));
     // (A tool bar shows and hides its widgets through their actions.)
     strip_ = new TransferStrip(*app_, progression);
     strip_action_ = progression->addWidget(strip_);
@@ -711,10 +742,10 @@ void MainWindow::BuildToolBars() {
     activity_action_->setVisible(false);
 
     // One button per open view.
-    windows_bar_ = bar("TBToolbarWindows", tr("Windows"));
+    windows_bar_ = bar("TBToolbarWindows", QT_TR_NOOP("Windows"));
     connect(mdi_, &QMdiArea::subWindowActivated, this, &MainWindow::RefreshWindowsBar);
 
-    resize_bar_ = bar("ToolbarResize", tr("Enlarge/Reduce"));
+    resize_bar_ = bar("ToolbarResize", QT_TR_NOOP("Enlarge/Reduce"));
     QAction* min_tree = resize_bar_->addAction(QIcon::fromTheme("go-first"), tr("Enlarge right part"), this,
                                                &MainWindow::EnlargeRight);
     min_tree->setObjectName(QStringLiteral("TBItemMinTree"));
@@ -745,6 +776,7 @@ void MainWindow::BuildPanels() {
     alarms_ = new QListWidget(this);
     alarms_->setObjectName(QStringLiteral("QlpListViewAlarms"));
     alarms_dock_ = new QDockWidget(tr("Alarms"), this);
+    alarms_dock_->setProperty(kSourceText, QT_TR_NOOP("Alarms"));
     alarms_dock_->setObjectName(QStringLiteral("PanelAlarms"));
     alarms_dock_->setWidget(alarms_);
     addDockWidget(Qt::LeftDockWidgetArea, alarms_dock_);
@@ -2124,8 +2156,30 @@ void MainWindow::ShowTray(bool on) {
     tray_->setVisible(on);
 }
 
+void MainWindow::SwitchLanguage(const std::string& code) {
+    if (!app_ || !app_->started()) return;
+    IniFile& settings = app_->store().settings_file();
+    if (!ChooseLanguage(settings, data_dir_, code)) ui_->ShowInfo(tr("There is no table for this language.").toStdString());
+    app_->store().SaveSettings();
+}
+
+void MainWindow::Retranslate() {
+    // Every text made from an English source, in the language now.
+    for (QAction* a : findChildren<QAction*>()) {
+        const QByteArray source = a->property(kSourceText).toByteArray();
+        if (!source.isEmpty()) a->setText(tr(source.constData()));
+    }
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QByteArray source = w->property(kSourceText).toByteArray();
+        if (!source.isEmpty()) w->setWindowTitle(tr(source.constData()));
+    }
+    if (model_ != nullptr) emit model_->headerDataChanged(Qt::Horizontal, 0, ElementTreeModel::kColumns - 1);
+    if (app_ && app_->started()) RefreshCommandStates();
+}
+
 void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         if (tree_ != nullptr) tree_->NoteActivation();
         if (alarm_icon_shown_) {

@@ -137,14 +137,21 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    QAction* Add(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
+    // `caption` is the English text (marked with QT_TR_NOOP); the command
+    // shows it in the current language, and again after a change of it.
+    QAction* Add(QMenu* menu, const char* name, const char* caption, const QKeySequence& keys,
                  void (MainWindow::*slot)());
-    QAction* Add(QMenu* menu, const char* name, const QString& caption, void (MainWindow::*slot)()) {
+    QAction* Add(QMenu* menu, const char* name, const char* caption, void (MainWindow::*slot)()) {
         return Add(menu, name, caption, QKeySequence(), slot);
     }
     // Closes the application after dropping everything that observes it;
     // the window is left without a store.
     void Teardown();
+    // The texts of the menus, commands, tool bars and panels in the
+    // language now (Qt tells every window of a change of language).
+    void Retranslate();
+    // The language chosen from the menu: kept, and applied to every window.
+    void SwitchLanguage(const std::string& code);
     // Drops the lists and windows that watch the application, keeping it.
     void DropViews();
     void OpenPending();

@@ -1,0 +1,82 @@
+#include "store/languages.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "store/ini_file.h"
+#include "store/texts.h"
+
+namespace quillop {
+
+namespace {
+
+constexpr const char* kSection = "Language";
+
+std::string& Current() {
+    static std::string code = "en";
+    return code;
+}
+
+const LanguageChoice kBuiltIn[] = {
+    {"en", "English", ""}, {"fr", "Français", ""}, {"pl", "Polski", ""}, {"sv", "Svenska", ""}};
+
+std::string LanguagesFolder(const std::string& data_dir) { return data_dir + "Languages/"; }
+
+}  // namespace
+
+std::vector<LanguageChoice> AvailableLanguages(const std::string& data_dir) {
+    std::vector<LanguageChoice> list(std::begin(kBuiltIn), std::end(kBuiltIn));
+    std::vector<LanguageChoice> files;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(LanguagesFolder(data_dir), ec)) {
+        const std::filesystem::path& p = entry.path();
+        if (!entry.is_regular_file(ec) || p.extension() != ".qm") continue;
+        const std::string code = p.stem().string();
+        if (code.empty()) continue;
+        files.push_back({code, code, p.string()});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.code < b.code; });
+    list.insert(list.end(), files.begin(), files.end());
+    return list;
+}
+
+std::string StartLanguage(const IniFile& settings, const std::string& data_dir, const std::string& system_locale) {
+    const std::vector<LanguageChoice> known = AvailableLanguages(data_dir);
+    auto has = [&known](const std::string& code) {
+        return std::any_of(known.begin(), known.end(), [&code](const LanguageChoice& l) { return l.code == code; });
+    };
+    const std::string kept = settings.Get(kSection, "Language", "");
+    if (!kept.empty() && has(kept)) return kept;
+    // "fr_FR.UTF-8", "sv", "pl_PL": the letters before "_", "." or "@".
+    const std::string system = system_locale.substr(0, system_locale.find_first_of("_.@"));
+    return has(system) ? system : "en";
+}
+
+bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code) {
+    bool ok = false;
+    for (const LanguageChoice& l : AvailableLanguages(data_dir)) {
+        if (l.code != code) continue;
+        ok = l.file.empty() ? SetLanguage(code) : SetLanguageFile(l.file);
+        break;
+    }
+    if (!ok) SetLanguage("en");
+    Current() = ok ? code : "en";
+    settings.Set(kSection, "Language", Current());
+    return ok;
+}
+
+std::string LocaleLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string locale(value);
+        return locale.substr(0, locale.find_first_of("_.@"));
+    }
+    return {};
+}
+
+const std::string& CurrentLanguage() { return Current(); }
+
+}  // namespace quillop
