@@ -8,6 +8,7 @@
 
 #include "base/clock.h"
 #include "base/dates.h"
+#include "store/languages.h"
 #include "store/texts.h"
 
 namespace quillop {
@@ -85,7 +86,9 @@ std::string DateText(double date) {
     // fifty years after its last one, a postponed one is at day 90000.
     if (date > Now() + 5000) return Msg("@Manual");
     const QDateTime when = QDateTime::fromSecsSinceEpoch(TimeFromDateTime(date));
-    const QLocale locale = QLocale::system();
+    // In the language of the texts (English keeps the system's own form).
+    const QLocale locale =
+        CurrentLanguage() == "en" ? QLocale::system() : QLocale(QString::fromStdString(CurrentLanguage()));
     const QString date_format = HasMsg("@LongDateFormat")
                                     ? QString::fromStdString(Msg("@LongDateFormat"))
                                     : locale.dateFormat(QLocale::LongFormat);

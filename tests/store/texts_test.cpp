@@ -55,6 +55,12 @@ TEST(Languages, TheStartLanguageAndTheChoiceKept) {
     EXPECT_EQ(CurrentLanguage(), "en");
     EXPECT_EQ(settings.Get("Language", "Language", ""), "en");
     EXPECT_EQ(Msg("@DBIndexation"), "Indexing...");
+    // A built-in table: its texts, and dates in its language.
+    EXPECT_TRUE(ChooseLanguage(settings, dir.path(), "fr"));
+    EXPECT_EQ(Msg("@DefaultAgentName"), "Pages et sites");
+    EXPECT_NE(DateText(46000.5).find("décembre"), std::string::npos) << DateText(46000.5);
+    EXPECT_TRUE(ChooseLanguage(settings, dir.path(), "en"));
+    EXPECT_EQ(Msg("@DefaultAgentName"), "Pages and sites");
 }
 
 TEST(StatusTexts, CodesSizesAndDurations) {

@@ -673,6 +673,7 @@ void MainWindow::BuildToolBars() {
     if (QAction* assistant = command(QStringLiteral("MenuNouveauSite"))) {
         QAction* a = data_bar_->addAction(QIcon::fromTheme(QStringLiteral("list-add")), tr("Assistant"), assistant,
                                           &QAction::trigger);
+        a->setProperty(kSourceText, QT_TR_NOOP("Assistant"));
         a->setObjectName(QStringLiteral("TBItemAssistant"));
         a->setToolTip(assistant->text());
     }
@@ -686,16 +687,19 @@ void MainWindow::BuildToolBars() {
 
     QToolBar* navigation = bar("ToolbarNavigation", QT_TR_NOOP("Navigation"));
     QAction* home = navigation->addAction(QIcon::fromTheme("go-home"), tr("   Home   "), this, [this] { Select(1); });
+    home->setProperty(kSourceText, QT_TR_NOOP("   Home   "));
     home->setObjectName(QStringLiteral("TBItemHome"));
     QAction* up = navigation->addAction(QIcon::fromTheme("go-up"), tr("  Parent  "), this, [this] {
         const QModelIndex p = tree_->currentIndex().parent();
         if (p.isValid()) Select(model_->RecnoOf(p));
     });
+    up->setProperty(kSourceText, QT_TR_NOOP("  Parent  "));
     up->setObjectName(QStringLiteral("TBItemParent"));
     button(navigation, "KeyBack", "go-previous");
     button(navigation, "KeyNext", "go-next");
     QAction* unread = navigation->addAction(QIcon::fromTheme("mail-unread"), tr("Not read"), this,
                                             &MainWindow::NextUnread);
+    unread->setProperty(kSourceText, QT_TR_NOOP("Not read"));
     unread->setObjectName(QStringLiteral("TBItemNotRead"));
     text_bars_ << navigation;
 
@@ -748,10 +752,12 @@ void MainWindow::BuildToolBars() {
     resize_bar_ = bar("ToolbarResize", QT_TR_NOOP("Enlarge/Reduce"));
     QAction* min_tree = resize_bar_->addAction(QIcon::fromTheme("go-first"), tr("Enlarge right part"), this,
                                                &MainWindow::EnlargeRight);
+    min_tree->setProperty(kSourceText, QT_TR_NOOP("Enlarge right part"));
     min_tree->setObjectName(QStringLiteral("TBItemMinTree"));
     commands_.insert(min_tree->objectName(), min_tree);
     QAction* max_tree = resize_bar_->addAction(QIcon::fromTheme("go-last"), tr("Enlarge left part"), this,
                                                &MainWindow::EnlargeLeft);
+    max_tree->setProperty(kSourceText, QT_TR_NOOP("Enlarge left part"));
     max_tree->setObjectName(QStringLiteral("TBItemMaxTree"));
     commands_.insert(max_tree->objectName(), max_tree);
 
@@ -2174,7 +2180,25 @@ void MainWindow::Retranslate() {
         if (!source.isEmpty()) w->setWindowTitle(tr(source.constData()));
     }
     if (model_ != nullptr) emit model_->headerDataChanged(Qt::Horizontal, 0, ElementTreeModel::kColumns - 1);
-    if (app_ && app_->started()) RefreshCommandStates();
+    if (!app_ || !app_->started()) return;
+    RefreshCommandStates();
+    // The open views are made again, in the language now (the image view
+    // goes with the document it belongs to).
+    const bool downloads = downloads_sub_ != nullptr, document = document_sub_ != nullptr,
+               home = home_sub_ != nullptr, content = content_sub_ != nullptr, info = info_sub_ != nullptr,
+               attached = attached_sub_ != nullptr;
+    if (info_ != nullptr) info_->SaveNow();
+    if (attached_ != nullptr) attached_->info()->SaveNow();
+    for (QMdiSubWindow* sub : {downloads_sub_.data(), document_sub_.data(), home_sub_.data(), image_sub_.data(),
+                               content_sub_.data(), info_sub_.data(), attached_sub_.data()}) {
+        delete sub;
+    }
+    if (downloads) ShowDownloads();
+    if (home) ShowHome();
+    if (content) ShowContent();
+    if (attached) ShowAttached();
+    if (info) ShowInformation();
+    if (document) ShowDocument();
 }
 
 void MainWindow::changeEvent(QEvent* event) {

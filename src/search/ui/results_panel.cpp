@@ -45,13 +45,13 @@ ResultsPanel::ResultsPanel(Application& app, QWidget* parent) : QDockWidget(pare
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(body);
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction* search = bar->addAction(tr("Search"), this, &ResultsPanel::SearchAsked);
-    search->setObjectName(QStringLiteral("TBSearch"));
-    QAction* sort = bar->addAction(tr("Sort"), this, &ResultsPanel::SortByOccurrences);
-    sort->setObjectName(QStringLiteral("TBSort"));
+    search_ = bar->addAction(QString(), this, &ResultsPanel::SearchAsked);
+    search_->setObjectName(QStringLiteral("TBSearch"));
+    sort_ = bar->addAction(QString(), this, &ResultsPanel::SortByOccurrences);
+    sort_->setObjectName(QStringLiteral("TBSort"));
     suspend_ = bar->addAction(Q(Msg("@Suspend")));
     suspend_->setObjectName(QStringLiteral("TBSuspend"));
-    clear_ = bar->addAction(tr("Clear"), this, &ResultsPanel::Clear);
+    clear_ = bar->addAction(QString(), this, &ResultsPanel::Clear);
     clear_->setObjectName(QStringLiteral("TBClear"));
     suspend_->setEnabled(false);
     clear_->setEnabled(false);
@@ -70,9 +70,7 @@ ResultsPanel::ResultsPanel(Application& app, QWidget* parent) : QDockWidget(pare
     list_->setObjectName(QStringLiteral("ListResults"));
     list_->setRootIsDecorated(false);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    QStringList headers{Q(Msg("@Occurrences"))};
-    for (int c = 0; c < ui::ElementTreeModel::kColumns; ++c) headers << ui::ElementTreeModel::ColumnCaption(c);
-    list_->setHeaderLabels(headers);
+    ShowTexts();
     list_->header()->resizeSection(0, 60);
     list_->header()->resizeSection(1, 220);
     list_->setSortingEnabled(false);
@@ -94,6 +92,23 @@ ResultsPanel::ResultsPanel(Application& app, QWidget* parent) : QDockWidget(pare
     };
     connect(list_, &QTreeWidget::itemActivated, this, [open](QTreeWidgetItem* item) { open(item); });
     connect(list_, &QTreeWidget::itemClicked, this, [open](QTreeWidgetItem* item) { open(item); });
+}
+
+void ResultsPanel::ShowTexts() {
+    search_->setText(tr("Search"));
+    sort_->setText(tr("Sort"));
+    clear_->setText(tr("Clear"));
+    SearchRun* run = app_.searches().interactive();
+    suspend_->setText(Q(Msg(run != nullptr && run->suspended() ? "@Continue" : "@Suspend")));
+    QStringList headers{Q(Msg("@Occurrences"))};
+    for (int c = 0; c < ui::ElementTreeModel::kColumns; ++c) headers << ui::ElementTreeModel::ColumnCaption(c);
+    list_->setHeaderLabels(headers);
+    ShowCaption();
+}
+
+void ResultsPanel::changeEvent(QEvent* event) {
+    QDockWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) ShowTexts();
 }
 
 void ResultsPanel::Start(SearchOptions options, std::vector<uint32_t> records) {

@@ -45,17 +45,20 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void Add(const RecordVerdict& verdict);
     void Progress();
     void Finished();
     void ShowCaption();
+    // The captions, in the language now.
+    void ShowTexts();
 
     Application& app_;
     QTreeWidget* list_ = nullptr;
     QLabel *progress_ = nullptr, *query_ = nullptr;
-    QAction *suspend_ = nullptr, *clear_ = nullptr;
+    QAction *search_ = nullptr, *sort_ = nullptr, *suspend_ = nullptr, *clear_ = nullptr;
     QString query_text_, page_word_;
     bool opened_ = false;  // the user opened a result during the search
 };

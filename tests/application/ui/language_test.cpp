@@ -29,6 +29,8 @@ void Choose(MainWindow& window, const char* code) {
 
 TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     ASSERT_EQ(window_.command(QStringLiteral("MenuQuitter"))->text(), "Exit");
+    window_.command(QStringLiteral("MenuDownloads"))->trigger();
+    ASSERT_NE(window_.downloads_window(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
     EXPECT_EQ(CurrentLanguage(), "fr");
     // Qt tells every window of the change through its event loop.
@@ -36,6 +38,9 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&Fichier");
     EXPECT_EQ(Msg("@DefaultAgentName"), "Pages et sites");
     EXPECT_EQ(st().settings_file().Get("Language", "Language", ""), "fr");
+    // An open window speaks it too.
+    ASSERT_NE(window_.downloads_window(), nullptr);
+    EXPECT_EQ(window_.downloads_window()->windowTitle(), "Téléchargements");
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window_.command(QStringLiteral("MenuQuitter"))->text() == "Exit"; }));
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&File");
