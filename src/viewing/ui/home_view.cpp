@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "base/clock.h"
+#include "store/languages.h"
 #include "store/settings.h"
 #include "store/status_texts.h"
 #include "viewing/home_page.h"
@@ -62,7 +63,10 @@ HomeView::HomeView(Application& app, QWebEngineProfile* profile, QWidget* parent
     view_->setPage(page);
     view_->setContextMenuPolicy(Qt::NoContextMenu);
     layout->addWidget(view_);
-    tips_ = ParseTips(Resource("Tips.dat"));
+    // The tips of the language in use, else the English ones.
+    const std::string language = CurrentLanguage();
+    std::string tips = language == "en" ? std::string() : Resource(("Tips_" + language + ".dat").c_str());
+    tips_ = ParseTips(tips.empty() ? Resource("Tips.dat") : tips);
     tip_ = static_cast<int>(app_.store().settings_file().GetInt("Tip", "LastOne", -1));
     connect(page, &QWebEnginePage::loadFinished, this, [this](bool) {
         content_width_ = 0;

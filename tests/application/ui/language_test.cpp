@@ -6,12 +6,18 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include "application/ui/element_tree_view.h"
 #include "store/ini_file.h"
 #include "store/languages.h"
 #include "store/texts.h"
 #include "ui_test_util.h"
+#include "viewing/ui/home_view.h"
 
 namespace quillop::ui {
 namespace {
@@ -25,6 +31,8 @@ void Choose(MainWindow& window, const char* code) {
     auto* item = menu->findChild<QAction*>(QStringLiteral("MenuLanguage_") + QLatin1String(code));
     ASSERT_NE(item, nullptr) << code;
     item->trigger();
+    // Qt tells the windows through posted events: they are delivered now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
@@ -44,6 +52,29 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window_.command(QStringLiteral("MenuQuitter"))->text() == "Exit"; }));
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&File");
+}
+
+// The home page takes the language's texts and tips.
+TEST_F(LanguageTest, TheHomePageSpeaksTheLanguageChosen) {
+    ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
+    ASSERT_TRUE(window_.tree()->SelectRecord(1));
+    QPointer<viewing::ui::HomeView> home;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (home = window_.findChild<viewing::ui::HomeView*>()) != nullptr; }));
+    auto text = [&] {
+        QString body;
+        bool done = false;
+        home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", [&](const QVariant& v) {
+            body = v.toString();
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        return body;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Statistiques"); }, 30000));
+    const QString page = text();
+    EXPECT_TRUE(page.contains("Astuce du jour"));
+    EXPECT_FALSE(page.contains("Tip of the day"));
+    ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
 }
 
 }  // namespace
