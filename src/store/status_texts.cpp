@@ -25,7 +25,15 @@ std::string Fixed(double x, int decimals) {
     return std::string(buf, static_cast<size_t>(res.ptr - buf));
 }
 
-std::string TwoDecimals(double x) { return Fixed(x, 2); }
+// Two decimals, with the decimal sign of the language in use.
+std::string TwoDecimals(double x) {
+    std::string text = Fixed(x, 2);
+    if (CurrentLanguage() == "en") return text;
+    const QString point = QLocale(QString::fromStdString(CurrentLanguage())).decimalPoint();
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos) text.replace(dot, 1, point.toStdString());
+    return text;
+}
 std::string Whole(double x) { return Fixed(x, 0); }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(Languages, TheStartLanguageAndTheChoiceKept) {
     EXPECT_TRUE(ChooseLanguage(settings, dir.path(), "fr"));
     EXPECT_EQ(Msg("@DefaultAgentName"), "Pages et sites");
     EXPECT_NE(DateText(46000.5).find("décembre"), std::string::npos) << DateText(46000.5);
+    EXPECT_EQ(SizeText(1536), "1,50 " + Msg("@KB"));
     EXPECT_TRUE(ChooseLanguage(settings, dir.path(), "en"));
     EXPECT_EQ(Msg("@DefaultAgentName"), "Pages and sites");
 }
