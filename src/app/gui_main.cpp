@@ -62,10 +62,13 @@ int main(int argc, char** argv) {
     // After packing: this instance lets go of the folder, the program
     // starts again on it (no shell), and this one ends.
     QObject::connect(&window, &quillop::ui::MainWindow::RestartRequested, &app,
-                     [&instance](const QString& folder) {
+                     [&instance, &data](const QString&) {
                          instance.Release();
-                         QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                                                 {QStringLiteral("--data"), folder});
+                         // The folder as this start named it (or not), so that
+                         // later starts find the new program.
+                         QStringList arguments;
+                         if (!data.isEmpty()) arguments << QStringLiteral("--data") << data;
+                         QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
                          QCoreApplication::quit();
                      });
     QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,

@@ -513,4 +513,23 @@ Status Application::Close(bool keep_lock) {
     return result;
 }
 
+Application::BackgroundHold::BackgroundHold(Application& app) : app_(app) {
+    analysis_ = app_.analysis_timer_.isActive();
+    connection_ = app_.connection_timer_.isActive();
+    app_.analysis_timer_.stop();
+    app_.connection_timer_.stop();
+    if (app_.started()) {
+        stop_ = app_.downloads().control().stop();
+        app_.downloads().control().SetStop(true);
+    }
+}
+
+Application::BackgroundHold::~BackgroundHold() {
+    // The work may have closed the application (packing).
+    if (!app_.started()) return;
+    app_.downloads().control().SetStop(stop_);
+    if (analysis_) app_.analysis_timer_.start();
+    if (connection_) app_.connection_timer_.start();
+}
+
 }  // namespace quillop

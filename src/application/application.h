@@ -107,6 +107,23 @@ public:
     // Where long work of the session reports (may be null).
     ProgressReporter* progress() { return progress_; }
 
+    // Long work that runs on the main thread and lets the event loop turn
+    // (packing, archives, imports, with the progress window) holds the
+    // background work meanwhile: the idle passes, page analysis and the
+    // connection watch pause, and no new transfer starts. The hold ends
+    // when the returned object goes.
+    class BackgroundHold {
+    public:
+        explicit BackgroundHold(Application& app);
+        ~BackgroundHold();
+        BackgroundHold(const BackgroundHold&) = delete;
+        BackgroundHold& operator=(const BackgroundHold&) = delete;
+
+    private:
+        Application& app_;
+        bool analysis_ = false, connection_ = false, stop_ = false;
+    };
+
     // The main timers, started by the first idle pass and stopped at close:
     // every 300 ms one idle pass and the page-analysis queue; every 5 s the
     // connection watch. What they drive is set by the parts that own it.

@@ -107,9 +107,12 @@ void BlackListWindow::Changed(QTreeWidgetItem* item, int) {
     store::BlackList& list = store_.black_list();
     const QString text = item->text(0).trimmed();
     if (text != item->data(0, kAddressRole).toString()) {
-        // Edited in place: an empty text changes nothing.
-        if (!text.isEmpty()) {
-            Status s = list.SetAddress(recno, text.toStdString());
+        // Edited in place: an empty text changes nothing; the text is taken
+        // as the add dialog takes it ("http://" in front, more than 8
+        // characters).
+        const std::string entry = store::BlackListAddress(text.toStdString());
+        if (!text.isEmpty() && entry.size() > 8) {
+            Status s = list.SetAddress(recno, entry);
             if (!s.ok()) ui_.ShowInfo(s.message());
         }
         QMetaObject::invokeMethod(this, [this] { Fill(); }, Qt::QueuedConnection);

@@ -240,7 +240,7 @@ void MainWindow::DropViews() {
 }
 
 void MainWindow::SaveState() {
-    if (!app_) return;
+    if (!app_ || !app_->started() || upkeep::ProgressWindow::Running()) return;
     SavePlacement();
     if (address_box_ != nullptr) address_box_->SaveHistory();
     app_->store().SaveSettings();
@@ -255,8 +255,9 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::TakeArguments(const QStringList& arguments) {
+    if (!app_ || !app_->started() || tree_ == nullptr) return;
     const QStringList addresses = AddressesFromArguments(arguments);
-    if (!addresses.isEmpty() && app_) AddAddresses(addresses, 0);
+    if (!addresses.isEmpty()) AddAddresses(addresses, 0);
     const QString open = ElementFromArguments(arguments);
     if (open.isEmpty() || !app_) return;
     // Opened once the windows are up.
@@ -440,9 +441,10 @@ void MainWindow::BuildMenus() {
     language->setObjectName(QStringLiteral("MenuLanguage"));
     // The languages built in and those of the data folder, read each time
     // the menu opens; the one in use is checked.
-    connect(language, &QMenu::aboutToShow, this, [this, language] {
+    auto* languages = new QActionGroup(language);
+    connect(language, &QMenu::aboutToShow, this, [this, language, languages] {
         language->clear();
-        auto* group = new QActionGroup(language);
+        QActionGroup* group = languages;
         for (const LanguageChoice& l : AvailableLanguages(data_dir_)) {
             QAction* a = language->addAction(QString::fromStdString(l.caption));
             a->setObjectName(QStringLiteral("MenuLanguage_") + QString::fromStdString(l.code));
@@ -1132,7 +1134,8 @@ bool MainWindow::EditProperties(const std::vector<std::pair<TableId, uint32_t>>&
         // name and address.
         model.state().name.clear();
         model.state().address.clear();
-        for (int32_t r : CommandTarget(999)) {
+        const Target edited{static_cast<int32_t>(targets[0].second)};
+        for (int32_t r : actions_->MakeTarget(edited, 999)) {
             if (r > 1 && static_cast<uint32_t>(r) != targets[0].second) model.Store(TableId::kMain, static_cast<uint32_t>(r));
         }
     }
@@ -1228,6 +1231,7 @@ void MainWindow::BackupRestore() {
     const uint32_t place = FirstTarget() > 1 ? FirstTarget() : tree_->CurrentRecord();
     exchange::ExchangeWindow window(*app_, *ui_, selection, place, this);
     window.exec();
+    if (black_list_ != nullptr) black_list_->Fill();  // the import may have replaced the list
     if (window.imported_folder() != 0) Select(window.imported_folder());
 }
 
@@ -1313,7 +1317,8 @@ void MainWindow::PackStore() {
     // (a stopped packing leaves a store that opens as it was, or cleaned).
     DropViews();
     const Result<upkeep::PackReport> report = [this] {
-        upkeep::ProgressWindow progress(true, this);
+        Application::BackgroundHold hold(*app_);
+        upkeep::ProgressWindow progress(true, this, &app_->store());
         auto r = upkeep::Pack(*app_, &progress);
         progress.End();
         return r;
@@ -2228,6 +2233,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // Closing waits for the start-up to finish.
     if (app_ && !app_->first_idle_done()) {
         event->ignore();
+        return;
+    }
+    // Long work under way (packing, an archive) is asked to stop; the window
+    // closes once it has.
+    if (upkeep::ProgressWindow::Running()) {
+        upkeep::ProgressWindow::StopAll();
+        event->ignore();
+        QTimer::singleShot(200, this, [this] { close(); });
         return;
     }
     if (app_) {

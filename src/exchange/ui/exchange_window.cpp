@@ -271,7 +271,8 @@ void ExchangeWindow::DoExport() {
     const ExportSettings s = Read();
     if (!s.export_all && selection_.empty()) return;
     action_->setEnabled(false);
-    upkeep::ProgressWindow progress(true, this);
+    Application::BackgroundHold hold(app_);
+    upkeep::ProgressWindow progress(true, this, &app_.store());
     auto report = ExportArchive(app_, s, s.export_all ? std::vector<uint32_t>{} : selection_,
                                 s.save_to.empty() ? DefaultArchivePath() : s.save_to, &progress);
     progress.End();
@@ -300,7 +301,8 @@ void ExchangeWindow::DoImport() {
     options.black_list = black_list_->isChecked();
     options.relocations = also_files_->isChecked();
     action_->setEnabled(false);
-    upkeep::ProgressWindow progress(true, this);
+    Application::BackgroundHold hold(app_);
+    upkeep::ProgressWindow progress(true, this, &app_.store());
     auto report = ImportArchive(app_, archive, place_, options, &progress);
     progress.End();
     action_->setEnabled(true);

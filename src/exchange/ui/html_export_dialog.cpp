@@ -105,7 +105,8 @@ void HtmlExportDialog::accept() {
     o.short_names = short_names_->isChecked();
     o.make_index = index_->isChecked();
     export_->setEnabled(false);
-    upkeep::ProgressWindow progress(true, this);
+    Application::BackgroundHold hold(app_);
+    upkeep::ProgressWindow progress(true, this, &app_.store());
     auto report = ExportHtml(app_, selection_, o, &progress);
     progress.End();
     export_->setEnabled(true);

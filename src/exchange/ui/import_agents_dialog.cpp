@@ -95,12 +95,15 @@ void ImportAgentsDialog::accept() {
     for (int i = 0; i < to_import_->count(); ++i) {
         if (to_import_->item(i)->checkState() == Qt::Checked) chosen << to_import_->item(i)->text();
     }
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || importing_) return;
+    importing_ = true;
+    import_->setEnabled(false);
     std::string folder = folder_->text().trimmed().toStdString();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     const std::string destination = destination_->text().trimmed().toStdString();
     made_.clear();
-    upkeep::ProgressWindow progress(true, this);
+    Application::BackgroundHold hold(app_);
+    upkeep::ProgressWindow progress(true, this, &app_.store());
     progress.Begin(Msg("@ImportFromFerrix"), "");
     for (int i = 0; i < chosen.size(); ++i) {
         if (progress.Cancelled()) break;
@@ -115,6 +118,7 @@ void ImportAgentsDialog::accept() {
         made_ << Q(report->agent);
     }
     progress.End();
+    importing_ = false;
     QDialog::accept();
 }
 

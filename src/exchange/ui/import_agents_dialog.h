@@ -42,6 +42,7 @@ private:
     QListWidget *to_import_ = nullptr, *imported_ = nullptr;
     QPushButton* import_ = nullptr;
     QStringList made_;
+    bool importing_ = false;  // the agents are being imported
 };
 
 }  // namespace quillop::exchange

@@ -9,17 +9,26 @@
 #include <QPushButton>
 #include <QTime>
 #include <QVBoxLayout>
+#include <optional>
+#include <vector>
 
+#include "store/store.h"
 #include "store/texts.h"
+#include "xbase/table.h"
 
 namespace quillop::upkeep {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kGaugeSteps = 1000;
+std::vector<ProgressWindow*>& AtWork() {
+    static std::vector<ProgressWindow*> windows;
+    return windows;
+}
 }  // namespace
 
-ProgressWindow::ProgressWindow(bool can_stop, QWidget* parent) : QDialog(parent) {
+ProgressWindow::ProgressWindow(bool can_stop, QWidget* parent, store::Store* store)
+    : QDialog(parent), store_(store) {
     setObjectName(QStringLiteral("TFormJauge"));
     setWindowTitle(QStringLiteral("Quillop"));
     setWindowModality(Qt::ApplicationModal);
@@ -58,6 +67,15 @@ ProgressWindow::ProgressWindow(bool can_stop, QWidget* parent) : QDialog(parent)
     };
     started_.start();
     breathed_.start();
+    AtWork().push_back(this);
+}
+
+ProgressWindow::~ProgressWindow() { std::erase(AtWork(), this); }
+
+bool ProgressWindow::Running() { return !AtWork().empty(); }
+
+void ProgressWindow::StopAll() {
+    for (ProgressWindow* w : AtWork()) w->abort_ = true;
 }
 
 void ProgressWindow::Begin(const std::string& title, const std::string& line) {
@@ -117,7 +135,12 @@ void ProgressWindow::Breathe(bool now) {
     // A few times a second is enough for the gauge and the stop button.
     if (!now && breathed_.elapsed() < 40) return;
     breathed_.restart();
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The network waits (the proxies, the transfers): only the windows and
+    // the timers turn, and the work's places in the tables are put back.
+    std::optional<xbase::KeepPlace> main, img;
+    if (store_ != nullptr && store_->main().is_open()) main.emplace(store_->main());
+    if (store_ != nullptr && store_->img().is_open()) img.emplace(store_->img());
+    QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, 20);
 }
 
 }  // namespace quillop::upkeep

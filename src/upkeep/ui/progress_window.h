@@ -15,19 +15,33 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
+namespace quillop::store {
+class Store;
+}
+
 namespace quillop::upkeep {
 
 class ProgressWindow : public QDialog, public ProgressReporter {
     Q_OBJECT
 public:
-    // `can_stop` shows the stop button (Escape asks too).
-    ProgressWindow(bool can_stop, QWidget* parent = nullptr);
+    // `can_stop` shows the stop button (Escape asks too). With `store`, the
+    // places of its MAIN and IMG cursors are kept across each turn of the
+    // event loop, so that a window reading the store meanwhile cannot move
+    // the work's walk over a table.
+    ProgressWindow(bool can_stop, QWidget* parent = nullptr, store::Store* store = nullptr);
 
     void Begin(const std::string& title, const std::string& line) override;
     void Update(uint64_t done, uint64_t total) override;
     void End() override;
     void Item(const std::string& text) override;
     bool Cancelled() override;
+
+    ~ProgressWindow() override;
+
+    // Whether some work shows a progress window now; `StopAll` asks every
+    // such work to stop without a question (the program is asked to end).
+    static bool Running();
+    static void StopAll();
 
     QProgressBar* gauge() const { return gauge_; }
     QPushButton* stop() const { return stop_; }
@@ -49,6 +63,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     QPushButton* stop_ = nullptr;
     QElapsedTimer started_, breathed_;
+    store::Store* store_ = nullptr;
     bool abort_ = false;
     bool asking_ = false;
 };

@@ -55,7 +55,10 @@ TEST_F(BlackListWindowTest, CheckBoxesFollowTheEntriesAndDeletingAsksFirst) {
     }));
     EXPECT_FALSE(st().black_list().Contains("http://site.test/other"));
     EXPECT_TRUE(st().black_list().Contains("http://SITE.test/deeper/page"));
-    // Edited in place.
+    // Edited in place; a text too short to be an address changes nothing.
+    ItemFor(list, "http://site.test/deeper")->setText(0, QStringLiteral("h"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ItemFor(list, "http://site.test/deeper") != nullptr; }));
+    EXPECT_FALSE(st().black_list().Contains("http://anything.test/"));
     ItemFor(list, "http://site.test/deeper")->setText(0, QStringLiteral("http://site.test/elsewhere"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ItemFor(list, "http://site.test/elsewhere") != nullptr; }));
     EXPECT_TRUE(st().black_list().Contains("http://site.test/elsewhere/x"));

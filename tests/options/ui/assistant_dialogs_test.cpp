@@ -164,6 +164,31 @@ TEST_F(AssistantDialogsTest, NewAddressOpensTheOptionsDialogOnTheNewElement) {
     EXPECT_EQ(answers_.messages.back(), "You have not supplied any address");
 }
 
+// "Apply to contents" on a new address reaches its own contents (none),
+// never those of the selected folder it went into.
+TEST_F(AssistantDialogsTest, ApplyingANewAddressToItsContentsLeavesTheSelectionAlone) {
+    const uint32_t folder = *store::AddFolder(st(), agent(), "Kept");
+    store::NewAddress a;
+    a.url = "http://inside.test/";
+    a.parent = folder;
+    a.versions = 2;
+    const uint32_t inside = *store::AddAddress(st(), a);
+    window_.tree()->SelectRecord(folder);
+    WhenModal<ElementPropertiesDialog>([](ElementPropertiesDialog* p) {
+        p->findChild<QLineEdit*>("EditURL")->setText(QStringLiteral("http://new.test/"));
+        p->findChild<QSpinBox*>("EditVersions")->setValue(9);
+        p->findChild<QCheckBox*>("CheckBoxApplyContents")->setChecked(true);
+        p->accept();
+    });
+    window_.command(QStringLiteral("MenuNouvelleAdresse"))->trigger();
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(e.FindURL("http://new.test/"));
+    EXPECT_EQ(e.GetVersions(), 9);
+    ASSERT_TRUE(e.SetRecNo(inside));
+    EXPECT_EQ(e.GetVersions(), 2);
+    EXPECT_EQ(e.GetURL(), "http://inside.test/");
+}
+
 TEST_F(AssistantDialogsTest, TheAgentAssistantCreatesANamedAgentInItsFolder) {
     const std::string full = dir_ / "full";
     std::filesystem::create_directories(full + "/something");

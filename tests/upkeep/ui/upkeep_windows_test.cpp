@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "application/ui/element_tree_view.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/store_tables.h"
 #include "ui_test_util.h"
 #include "upkeep/recycle_bin.h"
 #include "upkeep/ui/progress_window.h"
@@ -146,6 +148,44 @@ TEST_F(UpkeepWindowsTest, TheSiteFoldersAreRebuiltBelowThePage) {
     window_.tree()->SelectRecord(agent());
     emit window_.menu_of(QStringLiteral("MenuFile"))->aboutToShow();
     EXPECT_FALSE(rebuild->isEnabled());
+}
+
+// The work walks a table while the progress window lets the other windows
+// run; one that reads the store meanwhile must not move the walk.
+TEST_F(UpkeepWindowsTest, TheWorksPlaceInTheTablesSurvivesEachTurnOfTheEventLoop) {
+    for (int i = 0; i < 5; ++i) Page("http://walk.test/" + std::to_string(i));
+    store::FerrixTable& main = st().main();
+    ASSERT_TRUE(main.SetOrder(store::tag::kPath).ok());
+    ASSERT_TRUE(main.GoTop().ok());
+    ASSERT_TRUE(main.Skip(2).ok());
+    const uint32_t here = main.RecNo();
+    // A list painting itself: another order, another record.
+    QTimer::singleShot(0, [&] {
+        main.SetOrder(store::tag::kURL);
+        TElement e(st(), TableId::kMain);
+        e.SetRecNo(1);
+    });
+    ProgressWindow w(true, nullptr, &st());
+    w.Begin("Export", "");
+    EXPECT_EQ(main.RecNo(), here);
+    EXPECT_EQ(main.IndexOrd(), store::tag::kPath);
+    ASSERT_TRUE(main.Skip(1).ok());
+    EXPECT_NE(main.RecNo(), 1u);
+    w.End();
+}
+
+// A request to end the program (a signal, the end of the session) while
+// long work runs stops the work first; the window closes after it.
+TEST_F(UpkeepWindowsTest, ClosingDuringLongWorkStopsTheWorkFirst) {
+    {
+        ProgressWindow work(true, nullptr, &st());
+        work.Begin("Packing of the database", "");
+        EXPECT_FALSE(window_.close());
+        EXPECT_TRUE(work.Cancelled());
+        EXPECT_NE(window_.application(), nullptr);
+        work.End();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_.application() == nullptr; }));
 }
 
 TEST(ProgressWindow, ShowsTheWorkAndStopsOnceConfirmed) {
