@@ -25,10 +25,26 @@ namespace {
 
 const QUrl kBase(QStringLiteral("qrc:/html/"));
 
+// The page's template, its own words in the language of the texts.
 std::string Template() {
     QFile file(QStringLiteral(":/html/Informations.html"));
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll().toStdString();
+    QString page = QString::fromUtf8(file.readAll());
+    struct Word {
+        const char* shown;  // as the template has it
+        const char* key;
+    };
+    // (The buttons take their words when the page is filled.)
+    static const Word kWords[] = {{"Information", "@Informations"}, {"Automatic", "@Automatic"},
+                                  {"Periodic", "@Periodic"},       {"Manual", "@Manual"},
+                                  {"minutes", "@Minutes"},         {"hours", "@Hours"},
+                                  {"days", "@Days"},               {"months", "@Months"}};
+    for (const Word& w : kWords) {
+        const QString text = QString::fromStdString(Msg(w.key)).toHtmlEscaped();
+        const QString shown = QString::fromLatin1(w.shown);
+        page.replace(QStringLiteral(">%1<").arg(shown), QStringLiteral(">%1<").arg(text));
+    }
+    return page.toStdString();
 }
 
 // The fields of a form as the page's URLSearchParams wrote them ("+" for a

@@ -18,6 +18,9 @@
 #include "store/texts.h"
 #include "ui_test_util.h"
 #include "viewing/ui/home_view.h"
+#include "viewing/ui/info_view.h"
+#include "viewing/ui/browser.h"
+#include "store/element_commands.h"
 
 namespace quillop::ui {
 namespace {
@@ -74,6 +77,34 @@ TEST_F(LanguageTest, TheHomePageSpeaksTheLanguageChosen) {
     const QString page = text();
     EXPECT_TRUE(page.contains("Astuce du jour"));
     EXPECT_FALSE(page.contains("Tip of the day"));
+    ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
+}
+
+// The information view's own words (its choices and buttons) follow too.
+TEST_F(LanguageTest, TheInformationViewSpeaksTheLanguageChosen) {
+    store::NewAddress a;
+    a.url = "http://info.test/";
+    a.parent = agent();
+    const uint32_t page = *store::AddAddress(st(), a);
+    ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
+    ASSERT_TRUE(window_.tree()->SelectRecord(page));
+    window_.command(QStringLiteral("MenuVueInfos"))->trigger();
+    QPointer<viewing::ui::InfoView> info;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (info = window_.findChild<viewing::ui::InfoView*>()) != nullptr; }));
+    auto text = [&] {
+        QString body;
+        bool done = false;
+        info->browser()->RunScript("document.body ? document.body.innerHTML : ''", [&](const QVariant& v) {
+            body = v.toString();
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        return body;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Automatique"); }, 30000));
+    const QString html = text();
+    EXPECT_TRUE(html.contains("Valider les modifications"));
+    EXPECT_FALSE(html.contains(">Periodic<"));
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
 }
 
