@@ -32,6 +32,19 @@ void WhenModal(std::function<void(T*)> act) {
     timer->start();
 }
 
+// The answer of a script run through `run`, which hands the answer to the
+// callback it is given (a page's runJavaScript, a Browser's RunScript).
+inline QVariant ScriptAnswer(const std::function<void(std::function<void(const QVariant&)>)>& run) {
+    QVariant answer;
+    bool done = false;
+    run([&](const QVariant& v) {
+        answer = v;
+        done = true;
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+    return answer;
+}
+
 // The desktop program's main window on a fresh store in a temporary
 // folder, started, its questions answered by a script.
 class MainWindowTest : public ::testing::Test {

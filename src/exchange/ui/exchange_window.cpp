@@ -267,6 +267,12 @@ void ExchangeWindow::Run() {
     }
 }
 
+void ExchangeWindow::Failed(const Status& status) {
+    outcome_->setText(Q(status.message()));
+    // A stop the user asked for needs no message box.
+    if (status.code() != kCancelled) ui_.ShowInfo(status.message());
+}
+
 void ExchangeWindow::DoExport() {
     const ExportSettings s = Read();
     if (!s.export_all && selection_.empty()) return;
@@ -278,8 +284,7 @@ void ExchangeWindow::DoExport() {
     progress.End();
     action_->setEnabled(true);
     if (!report.ok()) {
-        outcome_->setText(Q(report.status().message()));
-        if (report.status().code() != kCancelled) ui_.ShowInfo(report.status().message());
+        Failed(report.status());
         return;
     }
     QStringList volumes;
@@ -307,8 +312,7 @@ void ExchangeWindow::DoImport() {
     progress.End();
     action_->setEnabled(true);
     if (!report.ok()) {
-        outcome_->setText(Q(report.status().message()));
-        if (report.status().code() != kCancelled) ui_.ShowInfo(report.status().message());
+        Failed(report.status());
         return;
     }
     imported_folder_ = report->folder;

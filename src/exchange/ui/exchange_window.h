@@ -65,6 +65,9 @@ private:
     void FilesChoiceChanged();
     void DoExport();
     void DoImport();
+    // A run that did not end well: told in the window, and in a message
+    // unless the user stopped it.
+    void Failed(const Status& status);
 
     Application& app_;
     UserInterface& ui_;

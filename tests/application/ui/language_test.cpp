@@ -64,14 +64,10 @@ TEST_F(LanguageTest, TheHomePageSpeaksTheLanguageChosen) {
     QPointer<viewing::ui::HomeView> home;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (home = window_.findChild<viewing::ui::HomeView*>()) != nullptr; }));
     auto text = [&] {
-        QString body;
-        bool done = false;
-        home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", [&](const QVariant& v) {
-            body = v.toString();
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-        return body;
+        return quillop::testing::ScriptAnswer([&](auto done) {
+                   home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", done);
+               })
+            .toString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Statistiques"); }, 30000));
     const QString page = text();
@@ -92,14 +88,10 @@ TEST_F(LanguageTest, TheInformationViewSpeaksTheLanguageChosen) {
     QPointer<viewing::ui::InfoView> info;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (info = window_.findChild<viewing::ui::InfoView*>()) != nullptr; }));
     auto text = [&] {
-        QString body;
-        bool done = false;
-        info->browser()->RunScript("document.body ? document.body.innerHTML : ''", [&](const QVariant& v) {
-            body = v.toString();
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-        return body;
+        return quillop::testing::ScriptAnswer([&](auto done) {
+                   info->browser()->RunScript("document.body ? document.body.innerHTML : ''", done);
+               })
+            .toString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Automatique"); }, 30000));
     const QString html = text();

@@ -32,6 +32,7 @@
 #include <QTableView>
 
 #include "test_util.h"
+#include "ui_test_util.h"
 
 namespace quillop::ui {
 namespace {
@@ -383,14 +384,10 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     auto* home = window.findChild<viewing::ui::HomeView*>();
     ASSERT_NE(home, nullptr);
     auto text = [&] {
-        QString body;
-        bool done = false;
-        home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", [&](const QVariant& v) {
-            body = v.toString();
-            done = true;
-        });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-        return body;
+        return quillop::testing::ScriptAnswer([&](auto done) {
+                   home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", done);
+               })
+            .toString();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return text().contains("Statistics"); }, 30000));
     const QString page = text();
