@@ -1682,4 +1682,156 @@ from the black list?</translation>
         <translation>addresses selected</translation>
     </message>
 </context>
+  <context>
+    <name>quillop::ui::MainWindow</name>
+    <message numerus="yes">
+      <source>%n documents moved</source>
+      <translation>
+        <numerusform>%n document moved</numerusform>
+        <numerusform>%n documents moved</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::upkeep::RecycleBinWindow</name>
+    <message numerus="yes">
+      <source>%n deleted elements</source>
+      <translation>
+        <numerusform>%n deleted element</numerusform>
+        <numerusform>%n deleted elements</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>, %n selected</source>
+      <translation>
+        <numerusform>, %n selected</numerusform>
+        <numerusform>, %n selected</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>Engine</name>
+    <message numerus="yes">
+      <source>%1: the file is cut short, %n records lost</source>
+      <translation>
+        <numerusform>%1: the file is cut short, %n record lost</numerusform>
+        <numerusform>%1: the file is cut short, %n records lost</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>Cli</name>
+    <message numerus="yes">
+      <source>%1: %n records</source>
+      <translation>
+        <numerusform>%1: %n record</numerusform>
+        <numerusform>%1: %n records</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n attached files</source>
+      <translation>
+        <numerusform>%n attached file</numerusform>
+        <numerusform>%n attached files</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n documents</source>
+      <translation>
+        <numerusform>%n document</numerusform>
+        <numerusform>%n documents</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements</source>
+      <translation>
+        <numerusform>%n element</numerusform>
+        <numerusform>%n elements</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements deleted</source>
+      <translation>
+        <numerusform>%n element deleted</numerusform>
+        <numerusform>%n elements deleted</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked read</source>
+      <translation>
+        <numerusform>%n element marked read</numerusform>
+        <numerusform>%n elements marked read</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked unread</source>
+      <translation>
+        <numerusform>%n element marked unread</numerusform>
+        <numerusform>%n elements marked unread</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements refreshed</source>
+      <translation>
+        <numerusform>%n element refreshed</numerusform>
+        <numerusform>%n elements refreshed</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements switched</source>
+      <translation>
+        <numerusform>%n element switched</numerusform>
+        <numerusform>%n elements switched</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files</source>
+      <translation>
+        <numerusform>%n file</numerusform>
+        <numerusform>%n files</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n malformed element left out</numerusform>
+        <numerusform>%n malformed elements left out</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n moved</source>
+      <translation>
+        <numerusform>%n moved</numerusform>
+        <numerusform>%n moved</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n recovered</source>
+      <translation>
+        <numerusform>%n recovered</numerusform>
+        <numerusform>%n recovered</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n tags</source>
+      <translation>
+        <numerusform>%n tag</numerusform>
+        <numerusform>%n tags</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>(%n marked deleted)</source>
+      <translation>
+        <numerusform>(%n marked deleted)</numerusform>
+        <numerusform>(%n marked deleted)</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>tag %1: %n keys</source>
+      <translation>
+        <numerusform>tag %1: %n key</numerusform>
+        <numerusform>tag %1: %n keys</numerusform>
+      </translation>
+    </message>
+  </context>
 </TS>

@@ -3372,6 +3372,22 @@ sont téléchargés en premier</translation>
       <source>Only documents to download "As soon as possible" are updated</source>
       <translation>Seuls les documents à télécharger « Dès que possible » sont mis à jour</translation>
     </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Temps restant</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>En cours</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Vitesse</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Total</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::MainWindow</name>
@@ -3858,6 +3874,30 @@ sont téléchargés en premier</translation>
       <source>There is no table for this language.</source>
       <translation>Il n&apos;y a pas de table pour cette langue.</translation>
     </message>
+    <message>
+      <source>Bright</source>
+      <translation>Lumineuse</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Colorée</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Accentuée</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Sobre</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Moderne</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>À rayures</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4107,6 +4147,1761 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
     <message>
       <source>Zoom out</source>
       <translation>Zoom arrière</translation>
+    </message>
+  </context>
+  <context>
+    <name>Engine</name>
+    <message>
+      <source>"%1" cannot be added</source>
+      <translation>« %1 » ne peut pas être ajouté</translation>
+    </message>
+    <message>
+      <source>"%1" cannot be used as a file name</source>
+      <translation>« %1 » ne peut pas servir de nom de fichier</translation>
+    </message>
+    <message>
+      <source>"%1" cannot name an agent</source>
+      <translation>« %1 » ne peut pas servir de nom d'agent</translation>
+    </message>
+    <message>
+      <source>%1 (record %2, copied empty)</source>
+      <translation>%1 (enregistrement %2, copié vide)</translation>
+    </message>
+    <message>
+      <source>%1 cannot be read</source>
+      <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+      <source>%1 cannot be written</source>
+      <translation>%1 ne peut pas être écrit</translation>
+    </message>
+    <message>
+      <source>%1 goes from 0 to 99</source>
+      <translation>%1 va de 0 à 99</translation>
+    </message>
+    <message>
+      <source>%1 is missing</source>
+      <translation>%1 est manquant</translation>
+    </message>
+    <message>
+      <source>%1 takes 1 or 0</source>
+      <translation>%1 prend 1 ou 0</translation>
+    </message>
+    <message>
+      <source>%1: cannot be written</source>
+      <translation>%1 : écriture impossible</translation>
+    </message>
+    <message>
+      <source>%1: no such archive</source>
+      <translation>%1 : archive introuvable</translation>
+    </message>
+    <message>
+      <source>%1: not in the archive</source>
+      <translation>%1 : absent de l'archive</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: the file is cut short, %n records lost</source>
+      <translation>
+        <numerusform>%1 : le fichier est tronqué, %n enregistrement perdu</numerusform>
+        <numerusform>%1 : le fichier est tronqué, %n enregistrements perdus</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1: the index does not match the table</source>
+      <translation>%1 : l'index ne correspond pas à la table</translation>
+    </message>
+    <message>
+      <source>%1: the table was changed by a program that did not close it</source>
+      <translation>%1 : la table a été modifiée par un programme qui ne l'a pas fermée</translation>
+    </message>
+    <message>
+      <source>Active</source>
+      <translation>Actif</translation>
+    </message>
+    <message>
+      <source>Agent</source>
+      <translation>Agent</translation>
+    </message>
+    <message>
+      <source>Alarm</source>
+      <translation>Alarme</translation>
+    </message>
+    <message>
+      <source>Children</source>
+      <translation>Sous-éléments</translation>
+    </message>
+    <message>
+      <source>Complete</source>
+      <translation>Complet</translation>
+    </message>
+    <message>
+      <source>Cookies (accept)</source>
+      <translation>Cookies (acceptés)</translation>
+    </message>
+    <message>
+      <source>Depth</source>
+      <translation>Profondeur</translation>
+    </message>
+    <message>
+      <source>Error in zip file (%1)</source>
+      <translation>Erreur dans le fichier zip (%1)</translation>
+    </message>
+    <message>
+      <source>Error in zip file: %1</source>
+      <translation>Erreur dans le fichier zip : %1</translation>
+    </message>
+    <message>
+      <source>Forms</source>
+      <translation>Formulaires</translation>
+    </message>
+    <message>
+      <source>Frequency</source>
+      <translation>Fréquence</translation>
+    </message>
+    <message>
+      <source>Images</source>
+      <translation>Images</translation>
+    </message>
+    <message>
+      <source>New</source>
+      <translation>Nouveau</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Notes</translation>
+    </message>
+    <message>
+      <source>Old versions</source>
+      <translation>Anciennes versions</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Chemin</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Lu</translation>
+    </message>
+    <message>
+      <source>Received cookies</source>
+      <translation>Cookies reçus</translation>
+    </message>
+    <message>
+      <source>Server</source>
+      <translation>Serveur</translation>
+    </message>
+    <message>
+      <source>The next proxy's address is not valid.</source>
+      <translation>L'adresse du proxy suivant n'est pas valide.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached.</source>
+      <translation>Le serveur n'a pas pu être joint.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached: %1</source>
+      <translation>Le serveur n'a pas pu être joint : %1</translation>
+    </message>
+    <message>
+      <source>The server's name is not known.</source>
+      <translation>Le nom du serveur est inconnu.</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read.</source>
+      <translation>Le fichier stocké ne peut pas être lu.</translation>
+    </message>
+    <message>
+      <source>This address is the proxy itself.</source>
+      <translation>Cette adresse est celle du proxy lui-même.</translation>
+    </message>
+    <message>
+      <source>This proxy does not reach its own machine for other computers.</source>
+      <translation>Ce proxy ne donne pas accès à sa propre machine aux autres ordinateurs.</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Type</translation>
+    </message>
+    <message>
+      <source>Used by</source>
+      <translation>Utilisé par</translation>
+    </message>
+    <message>
+      <source>a black list entry needs more than 8 characters</source>
+      <translation>une entrée de la liste noire doit compter plus de 8 caractères</translation>
+    </message>
+    <message>
+      <source>a folder cannot go there</source>
+      <translation>un dossier ne peut pas être placé à cet endroit</translation>
+    </message>
+    <message>
+      <source>a folder needs a name</source>
+      <translation>un dossier doit avoir un nom</translation>
+    </message>
+    <message>
+      <source>a name cannot be empty</source>
+      <translation>un nom ne peut pas être vide</translation>
+    </message>
+    <message>
+      <source>address too long</source>
+      <translation>adresse trop longue</translation>
+    </message>
+    <message>
+      <source>already in the store as element %1</source>
+      <translation>déjà dans la base en tant qu'élément %1</translation>
+    </message>
+    <message>
+      <source>an address cannot hold a line break or NUL</source>
+      <translation>une adresse ne peut contenir ni saut de ligne ni NUL</translation>
+    </message>
+    <message>
+      <source>an agent file is named inside its folder</source>
+      <translation>un fichier d'agent se désigne par son nom dans son dossier</translation>
+    </message>
+    <message>
+      <source>an agent needs a folder</source>
+      <translation>un agent doit avoir un dossier</translation>
+    </message>
+    <message>
+      <source>an agent needs a name</source>
+      <translation>un agent doit avoir un nom</translation>
+    </message>
+    <message>
+      <source>an archive is imported into an agent or a folder</source>
+      <translation>une archive s'importe dans un agent ou un dossier</translation>
+    </message>
+    <message>
+      <source>an element cannot go inside itself</source>
+      <translation>un élément ne peut pas être placé à l'intérieur de lui-même</translation>
+    </message>
+    <message>
+      <source>an element cannot go there</source>
+      <translation>un élément ne peut pas être placé à cet endroit</translation>
+    </message>
+    <message>
+      <source>bad entry</source>
+      <translation>entrée incorrecte</translation>
+    </message>
+    <message>
+      <source>bad entry count</source>
+      <translation>nombre d'entrées incorrect</translation>
+    </message>
+    <message>
+      <source>bad field %1</source>
+      <translation>champ %1 incorrect</translation>
+    </message>
+    <message>
+      <source>bad field list</source>
+      <translation>liste de champs incorrecte</translation>
+    </message>
+    <message>
+      <source>bad header size</source>
+      <translation>taille d'en-tête incorrecte</translation>
+    </message>
+    <message>
+      <source>bad key count</source>
+      <translation>nombre de clés incorrect</translation>
+    </message>
+    <message>
+      <source>bad key width</source>
+      <translation>largeur de clé incorrecte</translation>
+    </message>
+    <message>
+      <source>bad memo reference in record %1</source>
+      <translation>référence mémo incorrecte dans l'enregistrement %1</translation>
+    </message>
+    <message>
+      <source>black list entry %1 is deleted</source>
+      <translation>l'entrée %1 de la liste noire est supprimée</translation>
+    </message>
+    <message>
+      <source>cancelled</source>
+      <translation>annulé</translation>
+    </message>
+    <message>
+      <source>cannot create %1</source>
+      <translation>impossible de créer %1</translation>
+    </message>
+    <message>
+      <source>cannot create %1 (is the disk full, or the folder read-only?)</source>
+      <translation>impossible de créer %1 (le disque est-il plein, ou le dossier en lecture seule ?)</translation>
+    </message>
+    <message>
+      <source>cannot delete %1</source>
+      <translation>impossible de supprimer %1</translation>
+    </message>
+    <message>
+      <source>cannot open %1</source>
+      <translation>impossible d'ouvrir %1</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+      <source>cannot read the size of %1</source>
+      <translation>impossible de lire la taille de %1</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>impossible de renommer %1</translation>
+    </message>
+    <message>
+      <source>cannot shorten %1</source>
+      <translation>impossible de raccourcir %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>impossible d'écrire %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk</source>
+      <translation>impossible d'écrire %1 sur le disque</translation>
+    </message>
+    <message>
+      <source>changed-words takes a number</source>
+      <translation>changed-words prend un nombre</translation>
+    </message>
+    <message>
+      <source>checksum mismatch</source>
+      <translation>somme de contrôle incorrecte</translation>
+    </message>
+    <message>
+      <source>damaged memo block %1 in %2</source>
+      <translation>bloc mémo %1 endommagé dans %2</translation>
+    </message>
+    <message>
+      <source>damaged memo header: %1</source>
+      <translation>en-tête mémo endommagé : %1</translation>
+    </message>
+    <message>
+      <source>depth and versions go up to 99</source>
+      <translation>depth et versions vont jusqu'à 99</translation>
+    </message>
+    <message>
+      <source>elements are recovered into an agent, a folder or a document</source>
+      <translation>les éléments se récupèrent dans un agent, un dossier ou un document</translation>
+    </message>
+    <message>
+      <source>index file: %1</source>
+      <translation>fichier d'index : %1</translation>
+    </message>
+    <message>
+      <source>it cannot go there: its contents would be nested more than 30 levels deep</source>
+      <translation>il ne peut pas être placé à cet endroit : son contenu serait imbriqué sur plus de 30 niveaux</translation>
+    </message>
+    <message>
+      <source>memo block %1 outside %2</source>
+      <translation>bloc mémo %1 hors de %2</translation>
+    </message>
+    <message>
+      <source>memo cut short in %1</source>
+      <translation>mémo tronqué dans %1</translation>
+    </message>
+    <message>
+      <source>next takes asap, postpone, auto or a day count</source>
+      <translation>next prend asap, postpone, auto ou un nombre de jours</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>aucun agent %1</translation>
+    </message>
+    <message>
+      <source>no agent settings file for %1</source>
+      <translation>aucun fichier de paramètres d'agent pour %1</translation>
+    </message>
+    <message>
+      <source>no agent to import into</source>
+      <translation>aucun agent dans lequel importer</translation>
+    </message>
+    <message>
+      <source>no black list entry %1</source>
+      <translation>aucune entrée %1 dans la liste noire</translation>
+    </message>
+    <message>
+      <source>no data folder %1</source>
+      <translation>aucun dossier de données %1</translation>
+    </message>
+    <message>
+      <source>no element %1</source>
+      <translation>aucun élément %1</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" among the agents</source>
+      <translation>aucun élément %1 : rien ne porte le nom « %2 » parmi les agents</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" in %3</source>
+      <translation>aucun élément %1 : rien ne porte le nom « %2 » dans %3</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" there</source>
+      <translation>aucun élément %1 : rien ne porte le nom « %2 » à cet endroit</translation>
+    </message>
+    <message>
+      <source>no element can be added there: the tree goes at most 30 levels deep</source>
+      <translation>aucun élément ne peut être ajouté à cet endroit : l'arborescence compte au plus 30 niveaux</translation>
+    </message>
+    <message>
+      <source>no element given</source>
+      <translation>aucun élément indiqué</translation>
+    </message>
+    <message>
+      <source>no folder is available for the data</source>
+      <translation>aucun dossier n'est disponible pour les données</translation>
+    </message>
+    <message>
+      <source>no folder to export to</source>
+      <translation>aucun dossier vers lequel exporter</translation>
+    </message>
+    <message>
+      <source>no local file</source>
+      <translation>aucun fichier local</translation>
+    </message>
+    <message>
+      <source>no port to try</source>
+      <translation>aucun port à essayer</translation>
+    </message>
+    <message>
+      <source>no record %1</source>
+      <translation>aucun enregistrement %1</translation>
+    </message>
+    <message>
+      <source>no version %1</source>
+      <translation>aucune version %1</translation>
+    </message>
+    <message>
+      <source>no working folder in %1</source>
+      <translation>aucun dossier de travail dans %1</translation>
+    </message>
+    <message>
+      <source>not a frequency: %1</source>
+      <translation>fréquence non valide : %1</translation>
+    </message>
+    <message>
+      <source>not a memo file: %1</source>
+      <translation>ce n'est pas un fichier mémo : %1</translation>
+    </message>
+    <message>
+      <source>not a table of this program</source>
+      <translation>ce n'est pas une table de ce programme</translation>
+    </message>
+    <message>
+      <source>not an address or network: %1</source>
+      <translation>ni une adresse ni un réseau : %1</translation>
+    </message>
+    <message>
+      <source>not an address to listen on: %1</source>
+      <translation>adresse d'écoute non valide : %1</translation>
+    </message>
+    <message>
+      <source>not an http, https, ftp or file address: %1</source>
+      <translation>ce n'est pas une adresse http, https, ftp ou file : %1</translation>
+    </message>
+    <message>
+      <source>not an index file</source>
+      <translation>ce n'est pas un fichier d'index</translation>
+    </message>
+    <message>
+      <source>nothing is selected to export</source>
+      <translation>rien n'est sélectionné pour l'exportation</translation>
+    </message>
+    <message>
+      <source>only an address has a url</source>
+      <translation>seule une adresse possède une url</translation>
+    </message>
+    <message>
+      <source>only folders and addresses can be moved</source>
+      <translation>seuls les dossiers et les adresses peuvent être déplacés</translation>
+    </message>
+    <message>
+      <source>record %1 is cut short</source>
+      <translation>l'enregistrement %1 est tronqué</translation>
+    </message>
+    <message>
+      <source>record %1: bad deletion mark</source>
+      <translation>enregistrement %1 : marque de suppression incorrecte</translation>
+    </message>
+    <message>
+      <source>record %1: field %2 is not a number</source>
+      <translation>enregistrement %1 : le champ %2 n'est pas un nombre</translation>
+    </message>
+    <message>
+      <source>record %1: field %2: %3</source>
+      <translation>enregistrement %1 : champ %2 : %3</translation>
+    </message>
+    <message>
+      <source>record number out of range</source>
+      <translation>numéro d'enregistrement hors limites</translation>
+    </message>
+    <message>
+      <source>record size does not match the fields</source>
+      <translation>la taille d'enregistrement ne correspond pas aux champs</translation>
+    </message>
+    <message>
+      <source>short read</source>
+      <translation>lecture incomplète</translation>
+    </message>
+    <message>
+      <source>some store files are missing in %1</source>
+      <translation>des fichiers de la base sont manquants dans %1</translation>
+    </message>
+    <message>
+      <source>table cut short: %1</source>
+      <translation>table tronquée : %1</translation>
+    </message>
+    <message>
+      <source>table in use by another opening: %1</source>
+      <translation>table utilisée par une autre ouverture : %1</translation>
+    </message>
+    <message>
+      <source>table written by another opening: %1</source>
+      <translation>table en cours d'écriture par une autre ouverture : %1</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match record %2</source>
+      <translation>l'étiquette %1 ne correspond pas à l'enregistrement %2</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match the records</source>
+      <translation>l'étiquette %1 ne correspond pas aux enregistrements</translation>
+    </message>
+    <message>
+      <source>text too long to be stored</source>
+      <translation>texte trop long pour être stocké</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>l'agent n'a pas pu être renommé en %1</translation>
+    </message>
+    <message>
+      <source>the archive</source>
+      <translation>l'archive</translation>
+    </message>
+    <message>
+      <source>the current record cannot be written</source>
+      <translation>l'enregistrement courant ne peut pas être écrit</translation>
+    </message>
+    <message>
+      <source>the disk is full: %1</source>
+      <translation>le disque est plein : %1</translation>
+    </message>
+    <message>
+      <source>the new agent could not be opened</source>
+      <translation>le nouvel agent n'a pas pu être ouvert</translation>
+    </message>
+    <message>
+      <source>the store cannot be changed now</source>
+      <translation>la base ne peut pas être modifiée pour le moment</translation>
+    </message>
+    <message>
+      <source>the store in %1 could not be repaired</source>
+      <translation>la base de %1 n'a pas pu être réparée</translation>
+    </message>
+    <message>
+      <source>the store is not open</source>
+      <translation>la base n'est pas ouverte</translation>
+    </message>
+    <message>
+      <source>the structure is rebuilt below a document</source>
+      <translation>la structure se reconstruit sous un document</translation>
+    </message>
+    <message>
+      <source>there is no open agent to add to</source>
+      <translation>il n'y a aucun agent ouvert auquel ajouter</translation>
+    </message>
+    <message>
+      <source>too many tags</source>
+      <translation>trop d'étiquettes</translation>
+    </message>
+    <message>
+      <source>too short for a table</source>
+      <translation>trop court pour une table</translation>
+    </message>
+    <message>
+      <source>trailing bytes</source>
+      <translation>octets en trop à la fin</translation>
+    </message>
+    <message>
+      <source>truncated keys</source>
+      <translation>clés tronquées</translation>
+    </message>
+    <message>
+      <source>truncated tag header</source>
+      <translation>en-tête d'étiquette tronqué</translation>
+    </message>
+    <message>
+      <source>unknown option %1</source>
+      <translation>option %1 inconnue</translation>
+    </message>
+    <message>
+      <source>unknown version</source>
+      <translation>version inconnue</translation>
+    </message>
+    <message>
+      <source>unusable tag</source>
+      <translation>étiquette inutilisable</translation>
+    </message>
+    <message>
+      <source>never</source>
+      <translation>jamais</translation>
+    </message>
+    <message>
+      <source>yes</source>
+      <translation>oui</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>non</translation>
+    </message>
+  </context>
+  <context>
+    <name>Cli</name>
+    <message>
+      <source>%1 (already so, or a question about their contents got no answer: use --yes or --no)</source>
+      <translation>%1 (déjà le cas, ou une question sur leur contenu est restée sans réponse : utilisez --yes ou --no)</translation>
+    </message>
+    <message>
+      <source>%1 (see %2 --help)</source>
+      <translation>%1 (voir %2 --help)</translation>
+    </message>
+    <message>
+      <source>%1 imported into element %2</source>
+      <translation>%1 importés dans l'élément %2</translation>
+    </message>
+    <message>
+      <source>%1 received</source>
+      <translation>%1 reçus</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: %n records</source>
+      <translation>
+        <numerusform>%1 : %n enregistrement</numerusform>
+        <numerusform>%1 : %n enregistrements</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n attached files</source>
+      <translation>
+        <numerusform>%n fichier attaché</numerusform>
+        <numerusform>%n fichiers attachés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n documents</source>
+      <translation>
+        <numerusform>%n document</numerusform>
+        <numerusform>%n documents</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements</source>
+      <translation>
+        <numerusform>%n élément</numerusform>
+        <numerusform>%n éléments</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements deleted</source>
+      <translation>
+        <numerusform>%n élément supprimé</numerusform>
+        <numerusform>%n éléments supprimés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked read</source>
+      <translation>
+        <numerusform>%n élément marqué comme lu</numerusform>
+        <numerusform>%n éléments marqués comme lus</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked unread</source>
+      <translation>
+        <numerusform>%n élément marqué comme non lu</numerusform>
+        <numerusform>%n éléments marqués comme non lus</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements refreshed</source>
+      <translation>
+        <numerusform>%n élément actualisé</numerusform>
+        <numerusform>%n éléments actualisés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements switched</source>
+      <translation>
+        <numerusform>%n élément activé ou désactivé</numerusform>
+        <numerusform>%n éléments activés ou désactivés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files</source>
+      <translation>
+        <numerusform>%n fichier</numerusform>
+        <numerusform>%n fichiers</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n élément mal formé écarté</numerusform>
+        <numerusform>%n éléments mal formés écartés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n moved</source>
+      <translation>
+        <numerusform>%n document déplacé</numerusform>
+        <numerusform>%n documents déplacés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n recovered</source>
+      <translation>
+        <numerusform>%n élément récupéré</numerusform>
+        <numerusform>%n éléments récupérés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n tags</source>
+      <translation>
+        <numerusform>%n étiquette</numerusform>
+        <numerusform>%n étiquettes</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>(%n marked deleted)</source>
+      <translation>
+        <numerusform>(%n marqué comme supprimé)</numerusform>
+        <numerusform>(%n marqués comme supprimés)</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as cancel; --yes or --no answer it)</source>
+      <translation>(aucun terminal pour répondre : réponse « annuler » retenue ; --yes ou --no y répondent)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as no; --yes or --no answer it)</source>
+      <translation>(aucun terminal pour répondre : réponse « non » retenue ; --yes ou --no y répondent)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as yes; --yes or --no answer it)</source>
+      <translation>(aucun terminal pour répondre : réponse « oui » retenue ; --yes ou --no y répondent)</translation>
+    </message>
+    <message>
+      <source>--date takes YYYY-MM-DD or a day count</source>
+      <translation>--date prend AAAA-MM-JJ ou un nombre de jours</translation>
+    </message>
+    <message>
+      <source>--in takes pages, notes, titles or addresses, not %1</source>
+      <translation>--in prend pages, notes, titles ou addresses, pas %1</translation>
+    </message>
+    <message>
+      <source>--scope %1 needs the elements (ID...)</source>
+      <translation>--scope %1 demande les éléments (ID...)</translation>
+    </message>
+    <message>
+      <source>--scope takes all, open, elements or sites</source>
+      <translation>--scope prend all, open, elements ou sites</translation>
+    </message>
+    <message>
+      <source>A (automatic), B (manual) or a code such as d01d01</source>
+      <translation>A (automatique), B (manuelle) ou un code tel que d01d01</translation>
+    </message>
+    <message>
+      <source>A new agent, with its own folders</source>
+      <translation>Un nouvel agent, avec ses propres dossiers</translation>
+    </message>
+    <message>
+      <source>A stored document with what is new since an older version marked,
+or two files with --files OLD NEW (- : standard input)</source>
+      <translation>Un document stocké où sont marquées les nouveautés depuis une version antérieure,
+ou deux fichiers avec --files OLD NEW (- : entrée standard)</translation>
+    </message>
+    <message>
+      <source>Add a folder ("A/B" makes B inside A)</source>
+      <translation>Ajouter un dossier ("A/B" crée B dans A)</translation>
+    </message>
+    <message>
+      <source>Add an address (or a whole site with --depth)</source>
+      <translation>Ajouter une adresse (ou un site entier avec --depth)</translation>
+    </message>
+    <message>
+      <source>Add an archive's elements to the store, under a new folder</source>
+      <translation>Ajouter les éléments d'une archive à la base, dans un nouveau dossier</translation>
+    </message>
+    <message>
+      <source>Add favourites: a folder of .url files, or a bookmarks file a browser exported (HTML)</source>
+      <translation>Ajouter des favoris : un dossier de fichiers .url, ou un fichier de signets exporté par un navigateur (HTML)</translation>
+    </message>
+    <message>
+      <source>Add the addresses of a file (- : standard input), one a line</source>
+      <translation>Ajouter les adresses d'un fichier (- : entrée standard), une par ligne</translation>
+    </message>
+    <message>
+      <source>Added switched off</source>
+      <translation>Ajouter l'adresse désactivée</translation>
+    </message>
+    <message>
+      <source>Addresses to listen on (default %1, %2)</source>
+      <translation>Adresses d'écoute (par défaut %1, %2)</translation>
+    </message>
+    <message>
+      <source>After the repair, store in %1</source>
+      <translation>Après la réparation, base de %1</translation>
+    </message>
+    <message>
+      <source>Agent %1 created as element %2</source>
+      <translation>Agent %1 créé en tant qu'élément %2</translation>
+    </message>
+    <message>
+      <source>Agent %1 renamed to %2</source>
+      <translation>Agent %1 renommé en %2</translation>
+    </message>
+    <message>
+      <source>Also delete the attached files it covers</source>
+      <translation>Supprimer aussi les fichiers attachés concernés</translation>
+    </message>
+    <message>
+      <source>Also the attached files</source>
+      <translation>Aussi les fichiers attachés</translation>
+    </message>
+    <message>
+      <source>Also the downloaded files (else only the elements' settings)</source>
+      <translation>Aussi les fichiers téléchargés (sinon seulement les paramètres des éléments)</translation>
+    </message>
+    <message>
+      <source>Also the previous versions of the files</source>
+      <translation>Aussi les versions précédentes des fichiers</translation>
+    </message>
+    <message>
+      <source>An element ID is its number or its path of names ("Agent/Folder/Page").
+Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.
+The data folder is --data DIR, else $QUILLOP_DATA, else the program's data
+location. --yes and --no answer the questions a command may ask; without
+them a question is asked on the terminal, or gets the answer that changes
+nothing. Exit status: 0 done, 1 problems found or nothing done, 2 bad input.
+"quillop-cli COMMAND --help" tells more of each command.</source>
+      <translation>L'ID d'un élément est son numéro ou son chemin de noms ("Agent/Dossier/Page").
+Fréquences : A (automatique), B (manuelle) ou un code périodique tel que d01d01.
+Le dossier de données est --data DIR, sinon $QUILLOP_DATA, sinon l'emplacement
+des données du programme. --yes et --no répondent aux questions d'une commande ;
+sans eux, une question est posée sur le terminal ou reçoit la réponse qui ne change
+rien. Code de sortie : 0 fait, 1 problèmes ou rien de fait, 2 entrée incorrecte.
+"quillop-cli COMMAND --help" en dit plus sur chaque commande.</translation>
+    </message>
+    <message>
+      <source>An element of the agent that takes them (default: the first agent)</source>
+      <translation>Un élément de l'agent qui les reçoit (par défaut : le premier agent)</translation>
+    </message>
+    <message>
+      <source>An http, https, ftp or file address</source>
+      <translation>Une adresse http, https, ftp ou file</translation>
+    </message>
+    <message>
+      <source>Answer no to every question</source>
+      <translation>Répondre non à toutes les questions</translation>
+    </message>
+    <message>
+      <source>Answer yes to every question</source>
+      <translation>Répondre oui à toutes les questions</translation>
+    </message>
+    <message>
+      <source>Bring deleted elements back, each alone, under an element</source>
+      <translation>Récupérer des éléments supprimés, chacun seul, sous un élément</translation>
+    </message>
+    <message>
+      <source>Change an element's options</source>
+      <translation>Modifier les options d'un élément</translation>
+    </message>
+    <message>
+      <source>Check elements again at the next check</source>
+      <translation>Vérifier de nouveau des éléments à la prochaine vérification</translation>
+    </message>
+    <message>
+      <source>Check every table, memo and index of the store, and repair what is found:
+indexes are built again, damaged records are left out</source>
+      <translation>Vérifier chaque table, mémo et index de la base, et réparer ce qui est trouvé :
+les index sont reconstruits, les enregistrements endommagés sont écartés</translation>
+    </message>
+    <message>
+      <source>Client networks answered besides this machine (default %1)</source>
+      <translation>Réseaux clients auxquels répondre en plus de cette machine (par défaut %1)</translation>
+    </message>
+    <message>
+      <source>Close an agent (its elements wait)</source>
+      <translation>Fermer un agent (ses éléments attendent)</translation>
+    </message>
+    <message>
+      <source>Compare the pages' code exactly (case counts; tags and references as written)</source>
+      <translation>Comparer exactement le code des pages (casse comprise ; balises et références telles qu'écrites)</translation>
+    </message>
+    <message>
+      <source>Compare two files instead</source>
+      <translation>Comparer plutôt deux fichiers</translation>
+    </message>
+    <message>
+      <source>Compression: 1 fastest, 2 normal, 3 maximum (default)</source>
+      <translation>Compression : 1 la plus rapide, 2 normale, 3 maximale (par défaut)</translation>
+    </message>
+    <message>
+      <source>Count each word once per element (presence only)</source>
+      <translation>Compter chaque mot une fois par élément (présence seulement)</translation>
+    </message>
+    <message>
+      <source>Create the store (tables, indexes, first agent)</source>
+      <translation>Créer la base (tables, index, premier agent)</translation>
+    </message>
+    <message>
+      <source>Cut the archive into volumes of this size (MB, default 2048)</source>
+      <translation>Découper l'archive en volumes de cette taille (Mo, par défaut 2048)</translation>
+    </message>
+    <message>
+      <source>DAMAGED</source>
+      <translation>ENDOMMAGÉ</translation>
+    </message>
+    <message>
+      <source>Delete elements (asks about their contents)</source>
+      <translation>Supprimer des éléments (pose la question pour leur contenu)</translation>
+    </message>
+    <message>
+      <source>Delete entries</source>
+      <translation>Supprimer des entrées</translation>
+    </message>
+    <message>
+      <source>Delete this version (the later ones are renumbered)</source>
+      <translation>Supprimer cette version (les suivantes sont renumérotées)</translation>
+    </message>
+    <message>
+      <source>Display program version information and exit</source>
+      <translation>Afficher la version du programme et quitter</translation>
+    </message>
+    <message>
+      <source>Do not store images</source>
+      <translation>Ne pas stocker les images</translation>
+    </message>
+    <message>
+      <source>Documents before their attached files</source>
+      <translation>Les documents avant leurs fichiers attachés</translation>
+    </message>
+    <message>
+      <source>Download what needs checking, until nothing is left:
+  check, check --due  the elements due now, in every open agent
+  check --all         every active element of the open agents, attached files
+                      included, due or not
+  check ID...         these elements now, and what their analysis finds
+                      (the sub-documents and files of a site)
+Pages are analysed as they come, so a site is captured to its depth.</source>
+      <translation>Télécharger ce qui doit être vérifié, jusqu'à ce qu'il ne reste rien :
+  check, check --due  les éléments arrivés à échéance, dans chaque agent ouvert
+  check --all         tous les éléments actifs des agents ouverts, fichiers
+                      attachés compris, arrivés à échéance ou non
+  check ID...         ces éléments maintenant, et ce que leur analyse trouve
+                      (les sous-documents et fichiers d'un site)
+Pages analysées dès leur arrivée : un site est capturé jusqu'à sa profondeur.</translation>
+    </message>
+    <message>
+      <source>Earlier versions kept</source>
+      <translation>Anciennes versions à conserver</translation>
+    </message>
+    <message>
+      <source>Elements to check now</source>
+      <translation>Éléments à vérifier maintenant</translation>
+    </message>
+    <message>
+      <source>Entry numbers (as listed)</source>
+      <translation>Numéros des entrées (tels que listés)</translation>
+    </message>
+    <message>
+      <source>Env</source>
+      <translation>Env</translation>
+    </message>
+    <message>
+      <source>Every byte counts</source>
+      <translation>Chaque octet compte</translation>
+    </message>
+    <message>
+      <source>Every field of an element</source>
+      <translation>Tous les champs d'un élément</translation>
+    </message>
+    <message>
+      <source>Everything, due or not</source>
+      <translation>Tout, arrivé à échéance ou non</translation>
+    </message>
+    <message>
+      <source>Excludes</source>
+      <translation>Exclut</translation>
+    </message>
+    <message>
+      <source>File names of at most 31 characters</source>
+      <translation>Noms de fichiers de 31 caractères au plus</translation>
+    </message>
+    <message>
+      <source>Follow links only to these domains</source>
+      <translation>Suivre seulement les liens vers ces domaines</translation>
+    </message>
+    <message>
+      <source>Follow links this many levels deep (0: the page alone)</source>
+      <translation>Suivre les liens sur autant de niveaux (0 : la page seule)</translation>
+    </message>
+    <message>
+      <source>Follow only addresses matching these masks</source>
+      <translation>Suivre seulement les adresses correspondant à ces masques</translation>
+    </message>
+    <message>
+      <source>INT</source>
+      <translation>ENTIER</translation>
+    </message>
+    <message>
+      <source>Import agents of the older program from the folder of their .frx files</source>
+      <translation>Importer les agents de l'ancien programme depuis le dossier de leurs fichiers .frx</translation>
+    </message>
+    <message>
+      <source>Its name</source>
+      <translation>Son nom</translation>
+    </message>
+    <message>
+      <source>Its name (else made from the address, then its title)</source>
+      <translation>Son nom (sinon tiré de l'adresse, puis de son titre)</translation>
+    </message>
+    <message>
+      <source>Its new agent, folder or page</source>
+      <translation>Son nouvel agent, dossier ou page</translation>
+    </message>
+    <message>
+      <source>Its new name</source>
+      <translation>Son nouveau nom</translation>
+    </message>
+    <message>
+      <source>Keep the pages as stored (links not rewritten)</source>
+      <translation>Garder les pages telles que stockées (liens non réécrits)</translation>
+    </message>
+    <message>
+      <source>Keep the user names and passwords of addresses</source>
+      <translation>Garder les noms d'utilisateur et mots de passe des adresses</translation>
+    </message>
+    <message>
+      <source>Leave out files larger than this (KB)</source>
+      <translation>Ignorer les fichiers de plus de cette taille (Ko)</translation>
+    </message>
+    <message>
+      <source>Levels of contents with --scope elements (default 99)</source>
+      <translation>Niveaux de contenu avec --scope elements (par défaut 99)</translation>
+    </message>
+    <message>
+      <source>List, create, rename, open or close agents</source>
+      <translation>Lister, créer, renommer, ouvrir ou fermer des agents</translation>
+    </message>
+    <message>
+      <source>Mark documents not read</source>
+      <translation>Marquer des documents comme non lus</translation>
+    </message>
+    <message>
+      <source>Mark documents read</source>
+      <translation>Marquer des documents comme lus</translation>
+    </message>
+    <message>
+      <source>Move an element (and what it holds) into another</source>
+      <translation>Déplacer un élément (et ce qu'il contient) dans un autre</translation>
+    </message>
+    <message>
+      <source>Move the documents of a page's site below it, in folders that follow their addresses</source>
+      <translation>Déplacer les documents du site d'une page sous celle-ci, dans des dossiers qui suivent leurs adresses</translation>
+    </message>
+    <message>
+      <source>Needs</source>
+      <translation>Nécessite</translation>
+    </message>
+    <message>
+      <source>Never capture addresses beginning so</source>
+      <translation>Ne jamais capturer les adresses commençant ainsi</translation>
+    </message>
+    <message>
+      <source>Never follow addresses matching these masks</source>
+      <translation>Ne jamais suivre les adresses correspondant à ces masques</translation>
+    </message>
+    <message>
+      <source>Never follow links to these domains</source>
+      <translation>Ne jamais suivre les liens vers ces domaines</translation>
+    </message>
+    <message>
+      <source>Never go to the network: what is not stored is not available</source>
+      <translation>Ne jamais aller sur le réseau : ce qui n'est pas stocké n'est pas disponible</translation>
+    </message>
+    <message>
+      <source>No %1 listing the exported addresses</source>
+      <translation>Pas de %1 listant les adresses exportées</translation>
+    </message>
+    <message>
+      <source>Note: every agent opens at start-up unless %1 is set in %2.</source>
+      <translation>Remarque : chaque agent s'ouvre au démarrage, sauf si %1 est défini dans %2.</translation>
+    </message>
+    <message>
+      <source>Numbers and one date do not count</source>
+      <translation>Les nombres et une date ne comptent pas</translation>
+    </message>
+    <message>
+      <source>OPTIONS</source>
+      <translation>OPTIONS</translation>
+    </message>
+    <message>
+      <source>One line per request on standard error (always on a terminal)</source>
+      <translation>Une ligne par requête sur l'erreur standard (toujours sur un terminal)</translation>
+    </message>
+    <message>
+      <source>Only HTML and text documents</source>
+      <translation>Seulement les documents HTML et texte</translation>
+    </message>
+    <message>
+      <source>Only documents modified at least D days ago</source>
+      <translation>Seulement les documents modifiés il y a au moins D jours</translation>
+    </message>
+    <message>
+      <source>Only documents modified at most D days ago</source>
+      <translation>Seulement les documents modifiés il y a au plus D jours</translation>
+    </message>
+    <message>
+      <source>Only documents that have no earlier version</source>
+      <translation>Seulement les documents sans version antérieure</translation>
+    </message>
+    <message>
+      <source>Only tell what the archive holds</source>
+      <translation>Indiquer seulement le contenu de l'archive</translation>
+    </message>
+    <message>
+      <source>Only the files of documents no longer online</source>
+      <translation>Seulement les fichiers des documents qui ne sont plus en ligne</translation>
+    </message>
+    <message>
+      <source>Only the text counts (the default)</source>
+      <translation>Seul le texte compte (par défaut)</translation>
+    </message>
+    <message>
+      <source>Only these agents of the archive (their codes, see --list)</source>
+      <translation>Seulement ces agents de l'archive (leurs codes, voir --list)</translation>
+    </message>
+    <message>
+      <source>Only urgent elements (new ones, and those asked for as soon as possible)</source>
+      <translation>Seulement les éléments urgents (les nouveaux, et ceux demandés dès que possible)</translation>
+    </message>
+    <message>
+      <source>Only what lies below this element</source>
+      <translation>Seulement ce qui se trouve sous cet élément</translation>
+    </message>
+    <message>
+      <source>Open an agent (its elements are checked)</source>
+      <translation>Ouvrir un agent (ses éléments sont vérifiés)</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Options</translation>
+    </message>
+    <message>
+      <source>Pack the store: empty the recycle bin, remove duplicate, unused and lost files,
+repair the tree and copy the tables afresh (the indexes are built at the next start)</source>
+      <translation>Compacter la base : vider la corbeille, retirer les fichiers en double, inutilisés et perdus,
+réparer l'arborescence et recopier les tables (index reconstruits au prochain démarrage)</translation>
+    </message>
+    <message>
+      <source>Password of the %1 proxy: </source>
+      <translation>Mot de passe du proxy %1 : </translation>
+    </message>
+    <message>
+      <source>Positionals</source>
+      <translation>Arguments positionnels</translation>
+    </message>
+    <message>
+      <source>Print this help message and exit</source>
+      <translation>Afficher ce message d'aide et quitter</translation>
+    </message>
+    <message>
+      <source>Quillop captures web sites and watches them change.</source>
+      <translation>Quillop capture des sites web et surveille leurs changements.</translation>
+    </message>
+    <message>
+      <source>REQUIRED</source>
+      <translation>OBLIGATOIRE</translation>
+    </message>
+    <message>
+      <source>Rename an agent (its own folders follow)</source>
+      <translation>Renommer un agent (ses propres dossiers suivent)</translation>
+    </message>
+    <message>
+      <source>Rename an element (an agent with its own folders)</source>
+      <translation>Renommer un élément (un agent avec ses propres dossiers)</translation>
+    </message>
+    <message>
+      <source>Repairing: damaged records are left out, the indexes built again</source>
+      <translation>Réparation : les enregistrements endommagés sont écartés, les index reconstruits</translation>
+    </message>
+    <message>
+      <source>Repairing: the indexes are built again</source>
+      <translation>Réparation : les index sont reconstruits</translation>
+    </message>
+    <message>
+      <source>Replace the store's black list by the archive's</source>
+      <translation>Remplacer la liste noire de la base par celle de l'archive</translation>
+    </message>
+    <message>
+      <source>SUBCOMMAND</source>
+      <translation>SOUS-COMMANDE</translation>
+    </message>
+    <message>
+      <source>SUBCOMMANDS</source>
+      <translation>SOUS-COMMANDES</translation>
+    </message>
+    <message>
+      <source>Search the stored documents, notes, names and addresses for words:
+  word     counted when present      +word  must be present
+  -word    must not be present       "a b"  a phrase
+  ?        any one character         *     at the start or end of a word: it may
+                                           begin or end inside a longer word
+Results are ranked by occurrences: the element's number, its count and its
+address, then a line per word. Exit status 1 when nothing was found.</source>
+      <translation>Rechercher des mots dans les documents stockés, notes, noms et adresses :
+  mot      compté s'il est présent  +mot   doit être présent
+  -mot     doit être absent         "a b"  une expression
+  ?        un caractère quelconque  *      en début ou fin de mot : le mot peut
+                                           débuter ou finir dans un mot plus long
+Résultats classés par occurrences : le numéro de l'élément, son total et son
+adresse, puis une ligne par mot. Code de sortie 1 si rien n'a été trouvé.</translation>
+    </message>
+    <message>
+      <source>Serve pages without their changes highlighted</source>
+      <translation>Servir les pages sans surligner leurs changements</translation>
+    </message>
+    <message>
+      <source>Serve the store to browsers as an HTTP proxy until Ctrl+C</source>
+      <translation>Servir la base aux navigateurs comme proxy HTTP jusqu'à Ctrl+C</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1 (offline); Ctrl+C ends.</source>
+      <translation>Base servie comme proxy HTTP sur %1 (hors ligne) ; Ctrl+C pour terminer.</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1; Ctrl+C ends.</source>
+      <translation>Base servie comme proxy HTTP sur %1 ; Ctrl+C pour terminer.</translation>
+    </message>
+    <message>
+      <source>Store in %1</source>
+      <translation>Base de %1</translation>
+    </message>
+    <message>
+      <source>Store ready in %1</source>
+      <translation>Base prête dans %1</translation>
+    </message>
+    <message>
+      <source>Store scripts</source>
+      <translation>Stocker les scripts</translation>
+    </message>
+    <message>
+      <source>Store sounds</source>
+      <translation>Stocker les sons</translation>
+    </message>
+    <message>
+      <source>Store the images of its pages</source>
+      <translation>Stocker les images de ses pages</translation>
+    </message>
+    <message>
+      <source>Store the password of the http (proxy), ftp or socks proxy in the keyring
+(read from the terminal, or from standard input; empty removes it)</source>
+      <translation>Enregistrer le mot de passe du proxy http (proxy), ftp ou socks dans le trousseau
+(lu sur le terminal ou sur l'entrée standard ; vide, il est supprimé)</translation>
+    </message>
+    <message>
+      <source>Store videos</source>
+      <translation>Stocker les vidéos</translation>
+    </message>
+    <message>
+      <source>Subcommands</source>
+      <translation>Sous-commandes</translation>
+    </message>
+    <message>
+      <source>Switch elements (and their contents) on or off</source>
+      <translation>Activer ou désactiver des éléments (et leur contenu)</translation>
+    </message>
+    <message>
+      <source>Switch entries off</source>
+      <translation>Désactiver des entrées</translation>
+    </message>
+    <message>
+      <source>Switch entries on</source>
+      <translation>Activer des entrées</translation>
+    </message>
+    <message>
+      <source>TEXT</source>
+      <translation>TEXTE</translation>
+    </message>
+    <message>
+      <source>The address under which a browser reads an element through serve</source>
+      <translation>L'adresse sous laquelle un navigateur lit un élément via serve</translation>
+    </message>
+    <message>
+      <source>The agent</source>
+      <translation>L'agent</translation>
+    </message>
+    <message>
+      <source>The agent or folder it goes into (else the first open agent)</source>
+      <translation>L'agent ou le dossier où la placer (sinon le premier agent ouvert)</translation>
+    </message>
+    <message>
+      <source>The agents to import (default: those not imported yet)</source>
+      <translation>Les agents à importer (par défaut : ceux qui ne sont pas encore importés)</translation>
+    </message>
+    <message>
+      <source>The agents, with their state and folder</source>
+      <translation>Les agents, avec leur état et leur dossier</translation>
+    </message>
+    <message>
+      <source>The alarms list</source>
+      <translation>La liste des alarmes</translation>
+    </message>
+    <message>
+      <source>The archive (default: %1 in %2)</source>
+      <translation>L'archive (par défaut : %1 dans %2)</translation>
+    </message>
+    <message>
+      <source>The archive (its first volume)</source>
+      <translation>L'archive (son premier volume)</translation>
+    </message>
+    <message>
+      <source>The beginning of the addresses</source>
+      <translation>Le début des adresses</translation>
+    </message>
+    <message>
+      <source>The black list: addresses never captured</source>
+      <translation>La liste noire : adresses jamais capturées</translation>
+    </message>
+    <message>
+      <source>The data folder of the store</source>
+      <translation>Le dossier de données de la base</translation>
+    </message>
+    <message>
+      <source>The day whose date texts are passed over (YYYY-MM-DD)</source>
+      <translation>Le jour dont les textes de date sont ignorés (AAAA-MM-JJ)</translation>
+    </message>
+    <message>
+      <source>The deleted elements' numbers (trash list)</source>
+      <translation>Les numéros des éléments supprimés (trash list)</translation>
+    </message>
+    <message>
+      <source>The deleted elements, by agent</source>
+      <translation>Les éléments supprimés, par agent</translation>
+    </message>
+    <message>
+      <source>The document</source>
+      <translation>Le document</translation>
+    </message>
+    <message>
+      <source>The documents or folders</source>
+      <translation>Les documents ou dossiers</translation>
+    </message>
+    <message>
+      <source>The element</source>
+      <translation>L'élément</translation>
+    </message>
+    <message>
+      <source>The elements</source>
+      <translation>Les éléments</translation>
+    </message>
+    <message>
+      <source>The elements (with everything below them)</source>
+      <translation>Les éléments (avec tout ce qui se trouve dessous)</translation>
+    </message>
+    <message>
+      <source>The elements of --scope elements or sites</source>
+      <translation>Les éléments de --scope elements ou sites</translation>
+    </message>
+    <message>
+      <source>The entries (O active, N off, - covered by a shorter one)</source>
+      <translation>Les entrées (O active, N désactivée, - couverte par une plus courte)</translation>
+    </message>
+    <message>
+      <source>The first port tried (then the next four); default %1 or %2</source>
+      <translation>Le premier port essayé (puis les quatre suivants) ; par défaut %1 ou %2</translation>
+    </message>
+    <message>
+      <source>The folder or the bookmarks file</source>
+      <translation>Le dossier ou le fichier de signets</translation>
+    </message>
+    <message>
+      <source>The folder that holds the .frx files and the agents' folders</source>
+      <translation>Le dossier qui contient les fichiers .frx et les dossiers des agents</translation>
+    </message>
+    <message>
+      <source>The folder to write to (created when missing)</source>
+      <translation>Le dossier où écrire (créé s'il manque)</translation>
+    </message>
+    <message>
+      <source>The folder's name, or a path ending with it</source>
+      <translation>Le nom du dossier, ou un chemin qui se termine par ce nom</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page</source>
+      <translation>Les cadres et liens d'une page stockée</translation>
+    </message>
+    <message>
+      <source>The newer file (- : standard input)</source>
+      <translation>Le fichier le plus récent (- : entrée standard)</translation>
+    </message>
+    <message>
+      <source>The next unread document after an element</source>
+      <translation>Le prochain document non lu après un élément</translation>
+    </message>
+    <message>
+      <source>The older file (- : standard input)</source>
+      <translation>Le fichier le plus ancien (- : entrée standard)</translation>
+    </message>
+    <message>
+      <source>The older version (else the one before)</source>
+      <translation>La version plus ancienne (sinon la précédente)</translation>
+    </message>
+    <message>
+      <source>The page</source>
+      <translation>La page</translation>
+    </message>
+    <message>
+      <source>The password is in the keyring.</source>
+      <translation>Le mot de passe est dans le trousseau.</translation>
+    </message>
+    <message>
+      <source>The password was removed from the keyring.</source>
+      <translation>Le mot de passe a été retiré du trousseau.</translation>
+    </message>
+    <message>
+      <source>The recycle bin: deleted elements, until packing</source>
+      <translation>La corbeille : éléments supprimés, jusqu'au compactage</translation>
+    </message>
+    <message>
+      <source>The stored versions of a document, or delete one</source>
+      <translation>Les versions stockées d'un document, ou en supprimer une</translation>
+    </message>
+    <message>
+      <source>The tree, in display order</source>
+      <translation>L'arborescence, dans l'ordre d'affichage</translation>
+    </message>
+    <message>
+      <source>The version shown (1: the current one)</source>
+      <translation>La version affichée (1 : la version actuelle)</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list</source>
+      <translation>Toute la base, avec sa liste noire</translation>
+    </message>
+    <message>
+      <source>The words</source>
+      <translation>Les mots</translation>
+    </message>
+    <message>
+      <source>Their content type (else from NEW's extension)</source>
+      <translation>Leur type de contenu (sinon d'après l'extension de NEW)</translation>
+    </message>
+    <message>
+      <source>Transfers at once (else the settings' number)</source>
+      <translation>Transferts simultanés (sinon le nombre des préférences)</translation>
+    </message>
+    <message>
+      <source>UINT</source>
+      <translation>NATUREL</translation>
+    </message>
+    <message>
+      <source>Usage</source>
+      <translation>Utilisation</translation>
+    </message>
+    <message>
+      <source>What is due (the default)</source>
+      <translation>Ce qui est arrivé à échéance (par défaut)</translation>
+    </message>
+    <message>
+      <source>What is searched (default: all): pages, notes, titles, addresses</source>
+      <translation>Où chercher (par défaut : partout) : pages, notes, titles, addresses</translation>
+    </message>
+    <message>
+      <source>Where its files go (else Agents/NAME in the data folder)</source>
+      <translation>Emplacement de ses fichiers (sinon Agents/NAME dans le dossier de données)</translation>
+    </message>
+    <message>
+      <source>Where the agents' files go (default: the data folder's Agents)</source>
+      <translation>Emplacement des fichiers des agents (par défaut : Agents dans le dossier de données)</translation>
+    </message>
+    <message>
+      <source>Where the new folder goes (default: the first agent)</source>
+      <translation>Emplacement du nouveau dossier (par défaut : le premier agent)</translation>
+    </message>
+    <message>
+      <source>Where the path starts (else the agents, then the first open agent)</source>
+      <translation>Où le chemin commence (sinon les agents, puis le premier agent ouvert)</translation>
+    </message>
+    <message>
+      <source>Where they go: an agent, a folder or a document</source>
+      <translation>Où les placer : un agent, un dossier ou un document</translation>
+    </message>
+    <message>
+      <source>Where to start (else the top of the tree)</source>
+      <translation>Où commencer (sinon le haut de l'arborescence)</translation>
+    </message>
+    <message>
+      <source>Whether NEW is %1, %2 or %3 to OLD</source>
+      <translation>Si NEW est %1, %2 ou %3 par rapport à OLD</translation>
+    </message>
+    <message>
+      <source>With --depth: follow links to every server (else only the address's own site)</source>
+      <translation>Avec --depth : suivre les liens vers tous les serveurs (sinon seulement le site de l'adresse)</translation>
+    </message>
+    <message>
+      <source>Write documents (and everything below them) as plain files to read anywhere</source>
+      <translation>Écrire des documents (et tout ce qui se trouve dessous) en fichiers simples, lisibles partout</translation>
+    </message>
+    <message>
+      <source>Write the store, or elements with their contents, into an archive (.qlz)</source>
+      <translation>Écrire la base, ou des éléments avec leur contenu, dans une archive (.qlz)</translation>
+    </message>
+    <message>
+      <source>Write to FILE instead of standard output</source>
+      <translation>Écrire dans FILE au lieu de la sortie standard</translation>
+    </message>
+    <message>
+      <source>add takes an address, or --from FILE</source>
+      <translation>add prend une adresse, ou --from FILE</translation>
+    </message>
+    <message>
+      <source>agent records without their agent file: %1</source>
+      <translation>enregistrements d'agent sans leur fichier d'agent : %1</translation>
+    </message>
+    <message>
+      <source>all: every agent (default); open: the open agents; elements: the elements
+named and their contents to --depth; sites: the sites of the elements named</source>
+      <translation>all : tous les agents (par défaut) ; open : les agents ouverts ; elements : les
+éléments nommés et leur contenu jusqu'à --depth ; sites : les sites de ces éléments</translation>
+    </message>
+    <message>
+      <source>attached files: %1</source>
+      <translation>fichiers attachés : %1</translation>
+    </message>
+    <message>
+      <source>black list</source>
+      <translation>liste noire</translation>
+    </message>
+    <message>
+      <source>black list kept</source>
+      <translation>liste noire conservée</translation>
+    </message>
+    <message>
+      <source>black list replaced</source>
+      <translation>liste noire remplacée</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>impossible de lire %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>impossible d'écrire %1</translation>
+    </message>
+    <message>
+      <source>closed</source>
+      <translation>fermé</translation>
+    </message>
+    <message>
+      <source>diff takes a document, or --files OLD NEW</source>
+      <translation>diff prend un document, ou --files OLD NEW</translation>
+    </message>
+    <message>
+      <source>documents: %1</source>
+      <translation>documents : %1</translation>
+    </message>
+    <message>
+      <source>duplicate attached files: %1</source>
+      <translation>fichiers attachés en double : %1</translation>
+    </message>
+    <message>
+      <source>element %1 is in a closed agent (agent open NAME)</source>
+      <translation>l'élément %1 est dans un agent fermé (agent open NAME)</translation>
+    </message>
+    <message>
+      <source>element %1 is not in the recycle bin</source>
+      <translation>l'élément %1 n'est pas dans la corbeille</translation>
+    </message>
+    <message>
+      <source>element %1 is switched off (activate it first)</source>
+      <translation>l'élément %1 est désactivé (activez-le d'abord)</translation>
+    </message>
+    <message>
+      <source>elements are named only with --scope elements or sites</source>
+      <translation>les éléments ne se nomment qu'avec --scope elements ou sites</translation>
+    </message>
+    <message>
+      <source>elements moved up to an existing parent: %1</source>
+      <translation>éléments remontés vers un parent existant : %1</translation>
+    </message>
+    <message>
+      <source>error</source>
+      <translation>erreur</translation>
+    </message>
+    <message>
+      <source>interrupted</source>
+      <translation>interrompu</translation>
+    </message>
+    <message>
+      <source>interrupted, ending the transfers</source>
+      <translation>interrompu, fin des transferts</translation>
+    </message>
+    <message>
+      <source>interrupted; no archive written</source>
+      <translation>interrompu ; aucune archive écrite</translation>
+    </message>
+    <message>
+      <source>lost files: %1</source>
+      <translation>fichiers perdus : %1</translation>
+    </message>
+    <message>
+      <source>modified</source>
+      <translation>modifié</translation>
+    </message>
+    <message>
+      <source>name the elements to export, or give --all</source>
+      <translation>nommez les éléments à exporter, ou indiquez --all</translation>
+    </message>
+    <message>
+      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks, and the flags
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks, et les indicateurs
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only mark-up changed)</source>
+      <translation>presque identique (seul le balisage a changé)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only numbers, dates or mark-up changed)</source>
+      <translation>presque identique (seuls des nombres, des dates ou le balisage ont changé)</translation>
+    </message>
+    <message>
+      <source>new</source>
+      <translation>nouveau</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>aucun agent %1</translation>
+    </message>
+    <message>
+      <source>no agent to import in %1</source>
+      <translation>aucun agent à importer dans %1</translation>
+    </message>
+    <message>
+      <source>no command given (see quillop-cli --help)</source>
+      <translation>aucune commande indiquée (voir quillop-cli --help)</translation>
+    </message>
+    <message>
+      <source>no keyring answered: the password was not stored (without a keyring it can stay in %1, in the clear)</source>
+      <translation>aucun trousseau n'a répondu : le mot de passe n'a pas été enregistré (sans trousseau, il peut rester dans %1, en clair)</translation>
+    </message>
+    <message>
+      <source>no keyring here: the password was not stored</source>
+      <translation>pas de trousseau ici : le mot de passe n'a pas été enregistré</translation>
+    </message>
+    <message>
+      <source>no password given</source>
+      <translation>aucun mot de passe indiqué</translation>
+    </message>
+    <message>
+      <source>no store in %1 (create one with quillop-cli init, or give --data)</source>
+      <translation>aucune base dans %1 (créez-en une avec quillop-cli init, ou indiquez --data)</translation>
+    </message>
+    <message>
+      <source>no stored page to read for element %1</source>
+      <translation>aucune page stockée à lire pour l'élément %1</translation>
+    </message>
+    <message>
+      <source>no version %1 stored</source>
+      <translation>aucune version %1 stockée</translation>
+    </message>
+    <message>
+      <source>not KEY=VALUE: %1</source>
+      <translation>pas de la forme KEY=VALUE : %1</translation>
+    </message>
+    <message>
+      <source>nothing was deleted</source>
+      <translation>rien n'a été supprimé</translation>
+    </message>
+    <message>
+      <source>nothing was marked read</source>
+      <translation>rien n'a été marqué comme lu</translation>
+    </message>
+    <message>
+      <source>nothing was marked unread</source>
+      <translation>rien n'a été marqué comme non lu</translation>
+    </message>
+    <message>
+      <source>nothing was refreshed</source>
+      <translation>rien n'a été actualisé</translation>
+    </message>
+    <message>
+      <source>nothing was switched</source>
+      <translation>rien n'a été activé ni désactivé</translation>
+    </message>
+    <message>
+      <source>only one file can be standard input</source>
+      <translation>un seul fichier peut être l'entrée standard</translation>
+    </message>
+    <message>
+      <source>open</source>
+      <translation>ouvert</translation>
+    </message>
+    <message>
+      <source>problem: %1</source>
+      <translation>problème : %1</translation>
+    </message>
+    <message>
+      <source>proxy, ftp or socks</source>
+      <translation>proxy, ftp ou socks</translation>
+    </message>
+    <message>
+      <source>records kept: %1</source>
+      <translation>enregistrements conservés : %1</translation>
+    </message>
+    <message>
+      <source>repaired: %1</source>
+      <translation>réparé : %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>tag %1: %n keys</source>
+      <translation>
+        <numerusform>étiquette %1 : %n clé</numerusform>
+        <numerusform>étiquette %1 : %n clés</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>l'agent n'a pas pu être renommé en %1</translation>
+    </message>
+    <message>
+      <source>the query has no word to search for</source>
+      <translation>la requête ne contient aucun mot à rechercher</translation>
+    </message>
+    <message>
+      <source>the work stopped: %1</source>
+      <translation>le travail s'est arrêté : %1</translation>
+    </message>
+    <message>
+      <source>this element has no address to open</source>
+      <translation>cet élément n'a pas d'adresse à ouvrir</translation>
+    </message>
+    <message>
+      <source>transfers: %1 running, %2 done, %3 waiting  |  analysis: %4 waiting, %5 reading  |  %6 pages/s  %7 %8  %9</source>
+      <translation>transferts : %1 en cours, %2 finis, %3 en attente  |  analyse : %4 en attente, %5 en lecture  |  %6 pages/s  %7 %8  %9</translation>
+    </message>
+    <message>
+      <source>unchanged</source>
+      <translation>inchangé</translation>
+    </message>
+    <message>
+      <source>unused attached files: %1 (moved to their page's agent: %2)</source>
+      <translation>fichiers attachés inutilisés : %1 (déplacés dans l'agent de leur page : %2)</translation>
     </message>
   </context>
 </TS>

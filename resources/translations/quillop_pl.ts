@@ -3372,6 +3372,22 @@ są pobierane jako pierwsze</translation>
       <source>Only documents to download "As soon as possible" are updated</source>
       <translation>Aktualizowane są tylko dokumenty do pobrania „Jak najszybciej”</translation>
     </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Pozostały czas</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>W toku</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Prędkość</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Łącznie</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::MainWindow</name>
@@ -3859,6 +3875,30 @@ są pobierane jako pierwsze</translation>
       <source>There is no table for this language.</source>
       <translation>Brak tabeli dla tego języka.</translation>
     </message>
+    <message>
+      <source>Bright</source>
+      <translation>Jasny</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Kolorowy</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Wyrazisty</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Stonowany</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Nowoczesny</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>Paski</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4110,6 +4150,1778 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
     <message>
       <source>Zoom out</source>
       <translation>Pomniejsz</translation>
+    </message>
+  </context>
+  <context>
+    <name>Engine</name>
+    <message>
+      <source>"%1" cannot be added</source>
+      <translation>nie można dodać „%1”</translation>
+    </message>
+    <message>
+      <source>"%1" cannot be used as a file name</source>
+      <translation>„%1” nie może być nazwą pliku</translation>
+    </message>
+    <message>
+      <source>"%1" cannot name an agent</source>
+      <translation>„%1” nie może być nazwą agenta</translation>
+    </message>
+    <message>
+      <source>%1 (record %2, copied empty)</source>
+      <translation>%1 (rekord %2, skopiowano pusty tekst)</translation>
+    </message>
+    <message>
+      <source>%1 cannot be read</source>
+      <translation>nie można odczytać pliku %1</translation>
+    </message>
+    <message>
+      <source>%1 cannot be written</source>
+      <translation>nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+      <source>%1 goes from 0 to 99</source>
+      <translation>%1 przyjmuje wartości od 0 do 99</translation>
+    </message>
+    <message>
+      <source>%1 is missing</source>
+      <translation>brak pliku %1</translation>
+    </message>
+    <message>
+      <source>%1 takes 1 or 0</source>
+      <translation>%1 przyjmuje wartość 1 lub 0</translation>
+    </message>
+    <message>
+      <source>%1: cannot be written</source>
+      <translation>%1: nie można zapisać</translation>
+    </message>
+    <message>
+      <source>%1: no such archive</source>
+      <translation>%1: nie ma takiego archiwum</translation>
+    </message>
+    <message>
+      <source>%1: not in the archive</source>
+      <translation>%1: brak w archiwum</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: the file is cut short, %n records lost</source>
+      <translation>
+        <numerusform>%1: plik jest ucięty, utracono %n rekord</numerusform>
+        <numerusform>%1: plik jest ucięty, utracono %n rekordy</numerusform>
+        <numerusform>%1: plik jest ucięty, utracono %n rekordów</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1: the index does not match the table</source>
+      <translation>%1: indeks nie zgadza się z tabelą</translation>
+    </message>
+    <message>
+      <source>%1: the table was changed by a program that did not close it</source>
+      <translation>%1: tabela została zmieniona przez program, który jej nie zamknął</translation>
+    </message>
+    <message>
+      <source>Active</source>
+      <translation>Aktywny</translation>
+    </message>
+    <message>
+      <source>Agent</source>
+      <translation>Agent</translation>
+    </message>
+    <message>
+      <source>Alarm</source>
+      <translation>Alarm</translation>
+    </message>
+    <message>
+      <source>Children</source>
+      <translation>Elementy podrzędne</translation>
+    </message>
+    <message>
+      <source>Complete</source>
+      <translation>Kompletny</translation>
+    </message>
+    <message>
+      <source>Cookies (accept)</source>
+      <translation>Ciasteczka (akceptowanie)</translation>
+    </message>
+    <message>
+      <source>Depth</source>
+      <translation>Głębokość</translation>
+    </message>
+    <message>
+      <source>Error in zip file (%1)</source>
+      <translation>Błąd w pliku zip (%1)</translation>
+    </message>
+    <message>
+      <source>Error in zip file: %1</source>
+      <translation>Błąd w pliku zip: %1</translation>
+    </message>
+    <message>
+      <source>Forms</source>
+      <translation>Formularze</translation>
+    </message>
+    <message>
+      <source>Frequency</source>
+      <translation>Częstotliwość</translation>
+    </message>
+    <message>
+      <source>Images</source>
+      <translation>Obrazy</translation>
+    </message>
+    <message>
+      <source>New</source>
+      <translation>Nowy</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Notatki</translation>
+    </message>
+    <message>
+      <source>Old versions</source>
+      <translation>Stare wersje</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Ścieżka</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Przeczytany</translation>
+    </message>
+    <message>
+      <source>Received cookies</source>
+      <translation>Otrzymane ciasteczka</translation>
+    </message>
+    <message>
+      <source>Server</source>
+      <translation>Serwer</translation>
+    </message>
+    <message>
+      <source>The next proxy's address is not valid.</source>
+      <translation>Adres następnego serwera proxy jest nieprawidłowy.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached.</source>
+      <translation>Nie można połączyć się z serwerem.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached: %1</source>
+      <translation>Nie można połączyć się z serwerem: %1</translation>
+    </message>
+    <message>
+      <source>The server's name is not known.</source>
+      <translation>Nazwa serwera jest nieznana.</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read.</source>
+      <translation>Nie można odczytać zapisanego pliku.</translation>
+    </message>
+    <message>
+      <source>This address is the proxy itself.</source>
+      <translation>Ten adres wskazuje na sam serwer proxy.</translation>
+    </message>
+    <message>
+      <source>This proxy does not reach its own machine for other computers.</source>
+      <translation>Ten serwer proxy nie łączy innych komputerów z maszyną, na której działa.</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Typ</translation>
+    </message>
+    <message>
+      <source>Used by</source>
+      <translation>Używany przez</translation>
+    </message>
+    <message>
+      <source>a black list entry needs more than 8 characters</source>
+      <translation>pozycja czarnej listy musi mieć więcej niż 8 znaków</translation>
+    </message>
+    <message>
+      <source>a folder cannot go there</source>
+      <translation>nie można tam umieścić folderu</translation>
+    </message>
+    <message>
+      <source>a folder needs a name</source>
+      <translation>folder musi mieć nazwę</translation>
+    </message>
+    <message>
+      <source>a name cannot be empty</source>
+      <translation>nazwa nie może być pusta</translation>
+    </message>
+    <message>
+      <source>address too long</source>
+      <translation>adres jest za długi</translation>
+    </message>
+    <message>
+      <source>already in the store as element %1</source>
+      <translation>już jest w magazynie jako element %1</translation>
+    </message>
+    <message>
+      <source>an address cannot hold a line break or NUL</source>
+      <translation>adres nie może zawierać znaku nowego wiersza ani NUL</translation>
+    </message>
+    <message>
+      <source>an agent file is named inside its folder</source>
+      <translation>plik agenta podaje się samą nazwą w obrębie jego folderu</translation>
+    </message>
+    <message>
+      <source>an agent needs a folder</source>
+      <translation>agent musi mieć folder</translation>
+    </message>
+    <message>
+      <source>an agent needs a name</source>
+      <translation>agent musi mieć nazwę</translation>
+    </message>
+    <message>
+      <source>an archive is imported into an agent or a folder</source>
+      <translation>archiwum importuje się do agenta lub folderu</translation>
+    </message>
+    <message>
+      <source>an element cannot go inside itself</source>
+      <translation>element nie może znaleźć się wewnątrz samego siebie</translation>
+    </message>
+    <message>
+      <source>an element cannot go there</source>
+      <translation>nie można tam umieścić elementu</translation>
+    </message>
+    <message>
+      <source>bad entry</source>
+      <translation>nieprawidłowy wpis</translation>
+    </message>
+    <message>
+      <source>bad entry count</source>
+      <translation>nieprawidłowa liczba wpisów</translation>
+    </message>
+    <message>
+      <source>bad field %1</source>
+      <translation>nieprawidłowe pole %1</translation>
+    </message>
+    <message>
+      <source>bad field list</source>
+      <translation>nieprawidłowa lista pól</translation>
+    </message>
+    <message>
+      <source>bad header size</source>
+      <translation>nieprawidłowy rozmiar nagłówka</translation>
+    </message>
+    <message>
+      <source>bad key count</source>
+      <translation>nieprawidłowa liczba kluczy</translation>
+    </message>
+    <message>
+      <source>bad key width</source>
+      <translation>nieprawidłowa szerokość klucza</translation>
+    </message>
+    <message>
+      <source>bad memo reference in record %1</source>
+      <translation>nieprawidłowe odwołanie do memo w rekordzie %1</translation>
+    </message>
+    <message>
+      <source>black list entry %1 is deleted</source>
+      <translation>pozycja czarnej listy %1 jest usunięta</translation>
+    </message>
+    <message>
+      <source>cancelled</source>
+      <translation>anulowano</translation>
+    </message>
+    <message>
+      <source>cannot create %1</source>
+      <translation>nie można utworzyć %1</translation>
+    </message>
+    <message>
+      <source>cannot create %1 (is the disk full, or the folder read-only?)</source>
+      <translation>nie można utworzyć %1 (czy dysk jest pełny albo folder jest tylko do odczytu?)</translation>
+    </message>
+    <message>
+      <source>cannot delete %1</source>
+      <translation>nie można usunąć %1</translation>
+    </message>
+    <message>
+      <source>cannot open %1</source>
+      <translation>nie można otworzyć pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>nie można odczytać pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot read the size of %1</source>
+      <translation>nie można odczytać rozmiaru pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>nie można zmienić nazwy %1</translation>
+    </message>
+    <message>
+      <source>cannot shorten %1</source>
+      <translation>nie można skrócić pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk</source>
+      <translation>nie można zapisać pliku %1 na dysku</translation>
+    </message>
+    <message>
+      <source>changed-words takes a number</source>
+      <translation>changed-words przyjmuje liczbę</translation>
+    </message>
+    <message>
+      <source>checksum mismatch</source>
+      <translation>niezgodna suma kontrolna</translation>
+    </message>
+    <message>
+      <source>damaged memo block %1 in %2</source>
+      <translation>uszkodzony blok memo %1 w pliku %2</translation>
+    </message>
+    <message>
+      <source>damaged memo header: %1</source>
+      <translation>uszkodzony nagłówek memo: %1</translation>
+    </message>
+    <message>
+      <source>depth and versions go up to 99</source>
+      <translation>głębokość i liczba wersji mogą wynosić najwyżej 99</translation>
+    </message>
+    <message>
+      <source>elements are recovered into an agent, a folder or a document</source>
+      <translation>elementy przywraca się do agenta, folderu lub dokumentu</translation>
+    </message>
+    <message>
+      <source>index file: %1</source>
+      <translation>plik indeksu: %1</translation>
+    </message>
+    <message>
+      <source>it cannot go there: its contents would be nested more than 30 levels deep</source>
+      <translation>nie można go tam umieścić: jego zawartość byłaby zagnieżdżona na więcej niż 30 poziomach</translation>
+    </message>
+    <message>
+      <source>memo block %1 outside %2</source>
+      <translation>blok memo %1 poza plikiem %2</translation>
+    </message>
+    <message>
+      <source>memo cut short in %1</source>
+      <translation>ucięte memo w pliku %1</translation>
+    </message>
+    <message>
+      <source>next takes asap, postpone, auto or a day count</source>
+      <translation>next przyjmuje asap, postpone, auto lub liczbę dni</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>brak agenta %1</translation>
+    </message>
+    <message>
+      <source>no agent settings file for %1</source>
+      <translation>brak pliku ustawień agenta dla %1</translation>
+    </message>
+    <message>
+      <source>no agent to import into</source>
+      <translation>brak agenta, do którego można importować</translation>
+    </message>
+    <message>
+      <source>no black list entry %1</source>
+      <translation>brak pozycji czarnej listy %1</translation>
+    </message>
+    <message>
+      <source>no data folder %1</source>
+      <translation>brak folderu danych %1</translation>
+    </message>
+    <message>
+      <source>no element %1</source>
+      <translation>brak elementu %1</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" among the agents</source>
+      <translation>brak elementu %1: wśród agentów nie ma nic o nazwie „%2”</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" in %3</source>
+      <translation>brak elementu %1: w %3 nie ma nic o nazwie „%2”</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" there</source>
+      <translation>brak elementu %1: nie ma tam nic o nazwie „%2”</translation>
+    </message>
+    <message>
+      <source>no element can be added there: the tree goes at most 30 levels deep</source>
+      <translation>nie można tam dodać elementu: drzewo ma najwyżej 30 poziomów</translation>
+    </message>
+    <message>
+      <source>no element given</source>
+      <translation>nie podano elementu</translation>
+    </message>
+    <message>
+      <source>no folder is available for the data</source>
+      <translation>brak dostępnego folderu na dane</translation>
+    </message>
+    <message>
+      <source>no folder to export to</source>
+      <translation>brak folderu docelowego eksportu</translation>
+    </message>
+    <message>
+      <source>no local file</source>
+      <translation>brak pliku lokalnego</translation>
+    </message>
+    <message>
+      <source>no port to try</source>
+      <translation>brak portu do wypróbowania</translation>
+    </message>
+    <message>
+      <source>no record %1</source>
+      <translation>brak rekordu %1</translation>
+    </message>
+    <message>
+      <source>no version %1</source>
+      <translation>brak wersji %1</translation>
+    </message>
+    <message>
+      <source>no working folder in %1</source>
+      <translation>brak folderu roboczego w %1</translation>
+    </message>
+    <message>
+      <source>not a frequency: %1</source>
+      <translation>nieprawidłowa częstotliwość: %1</translation>
+    </message>
+    <message>
+      <source>not a memo file: %1</source>
+      <translation>to nie jest plik memo: %1</translation>
+    </message>
+    <message>
+      <source>not a table of this program</source>
+      <translation>to nie jest tabela tego programu</translation>
+    </message>
+    <message>
+      <source>not an address or network: %1</source>
+      <translation>to nie jest adres ani sieć: %1</translation>
+    </message>
+    <message>
+      <source>not an address to listen on: %1</source>
+      <translation>nieprawidłowy adres do nasłuchiwania: %1</translation>
+    </message>
+    <message>
+      <source>not an http, https, ftp or file address: %1</source>
+      <translation>to nie jest adres http, https, ftp ani file: %1</translation>
+    </message>
+    <message>
+      <source>not an index file</source>
+      <translation>to nie jest plik indeksu</translation>
+    </message>
+    <message>
+      <source>nothing is selected to export</source>
+      <translation>nic nie zaznaczono do eksportu</translation>
+    </message>
+    <message>
+      <source>only an address has a url</source>
+      <translation>tylko adres ma url</translation>
+    </message>
+    <message>
+      <source>only folders and addresses can be moved</source>
+      <translation>można przenosić tylko foldery i adresy</translation>
+    </message>
+    <message>
+      <source>record %1 is cut short</source>
+      <translation>rekord %1 jest ucięty</translation>
+    </message>
+    <message>
+      <source>record %1: bad deletion mark</source>
+      <translation>rekord %1: nieprawidłowy znacznik usunięcia</translation>
+    </message>
+    <message>
+      <source>record %1: field %2 is not a number</source>
+      <translation>rekord %1: pole %2 nie jest liczbą</translation>
+    </message>
+    <message>
+      <source>record %1: field %2: %3</source>
+      <translation>rekord %1: pole %2: %3</translation>
+    </message>
+    <message>
+      <source>record number out of range</source>
+      <translation>numer rekordu poza zakresem</translation>
+    </message>
+    <message>
+      <source>record size does not match the fields</source>
+      <translation>rozmiar rekordu nie zgadza się z polami</translation>
+    </message>
+    <message>
+      <source>short read</source>
+      <translation>niepełny odczyt</translation>
+    </message>
+    <message>
+      <source>some store files are missing in %1</source>
+      <translation>brakuje niektórych plików magazynu w %1</translation>
+    </message>
+    <message>
+      <source>table cut short: %1</source>
+      <translation>ucięta tabela: %1</translation>
+    </message>
+    <message>
+      <source>table in use by another opening: %1</source>
+      <translation>tabela używana przez inne otwarcie: %1</translation>
+    </message>
+    <message>
+      <source>table written by another opening: %1</source>
+      <translation>tabela zapisana przez inne otwarcie: %1</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match record %2</source>
+      <translation>tag %1 nie zgadza się z rekordem %2</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match the records</source>
+      <translation>tag %1 nie zgadza się z rekordami</translation>
+    </message>
+    <message>
+      <source>text too long to be stored</source>
+      <translation>tekst jest za długi, aby go zapisać</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>nie można zmienić nazwy agenta na %1</translation>
+    </message>
+    <message>
+      <source>the archive</source>
+      <translation>archiwum</translation>
+    </message>
+    <message>
+      <source>the current record cannot be written</source>
+      <translation>nie można zapisać bieżącego rekordu</translation>
+    </message>
+    <message>
+      <source>the disk is full: %1</source>
+      <translation>dysk jest pełny: %1</translation>
+    </message>
+    <message>
+      <source>the new agent could not be opened</source>
+      <translation>nie można otworzyć nowego agenta</translation>
+    </message>
+    <message>
+      <source>the store cannot be changed now</source>
+      <translation>magazynu nie można teraz zmienić</translation>
+    </message>
+    <message>
+      <source>the store in %1 could not be repaired</source>
+      <translation>nie można naprawić magazynu w %1</translation>
+    </message>
+    <message>
+      <source>the store is not open</source>
+      <translation>magazyn nie jest otwarty</translation>
+    </message>
+    <message>
+      <source>the structure is rebuilt below a document</source>
+      <translation>strukturę odtwarza się pod dokumentem</translation>
+    </message>
+    <message>
+      <source>there is no open agent to add to</source>
+      <translation>brak otwartego agenta, do którego można dodawać</translation>
+    </message>
+    <message>
+      <source>too many tags</source>
+      <translation>zbyt wiele tagów</translation>
+    </message>
+    <message>
+      <source>too short for a table</source>
+      <translation>za krótki jak na tabelę</translation>
+    </message>
+    <message>
+      <source>trailing bytes</source>
+      <translation>nadmiarowe bajty na końcu</translation>
+    </message>
+    <message>
+      <source>truncated keys</source>
+      <translation>ucięte klucze</translation>
+    </message>
+    <message>
+      <source>truncated tag header</source>
+      <translation>ucięty nagłówek tagu</translation>
+    </message>
+    <message>
+      <source>unknown option %1</source>
+      <translation>nieznana opcja %1</translation>
+    </message>
+    <message>
+      <source>unknown version</source>
+      <translation>nieznana wersja</translation>
+    </message>
+    <message>
+      <source>unusable tag</source>
+      <translation>tag nie nadaje się do użytku</translation>
+    </message>
+    <message>
+      <source>never</source>
+      <translation>nigdy</translation>
+    </message>
+    <message>
+      <source>yes</source>
+      <translation>tak</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>nie</translation>
+    </message>
+  </context>
+  <context>
+    <name>Cli</name>
+    <message>
+      <source>%1 (already so, or a question about their contents got no answer: use --yes or --no)</source>
+      <translation>%1 (już tak było albo pytanie o ich zawartość nie dostało odpowiedzi: użyj --yes lub --no)</translation>
+    </message>
+    <message>
+      <source>%1 (see %2 --help)</source>
+      <translation>%1 (zob. %2 --help)</translation>
+    </message>
+    <message>
+      <source>%1 imported into element %2</source>
+      <translation>zaimportowano do elementu %2: %1</translation>
+    </message>
+    <message>
+      <source>%1 received</source>
+      <translation>pobrano %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: %n records</source>
+      <translation>
+        <numerusform>%1: %n rekord</numerusform>
+        <numerusform>%1: %n rekordy</numerusform>
+        <numerusform>%1: %n rekordów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n attached files</source>
+      <translation>
+        <numerusform>%n plik załączony</numerusform>
+        <numerusform>%n pliki załączone</numerusform>
+        <numerusform>%n plików załączonych</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n documents</source>
+      <translation>
+        <numerusform>%n dokument</numerusform>
+        <numerusform>%n dokumenty</numerusform>
+        <numerusform>%n dokumentów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements</source>
+      <translation>
+        <numerusform>%n element</numerusform>
+        <numerusform>%n elementy</numerusform>
+        <numerusform>%n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements deleted</source>
+      <translation>
+        <numerusform>usunięto %n element</numerusform>
+        <numerusform>usunięto %n elementy</numerusform>
+        <numerusform>usunięto %n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked read</source>
+      <translation>
+        <numerusform>oznaczono %n element jako przeczytany</numerusform>
+        <numerusform>oznaczono %n elementy jako przeczytane</numerusform>
+        <numerusform>oznaczono %n elementów jako przeczytane</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked unread</source>
+      <translation>
+        <numerusform>oznaczono %n element jako nieprzeczytany</numerusform>
+        <numerusform>oznaczono %n elementy jako nieprzeczytane</numerusform>
+        <numerusform>oznaczono %n elementów jako nieprzeczytane</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements refreshed</source>
+      <translation>
+        <numerusform>odświeżono %n element</numerusform>
+        <numerusform>odświeżono %n elementy</numerusform>
+        <numerusform>odświeżono %n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements switched</source>
+      <translation>
+        <numerusform>przełączono %n element</numerusform>
+        <numerusform>przełączono %n elementy</numerusform>
+        <numerusform>przełączono %n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files</source>
+      <translation>
+        <numerusform>%n plik</numerusform>
+        <numerusform>%n pliki</numerusform>
+        <numerusform>%n plików</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>pominięto %n nieprawidłowy element</numerusform>
+        <numerusform>pominięto %n nieprawidłowe elementy</numerusform>
+        <numerusform>pominięto %n nieprawidłowych elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n moved</source>
+      <translation>
+        <numerusform>przeniesiono %n dokument</numerusform>
+        <numerusform>przeniesiono %n dokumenty</numerusform>
+        <numerusform>przeniesiono %n dokumentów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n recovered</source>
+      <translation>
+        <numerusform>przywrócono %n element</numerusform>
+        <numerusform>przywrócono %n elementy</numerusform>
+        <numerusform>przywrócono %n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n tags</source>
+      <translation>
+        <numerusform>%n tag</numerusform>
+        <numerusform>%n tagi</numerusform>
+        <numerusform>%n tagów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>(%n marked deleted)</source>
+      <translation>
+        <numerusform>(%n oznaczony jako usunięty)</numerusform>
+        <numerusform>(%n oznaczone jako usunięte)</numerusform>
+        <numerusform>(%n oznaczonych jako usunięte)</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as cancel; --yes or --no answer it)</source>
+      <translation>(brak terminala, by odpowiedzieć: przyjęto „anuluj”; odpowiedz przez --yes lub --no)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as no; --yes or --no answer it)</source>
+      <translation>(brak terminala, by odpowiedzieć: przyjęto „nie”; odpowiedz przez --yes lub --no)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as yes; --yes or --no answer it)</source>
+      <translation>(brak terminala, by odpowiedzieć: przyjęto „tak”; odpowiedz przez --yes lub --no)</translation>
+    </message>
+    <message>
+      <source>--date takes YYYY-MM-DD or a day count</source>
+      <translation>--date przyjmuje YYYY-MM-DD lub liczbę dni</translation>
+    </message>
+    <message>
+      <source>--in takes pages, notes, titles or addresses, not %1</source>
+      <translation>--in przyjmuje pages, notes, titles lub addresses, a nie %1</translation>
+    </message>
+    <message>
+      <source>--scope %1 needs the elements (ID...)</source>
+      <translation>--scope %1 wymaga podania elementów (ID...)</translation>
+    </message>
+    <message>
+      <source>--scope takes all, open, elements or sites</source>
+      <translation>--scope przyjmuje all, open, elements lub sites</translation>
+    </message>
+    <message>
+      <source>A (automatic), B (manual) or a code such as d01d01</source>
+      <translation>A (automatycznie), B (ręcznie) lub kod, np. d01d01</translation>
+    </message>
+    <message>
+      <source>A new agent, with its own folders</source>
+      <translation>Nowy agent z własnymi folderami</translation>
+    </message>
+    <message>
+      <source>A stored document with what is new since an older version marked,
+or two files with --files OLD NEW (- : standard input)</source>
+      <translation>Zapisany dokument z wyróżnionymi nowościami względem starszej wersji
+albo dwa pliki: --files OLD NEW (- : standardowe wejście)</translation>
+    </message>
+    <message>
+      <source>Add a folder ("A/B" makes B inside A)</source>
+      <translation>Dodaj folder ("A/B" tworzy B wewnątrz A)</translation>
+    </message>
+    <message>
+      <source>Add an address (or a whole site with --depth)</source>
+      <translation>Dodaj adres (lub całą witrynę z --depth)</translation>
+    </message>
+    <message>
+      <source>Add an archive's elements to the store, under a new folder</source>
+      <translation>Dodaj elementy archiwum do magazynu, w nowym folderze</translation>
+    </message>
+    <message>
+      <source>Add favourites: a folder of .url files, or a bookmarks file a browser exported (HTML)</source>
+      <translation>Dodaj ulubione: folder plików .url lub plik zakładek wyeksportowany z przeglądarki (HTML)</translation>
+    </message>
+    <message>
+      <source>Add the addresses of a file (- : standard input), one a line</source>
+      <translation>Dodaj adresy z pliku (- : standardowe wejście), po jednym w wierszu</translation>
+    </message>
+    <message>
+      <source>Added switched off</source>
+      <translation>Dodaj jako nieaktywny</translation>
+    </message>
+    <message>
+      <source>Addresses to listen on (default %1, %2)</source>
+      <translation>Adresy do nasłuchiwania (domyślnie %1, %2)</translation>
+    </message>
+    <message>
+      <source>After the repair, store in %1</source>
+      <translation>Po naprawie: magazyn w %1</translation>
+    </message>
+    <message>
+      <source>Agent %1 created as element %2</source>
+      <translation>Utworzono agenta %1 jako element %2</translation>
+    </message>
+    <message>
+      <source>Agent %1 renamed to %2</source>
+      <translation>Zmieniono nazwę agenta %1 na %2</translation>
+    </message>
+    <message>
+      <source>Also delete the attached files it covers</source>
+      <translation>Usuń również pliki załączone, które obejmuje</translation>
+    </message>
+    <message>
+      <source>Also the attached files</source>
+      <translation>Również pliki załączone</translation>
+    </message>
+    <message>
+      <source>Also the downloaded files (else only the elements' settings)</source>
+      <translation>Również pobrane pliki (inaczej tylko ustawienia elementów)</translation>
+    </message>
+    <message>
+      <source>Also the previous versions of the files</source>
+      <translation>Również poprzednie wersje plików</translation>
+    </message>
+    <message>
+      <source>An element ID is its number or its path of names ("Agent/Folder/Page").
+Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.
+The data folder is --data DIR, else $QUILLOP_DATA, else the program's data
+location. --yes and --no answer the questions a command may ask; without
+them a question is asked on the terminal, or gets the answer that changes
+nothing. Exit status: 0 done, 1 problems found or nothing done, 2 bad input.
+"quillop-cli COMMAND --help" tells more of each command.</source>
+      <translation>ID elementu to jego numer albo ścieżka nazw ("Agent/Folder/Strona").
+Częstotliwości: A (automatycznie), B (ręcznie) lub kod okresowy, np. d01d01.
+Folder danych to --data DIR, inaczej $QUILLOP_DATA, inaczej miejsce danych
+programu. --yes i --no odpowiadają na pytania, które może zadać polecenie;
+bez nich pytanie pada w terminalu albo dostaje odpowiedź, która nic nie zmienia.
+Kod wyjścia: 0 wykonano, 1 problemy lub nic nie zrobiono, 2 błędne dane.
+"quillop-cli POLECENIE --help" mówi więcej o każdym poleceniu.</translation>
+    </message>
+    <message>
+      <source>An element of the agent that takes them (default: the first agent)</source>
+      <translation>Element agenta, który je przyjmie (domyślnie: pierwszy agent)</translation>
+    </message>
+    <message>
+      <source>An http, https, ftp or file address</source>
+      <translation>Adres http, https, ftp lub file</translation>
+    </message>
+    <message>
+      <source>Answer no to every question</source>
+      <translation>Odpowiedz „nie” na każde pytanie</translation>
+    </message>
+    <message>
+      <source>Answer yes to every question</source>
+      <translation>Odpowiedz „tak” na każde pytanie</translation>
+    </message>
+    <message>
+      <source>Bring deleted elements back, each alone, under an element</source>
+      <translation>Przywróć usunięte elementy, każdy osobno, pod wskazany element</translation>
+    </message>
+    <message>
+      <source>Change an element's options</source>
+      <translation>Zmień opcje elementu</translation>
+    </message>
+    <message>
+      <source>Check elements again at the next check</source>
+      <translation>Sprawdź elementy ponownie przy następnym sprawdzaniu</translation>
+    </message>
+    <message>
+      <source>Check every table, memo and index of the store, and repair what is found:
+indexes are built again, damaged records are left out</source>
+      <translation>Sprawdź każdą tabelę, plik memo i indeks magazynu i napraw wykryte błędy:
+indeksy są budowane od nowa, uszkodzone rekordy są pomijane</translation>
+    </message>
+    <message>
+      <source>Client networks answered besides this machine (default %1)</source>
+      <translation>Sieci klientów obsługiwane oprócz tego komputera (domyślnie %1)</translation>
+    </message>
+    <message>
+      <source>Close an agent (its elements wait)</source>
+      <translation>Zamknij agenta (jego elementy czekają)</translation>
+    </message>
+    <message>
+      <source>Compare the pages' code exactly (case counts; tags and references as written)</source>
+      <translation>Porównuj dokładnie kod stron (wielkość liter się liczy; tagi i odwołania tak, jak zapisano)</translation>
+    </message>
+    <message>
+      <source>Compare two files instead</source>
+      <translation>Porównaj zamiast tego dwa pliki</translation>
+    </message>
+    <message>
+      <source>Compression: 1 fastest, 2 normal, 3 maximum (default)</source>
+      <translation>Kompresja: 1 najszybsza, 2 normalna, 3 maksymalna (domyślnie)</translation>
+    </message>
+    <message>
+      <source>Count each word once per element (presence only)</source>
+      <translation>Licz każde słowo raz na element (tylko obecność)</translation>
+    </message>
+    <message>
+      <source>Create the store (tables, indexes, first agent)</source>
+      <translation>Utwórz magazyn (tabele, indeksy, pierwszy agent)</translation>
+    </message>
+    <message>
+      <source>Cut the archive into volumes of this size (MB, default 2048)</source>
+      <translation>Podziel archiwum na woluminy tej wielkości (MB, domyślnie 2048)</translation>
+    </message>
+    <message>
+      <source>DAMAGED</source>
+      <translation>USZKODZONA</translation>
+    </message>
+    <message>
+      <source>Delete elements (asks about their contents)</source>
+      <translation>Usuń elementy (z pytaniem o ich zawartość)</translation>
+    </message>
+    <message>
+      <source>Delete entries</source>
+      <translation>Usuń pozycje</translation>
+    </message>
+    <message>
+      <source>Delete this version (the later ones are renumbered)</source>
+      <translation>Usuń tę wersję (późniejsze dostają nowe numery)</translation>
+    </message>
+    <message>
+      <source>Display program version information and exit</source>
+      <translation>Wyświetl informacje o wersji programu i zakończ</translation>
+    </message>
+    <message>
+      <source>Do not store images</source>
+      <translation>Nie zapisuj obrazów</translation>
+    </message>
+    <message>
+      <source>Documents before their attached files</source>
+      <translation>Dokumenty przed ich plikami załączonymi</translation>
+    </message>
+    <message>
+      <source>Download what needs checking, until nothing is left:
+  check, check --due  the elements due now, in every open agent
+  check --all         every active element of the open agents, attached files
+                      included, due or not
+  check ID...         these elements now, and what their analysis finds
+                      (the sub-documents and files of a site)
+Pages are analysed as they come, so a site is captured to its depth.</source>
+      <translation>Pobierz to, co wymaga sprawdzenia, aż nic nie zostanie:
+  check, check --due  elementy, których termin minął, w każdym otwartym agencie
+  check --all         każdy aktywny element otwartych agentów, łącznie z plikami
+                      załączonymi, niezależnie od terminu
+  check ID...         te elementy od razu oraz to, co znajdzie ich analiza
+                      (dokumenty podrzędne i pliki witryny)
+Strony są analizowane na bieżąco: witryna jest przechwytywana na całą głębokość.</translation>
+    </message>
+    <message>
+      <source>Earlier versions kept</source>
+      <translation>Liczba zachowywanych wcześniejszych wersji</translation>
+    </message>
+    <message>
+      <source>Elements to check now</source>
+      <translation>Elementy do sprawdzenia od razu</translation>
+    </message>
+    <message>
+      <source>Entry numbers (as listed)</source>
+      <translation>Numery pozycji (jak na liście)</translation>
+    </message>
+    <message>
+      <source>Env</source>
+      <translation>Zmienna środowiskowa</translation>
+    </message>
+    <message>
+      <source>Every byte counts</source>
+      <translation>Liczy się każdy bajt</translation>
+    </message>
+    <message>
+      <source>Every field of an element</source>
+      <translation>Wszystkie pola elementu</translation>
+    </message>
+    <message>
+      <source>Everything, due or not</source>
+      <translation>Wszystko, niezależnie od terminu</translation>
+    </message>
+    <message>
+      <source>Excludes</source>
+      <translation>Wyklucza</translation>
+    </message>
+    <message>
+      <source>File names of at most 31 characters</source>
+      <translation>Nazwy plików o długości najwyżej 31 znaków</translation>
+    </message>
+    <message>
+      <source>Follow links only to these domains</source>
+      <translation>Śledź linki tylko do tych domen</translation>
+    </message>
+    <message>
+      <source>Follow links this many levels deep (0: the page alone)</source>
+      <translation>Śledź linki na tyle poziomów w głąb (0: tylko sama strona)</translation>
+    </message>
+    <message>
+      <source>Follow only addresses matching these masks</source>
+      <translation>Śledź tylko adresy pasujące do tych masek</translation>
+    </message>
+    <message>
+      <source>INT</source>
+      <translation>LICZBA</translation>
+    </message>
+    <message>
+      <source>Import agents of the older program from the folder of their .frx files</source>
+      <translation>Importuj agenty starszego programu z folderu ich plików .frx</translation>
+    </message>
+    <message>
+      <source>Its name</source>
+      <translation>Jego nazwa</translation>
+    </message>
+    <message>
+      <source>Its name (else made from the address, then its title)</source>
+      <translation>Jego nazwa (inaczej utworzona z adresu, a potem z tytułu)</translation>
+    </message>
+    <message>
+      <source>Its new agent, folder or page</source>
+      <translation>Jego nowy agent, folder lub strona</translation>
+    </message>
+    <message>
+      <source>Its new name</source>
+      <translation>Jego nowa nazwa</translation>
+    </message>
+    <message>
+      <source>Keep the pages as stored (links not rewritten)</source>
+      <translation>Zachowaj strony w zapisanej postaci (bez przepisywania linków)</translation>
+    </message>
+    <message>
+      <source>Keep the user names and passwords of addresses</source>
+      <translation>Zachowaj nazwy użytkowników i hasła adresów</translation>
+    </message>
+    <message>
+      <source>Leave out files larger than this (KB)</source>
+      <translation>Pomiń pliki większe niż ta wartość (kB)</translation>
+    </message>
+    <message>
+      <source>Levels of contents with --scope elements (default 99)</source>
+      <translation>Poziomy zawartości przy --scope elements (domyślnie 99)</translation>
+    </message>
+    <message>
+      <source>List, create, rename, open or close agents</source>
+      <translation>Wyświetl, utwórz, otwórz lub zamknij agenty albo zmień ich nazwy</translation>
+    </message>
+    <message>
+      <source>Mark documents not read</source>
+      <translation>Oznacz dokumenty jako nieprzeczytane</translation>
+    </message>
+    <message>
+      <source>Mark documents read</source>
+      <translation>Oznacz dokumenty jako przeczytane</translation>
+    </message>
+    <message>
+      <source>Move an element (and what it holds) into another</source>
+      <translation>Przenieś element (wraz z zawartością) do innego</translation>
+    </message>
+    <message>
+      <source>Move the documents of a page's site below it, in folders that follow their addresses</source>
+      <translation>Przenieś dokumenty witryny strony pod tę stronę, do folderów zgodnych z ich adresami</translation>
+    </message>
+    <message>
+      <source>Needs</source>
+      <translation>Wymaga</translation>
+    </message>
+    <message>
+      <source>Never capture addresses beginning so</source>
+      <translation>Nigdy nie przechwytuj adresów zaczynających się w ten sposób</translation>
+    </message>
+    <message>
+      <source>Never follow addresses matching these masks</source>
+      <translation>Nigdy nie śledź adresów pasujących do tych masek</translation>
+    </message>
+    <message>
+      <source>Never follow links to these domains</source>
+      <translation>Nigdy nie śledź linków do tych domen</translation>
+    </message>
+    <message>
+      <source>Never go to the network: what is not stored is not available</source>
+      <translation>Nigdy nie łącz się z siecią: to, czego nie zapisano, jest niedostępne</translation>
+    </message>
+    <message>
+      <source>No %1 listing the exported addresses</source>
+      <translation>Bez pliku %1 z listą eksportowanych adresów</translation>
+    </message>
+    <message>
+      <source>Note: every agent opens at start-up unless %1 is set in %2.</source>
+      <translation>Uwaga: każdy agent otwiera się przy uruchomieniu, chyba że w %2 ustawiono %1.</translation>
+    </message>
+    <message>
+      <source>Numbers and one date do not count</source>
+      <translation>Liczby i jedna data nie mają znaczenia</translation>
+    </message>
+    <message>
+      <source>OPTIONS</source>
+      <translation>OPCJE</translation>
+    </message>
+    <message>
+      <source>One line per request on standard error (always on a terminal)</source>
+      <translation>Jeden wiersz na żądanie na standardowym wyjściu błędów (zawsze w terminalu)</translation>
+    </message>
+    <message>
+      <source>Only HTML and text documents</source>
+      <translation>Tylko dokumenty HTML i tekstowe</translation>
+    </message>
+    <message>
+      <source>Only documents modified at least D days ago</source>
+      <translation>Tylko dokumenty zmienione co najmniej D dni temu</translation>
+    </message>
+    <message>
+      <source>Only documents modified at most D days ago</source>
+      <translation>Tylko dokumenty zmienione najwyżej D dni temu</translation>
+    </message>
+    <message>
+      <source>Only documents that have no earlier version</source>
+      <translation>Tylko dokumenty bez wcześniejszej wersji</translation>
+    </message>
+    <message>
+      <source>Only tell what the archive holds</source>
+      <translation>Tylko pokaż zawartość archiwum</translation>
+    </message>
+    <message>
+      <source>Only the files of documents no longer online</source>
+      <translation>Tylko pliki dokumentów niedostępnych już online</translation>
+    </message>
+    <message>
+      <source>Only the text counts (the default)</source>
+      <translation>Liczy się tylko tekst (domyślnie)</translation>
+    </message>
+    <message>
+      <source>Only these agents of the archive (their codes, see --list)</source>
+      <translation>Tylko te agenty archiwum (ich kody, zob. --list)</translation>
+    </message>
+    <message>
+      <source>Only urgent elements (new ones, and those asked for as soon as possible)</source>
+      <translation>Tylko pilne elementy (nowe oraz te do pobrania jak najszybciej)</translation>
+    </message>
+    <message>
+      <source>Only what lies below this element</source>
+      <translation>Tylko to, co leży pod tym elementem</translation>
+    </message>
+    <message>
+      <source>Open an agent (its elements are checked)</source>
+      <translation>Otwórz agenta (jego elementy są sprawdzane)</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Opcje</translation>
+    </message>
+    <message>
+      <source>Pack the store: empty the recycle bin, remove duplicate, unused and lost files,
+repair the tree and copy the tables afresh (the indexes are built at the next start)</source>
+      <translation>Skompaktuj magazyn: opróżnij kosz, usuń zduplikowane, nieużywane i zagubione pliki,
+napraw drzewo i przepisz tabele (indeksy powstaną przy następnym uruchomieniu)</translation>
+    </message>
+    <message>
+      <source>Password of the %1 proxy: </source>
+      <translation>Hasło serwera proxy %1: </translation>
+    </message>
+    <message>
+      <source>Positionals</source>
+      <translation>Argumenty pozycyjne</translation>
+    </message>
+    <message>
+      <source>Print this help message and exit</source>
+      <translation>Wyświetl tę pomoc i zakończ</translation>
+    </message>
+    <message>
+      <source>Quillop captures web sites and watches them change.</source>
+      <translation>Quillop przechwytuje witryny internetowe i śledzi ich zmiany.</translation>
+    </message>
+    <message>
+      <source>REQUIRED</source>
+      <translation>WYMAGANY</translation>
+    </message>
+    <message>
+      <source>Rename an agent (its own folders follow)</source>
+      <translation>Zmień nazwę agenta (wraz z jego folderami)</translation>
+    </message>
+    <message>
+      <source>Rename an element (an agent with its own folders)</source>
+      <translation>Zmień nazwę elementu (agenta wraz z jego folderami)</translation>
+    </message>
+    <message>
+      <source>Repairing: damaged records are left out, the indexes built again</source>
+      <translation>Naprawa: uszkodzone rekordy są pomijane, indeksy budowane od nowa</translation>
+    </message>
+    <message>
+      <source>Repairing: the indexes are built again</source>
+      <translation>Naprawa: indeksy są budowane od nowa</translation>
+    </message>
+    <message>
+      <source>Replace the store's black list by the archive's</source>
+      <translation>Zastąp czarną listę magazynu czarną listą archiwum</translation>
+    </message>
+    <message>
+      <source>SUBCOMMAND</source>
+      <translation>POLECENIE</translation>
+    </message>
+    <message>
+      <source>SUBCOMMANDS</source>
+      <translation>POLECENIA</translation>
+    </message>
+    <message>
+      <source>Search the stored documents, notes, names and addresses for words:
+  word     counted when present      +word  must be present
+  -word    must not be present       "a b"  a phrase
+  ?        any one character         *     at the start or end of a word: it may
+                                           begin or end inside a longer word
+Results are ranked by occurrences: the element's number, its count and its
+address, then a line per word. Exit status 1 when nothing was found.</source>
+      <translation>Szukaj słów w zapisanych dokumentach, notatkach, nazwach i adresach:
+  słowo    liczone, gdy jest   +słowo  musi wystąpić
+  -słowo   nie może wystąpić   "a b"   fraza
+  ?        dowolny jeden znak  *       na początku lub końcu słowa: może ono
+                                       być początkiem lub końcem dłuższego słowa
+Wyniki są sortowane według liczby wystąpień: numer elementu, liczba i adres,
+a pod nimi wiersz na każde słowo. Kod wyjścia 1, gdy nic nie znaleziono.</translation>
+    </message>
+    <message>
+      <source>Serve pages without their changes highlighted</source>
+      <translation>Udostępniaj strony bez wyróżniania zmian</translation>
+    </message>
+    <message>
+      <source>Serve the store to browsers as an HTTP proxy until Ctrl+C</source>
+      <translation>Udostępniaj magazyn przeglądarkom jako serwer proxy HTTP aż do Ctrl+C</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1 (offline); Ctrl+C ends.</source>
+      <translation>Magazyn jest udostępniany jako serwer proxy HTTP pod adresem %1 (offline); Ctrl+C kończy.</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1; Ctrl+C ends.</source>
+      <translation>Magazyn jest udostępniany jako serwer proxy HTTP pod adresem %1; Ctrl+C kończy.</translation>
+    </message>
+    <message>
+      <source>Store in %1</source>
+      <translation>Magazyn w %1</translation>
+    </message>
+    <message>
+      <source>Store ready in %1</source>
+      <translation>Magazyn gotowy w %1</translation>
+    </message>
+    <message>
+      <source>Store scripts</source>
+      <translation>Zapisuj skrypty</translation>
+    </message>
+    <message>
+      <source>Store sounds</source>
+      <translation>Zapisuj dźwięki</translation>
+    </message>
+    <message>
+      <source>Store the images of its pages</source>
+      <translation>Zapisuj obrazy jego stron</translation>
+    </message>
+    <message>
+      <source>Store the password of the http (proxy), ftp or socks proxy in the keyring
+(read from the terminal, or from standard input; empty removes it)</source>
+      <translation>Zapisz hasło serwera proxy http (proxy), ftp lub socks w bazie kluczy
+(czytane z terminala lub ze standardowego wejścia; puste hasło je usuwa)</translation>
+    </message>
+    <message>
+      <source>Store videos</source>
+      <translation>Zapisuj filmy</translation>
+    </message>
+    <message>
+      <source>Subcommands</source>
+      <translation>Polecenia</translation>
+    </message>
+    <message>
+      <source>Switch elements (and their contents) on or off</source>
+      <translation>Aktywuj lub dezaktywuj elementy (wraz z ich zawartością)</translation>
+    </message>
+    <message>
+      <source>Switch entries off</source>
+      <translation>Dezaktywuj pozycje</translation>
+    </message>
+    <message>
+      <source>Switch entries on</source>
+      <translation>Aktywuj pozycje</translation>
+    </message>
+    <message>
+      <source>TEXT</source>
+      <translation>TEKST</translation>
+    </message>
+    <message>
+      <source>The address under which a browser reads an element through serve</source>
+      <translation>Adres, pod którym przeglądarka odczytuje element przez serve</translation>
+    </message>
+    <message>
+      <source>The agent</source>
+      <translation>Agent</translation>
+    </message>
+    <message>
+      <source>The agent or folder it goes into (else the first open agent)</source>
+      <translation>Agent lub folder, do którego trafi (inaczej pierwszy otwarty agent)</translation>
+    </message>
+    <message>
+      <source>The agents to import (default: those not imported yet)</source>
+      <translation>Agenty do zaimportowania (domyślnie: te jeszcze niezaimportowane)</translation>
+    </message>
+    <message>
+      <source>The agents, with their state and folder</source>
+      <translation>Agenty wraz z ich stanem i folderem</translation>
+    </message>
+    <message>
+      <source>The alarms list</source>
+      <translation>Lista alarmów</translation>
+    </message>
+    <message>
+      <source>The archive (default: %1 in %2)</source>
+      <translation>Archiwum (domyślnie: %1 w %2)</translation>
+    </message>
+    <message>
+      <source>The archive (its first volume)</source>
+      <translation>Archiwum (jego pierwszy wolumin)</translation>
+    </message>
+    <message>
+      <source>The beginning of the addresses</source>
+      <translation>Początek adresów</translation>
+    </message>
+    <message>
+      <source>The black list: addresses never captured</source>
+      <translation>Czarna lista: adresy, które nigdy nie są przechwytywane</translation>
+    </message>
+    <message>
+      <source>The data folder of the store</source>
+      <translation>Folder danych magazynu</translation>
+    </message>
+    <message>
+      <source>The day whose date texts are passed over (YYYY-MM-DD)</source>
+      <translation>Dzień, którego zapisy daty są pomijane (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+      <source>The deleted elements' numbers (trash list)</source>
+      <translation>Numery usuniętych elementów (zob. trash list)</translation>
+    </message>
+    <message>
+      <source>The deleted elements, by agent</source>
+      <translation>Usunięte elementy według agentów</translation>
+    </message>
+    <message>
+      <source>The document</source>
+      <translation>Dokument</translation>
+    </message>
+    <message>
+      <source>The documents or folders</source>
+      <translation>Dokumenty lub foldery</translation>
+    </message>
+    <message>
+      <source>The element</source>
+      <translation>Element</translation>
+    </message>
+    <message>
+      <source>The elements</source>
+      <translation>Elementy</translation>
+    </message>
+    <message>
+      <source>The elements (with everything below them)</source>
+      <translation>Elementy (wraz z wszystkim, co pod nimi)</translation>
+    </message>
+    <message>
+      <source>The elements of --scope elements or sites</source>
+      <translation>Elementy dla --scope elements lub sites</translation>
+    </message>
+    <message>
+      <source>The entries (O active, N off, - covered by a shorter one)</source>
+      <translation>Pozycje (O aktywna, N nieaktywna, - objęta przez krótszą)</translation>
+    </message>
+    <message>
+      <source>The first port tried (then the next four); default %1 or %2</source>
+      <translation>Pierwszy próbowany port (potem cztery kolejne); domyślnie %1 lub %2</translation>
+    </message>
+    <message>
+      <source>The folder or the bookmarks file</source>
+      <translation>Folder lub plik zakładek</translation>
+    </message>
+    <message>
+      <source>The folder that holds the .frx files and the agents' folders</source>
+      <translation>Folder z plikami .frx i folderami agentów</translation>
+    </message>
+    <message>
+      <source>The folder to write to (created when missing)</source>
+      <translation>Folder docelowy (tworzony, jeśli nie istnieje)</translation>
+    </message>
+    <message>
+      <source>The folder's name, or a path ending with it</source>
+      <translation>Nazwa folderu lub kończąca się nią ścieżka</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page</source>
+      <translation>Ramki i linki zapisanej strony</translation>
+    </message>
+    <message>
+      <source>The newer file (- : standard input)</source>
+      <translation>Nowszy plik (- : standardowe wejście)</translation>
+    </message>
+    <message>
+      <source>The next unread document after an element</source>
+      <translation>Następny nieprzeczytany dokument po elemencie</translation>
+    </message>
+    <message>
+      <source>The older file (- : standard input)</source>
+      <translation>Starszy plik (- : standardowe wejście)</translation>
+    </message>
+    <message>
+      <source>The older version (else the one before)</source>
+      <translation>Starsza wersja (inaczej poprzednia)</translation>
+    </message>
+    <message>
+      <source>The page</source>
+      <translation>Strona</translation>
+    </message>
+    <message>
+      <source>The password is in the keyring.</source>
+      <translation>Hasło jest w bazie kluczy.</translation>
+    </message>
+    <message>
+      <source>The password was removed from the keyring.</source>
+      <translation>Hasło usunięto z bazy kluczy.</translation>
+    </message>
+    <message>
+      <source>The recycle bin: deleted elements, until packing</source>
+      <translation>Kosz: usunięte elementy, do czasu kompaktowania</translation>
+    </message>
+    <message>
+      <source>The stored versions of a document, or delete one</source>
+      <translation>Zapisane wersje dokumentu lub usunięcie jednej z nich</translation>
+    </message>
+    <message>
+      <source>The tree, in display order</source>
+      <translation>Drzewo w kolejności wyświetlania</translation>
+    </message>
+    <message>
+      <source>The version shown (1: the current one)</source>
+      <translation>Pokazywana wersja (1: bieżąca)</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list</source>
+      <translation>Cały magazyn wraz z czarną listą</translation>
+    </message>
+    <message>
+      <source>The words</source>
+      <translation>Słowa</translation>
+    </message>
+    <message>
+      <source>Their content type (else from NEW's extension)</source>
+      <translation>Ich typ zawartości (inaczej według rozszerzenia NEW)</translation>
+    </message>
+    <message>
+      <source>Transfers at once (else the settings' number)</source>
+      <translation>Liczba jednoczesnych pobierań (inaczej wartość z ustawień)</translation>
+    </message>
+    <message>
+      <source>UINT</source>
+      <translation>LICZBA_NAT</translation>
+    </message>
+    <message>
+      <source>Usage</source>
+      <translation>Użycie</translation>
+    </message>
+    <message>
+      <source>What is due (the default)</source>
+      <translation>To, czego termin minął (domyślnie)</translation>
+    </message>
+    <message>
+      <source>What is searched (default: all): pages, notes, titles, addresses</source>
+      <translation>Gdzie szukać (domyślnie: wszędzie): pages, notes, titles, addresses</translation>
+    </message>
+    <message>
+      <source>Where its files go (else Agents/NAME in the data folder)</source>
+      <translation>Gdzie trafią jego pliki (inaczej Agents/NAME w folderze danych)</translation>
+    </message>
+    <message>
+      <source>Where the agents' files go (default: the data folder's Agents)</source>
+      <translation>Gdzie trafią pliki agentów (domyślnie: Agents w folderze danych)</translation>
+    </message>
+    <message>
+      <source>Where the new folder goes (default: the first agent)</source>
+      <translation>Gdzie trafi nowy folder (domyślnie: pierwszy agent)</translation>
+    </message>
+    <message>
+      <source>Where the path starts (else the agents, then the first open agent)</source>
+      <translation>Gdzie zaczyna się ścieżka (inaczej wśród agentów, potem w pierwszym otwartym agencie)</translation>
+    </message>
+    <message>
+      <source>Where they go: an agent, a folder or a document</source>
+      <translation>Dokąd trafią: agent, folder lub dokument</translation>
+    </message>
+    <message>
+      <source>Where to start (else the top of the tree)</source>
+      <translation>Skąd zacząć (inaczej od początku drzewa)</translation>
+    </message>
+    <message>
+      <source>Whether NEW is %1, %2 or %3 to OLD</source>
+      <translation>Czy NEW względem OLD to %1, %2 czy %3</translation>
+    </message>
+    <message>
+      <source>With --depth: follow links to every server (else only the address's own site)</source>
+      <translation>Z --depth: śledź linki do wszystkich serwerów (inaczej tylko w witrynie adresu)</translation>
+    </message>
+    <message>
+      <source>Write documents (and everything below them) as plain files to read anywhere</source>
+      <translation>Zapisz dokumenty (wraz z wszystkim, co pod nimi) jako zwykłe pliki do czytania wszędzie</translation>
+    </message>
+    <message>
+      <source>Write the store, or elements with their contents, into an archive (.qlz)</source>
+      <translation>Zapisz magazyn lub elementy wraz z zawartością do archiwum (.qlz)</translation>
+    </message>
+    <message>
+      <source>Write to FILE instead of standard output</source>
+      <translation>Zapisz do FILE zamiast na standardowe wyjście</translation>
+    </message>
+    <message>
+      <source>add takes an address, or --from FILE</source>
+      <translation>add przyjmuje adres albo --from FILE</translation>
+    </message>
+    <message>
+      <source>agent records without their agent file: %1</source>
+      <translation>rekordy agentów bez pliku agenta: %1</translation>
+    </message>
+    <message>
+      <source>all: every agent (default); open: the open agents; elements: the elements
+named and their contents to --depth; sites: the sites of the elements named</source>
+      <translation>all: wszystkie agenty (domyślnie); open: otwarte agenty; elements: wskazane
+elementy i ich zawartość do --depth; sites: witryny wskazanych elementów</translation>
+    </message>
+    <message>
+      <source>attached files: %1</source>
+      <translation>pliki załączone: %1</translation>
+    </message>
+    <message>
+      <source>black list</source>
+      <translation>czarna lista</translation>
+    </message>
+    <message>
+      <source>black list kept</source>
+      <translation>czarna lista zachowana</translation>
+    </message>
+    <message>
+      <source>black list replaced</source>
+      <translation>czarna lista zastąpiona</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>nie można odczytać pliku %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>nie można zapisać pliku %1</translation>
+    </message>
+    <message>
+      <source>closed</source>
+      <translation>zamknięty</translation>
+    </message>
+    <message>
+      <source>diff takes a document, or --files OLD NEW</source>
+      <translation>diff przyjmuje dokument albo --files OLD NEW</translation>
+    </message>
+    <message>
+      <source>documents: %1</source>
+      <translation>dokumenty: %1</translation>
+    </message>
+    <message>
+      <source>duplicate attached files: %1</source>
+      <translation>zduplikowane pliki załączone: %1</translation>
+    </message>
+    <message>
+      <source>element %1 is in a closed agent (agent open NAME)</source>
+      <translation>element %1 jest w zamkniętym agencie (agent open NAME)</translation>
+    </message>
+    <message>
+      <source>element %1 is not in the recycle bin</source>
+      <translation>elementu %1 nie ma w koszu</translation>
+    </message>
+    <message>
+      <source>element %1 is switched off (activate it first)</source>
+      <translation>element %1 jest nieaktywny (najpierw go aktywuj)</translation>
+    </message>
+    <message>
+      <source>elements are named only with --scope elements or sites</source>
+      <translation>elementy wskazuje się tylko z --scope elements lub sites</translation>
+    </message>
+    <message>
+      <source>elements moved up to an existing parent: %1</source>
+      <translation>elementy przeniesione wyżej, do istniejącego elementu nadrzędnego: %1</translation>
+    </message>
+    <message>
+      <source>error</source>
+      <translation>błąd</translation>
+    </message>
+    <message>
+      <source>interrupted</source>
+      <translation>przerwano</translation>
+    </message>
+    <message>
+      <source>interrupted, ending the transfers</source>
+      <translation>przerwano, kończenie pobierań</translation>
+    </message>
+    <message>
+      <source>interrupted; no archive written</source>
+      <translation>przerwano; nie zapisano archiwum</translation>
+    </message>
+    <message>
+      <source>lost files: %1</source>
+      <translation>zagubione pliki: %1</translation>
+    </message>
+    <message>
+      <source>modified</source>
+      <translation>zmieniony</translation>
+    </message>
+    <message>
+      <source>name the elements to export, or give --all</source>
+      <translation>wskaż elementy do eksportu albo podaj --all</translation>
+    </message>
+    <message>
+      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks, and the flags
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only mark-up changed)</source>
+      <translation>prawie identyczny (zmieniły się tylko znaczniki)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only numbers, dates or mark-up changed)</source>
+      <translation>prawie identyczny (zmieniły się tylko liczby, daty lub znaczniki)</translation>
+    </message>
+    <message>
+      <source>new</source>
+      <translation>nowy</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>brak agenta %1</translation>
+    </message>
+    <message>
+      <source>no agent to import in %1</source>
+      <translation>brak agentów do zaimportowania w %1</translation>
+    </message>
+    <message>
+      <source>no command given (see quillop-cli --help)</source>
+      <translation>nie podano polecenia (zob. quillop-cli --help)</translation>
+    </message>
+    <message>
+      <source>no keyring answered: the password was not stored (without a keyring it can stay in %1, in the clear)</source>
+      <translation>żadna baza kluczy nie odpowiedziała: hasła nie zapisano (bez bazy kluczy może ono pozostać w %1 jawnym tekstem)</translation>
+    </message>
+    <message>
+      <source>no keyring here: the password was not stored</source>
+      <translation>brak tu bazy kluczy: hasła nie zapisano</translation>
+    </message>
+    <message>
+      <source>no password given</source>
+      <translation>nie podano hasła</translation>
+    </message>
+    <message>
+      <source>no store in %1 (create one with quillop-cli init, or give --data)</source>
+      <translation>brak magazynu w %1 (utwórz go poleceniem quillop-cli init lub podaj --data)</translation>
+    </message>
+    <message>
+      <source>no stored page to read for element %1</source>
+      <translation>brak zapisanej strony do odczytania dla elementu %1</translation>
+    </message>
+    <message>
+      <source>no version %1 stored</source>
+      <translation>brak zapisanej wersji %1</translation>
+    </message>
+    <message>
+      <source>not KEY=VALUE: %1</source>
+      <translation>to nie jest KEY=VALUE: %1</translation>
+    </message>
+    <message>
+      <source>nothing was deleted</source>
+      <translation>nic nie usunięto</translation>
+    </message>
+    <message>
+      <source>nothing was marked read</source>
+      <translation>nic nie oznaczono jako przeczytane</translation>
+    </message>
+    <message>
+      <source>nothing was marked unread</source>
+      <translation>nic nie oznaczono jako nieprzeczytane</translation>
+    </message>
+    <message>
+      <source>nothing was refreshed</source>
+      <translation>nic nie odświeżono</translation>
+    </message>
+    <message>
+      <source>nothing was switched</source>
+      <translation>nic nie przełączono</translation>
+    </message>
+    <message>
+      <source>only one file can be standard input</source>
+      <translation>tylko jeden plik może być standardowym wejściem</translation>
+    </message>
+    <message>
+      <source>open</source>
+      <translation>otwarty</translation>
+    </message>
+    <message>
+      <source>problem: %1</source>
+      <translation>problem: %1</translation>
+    </message>
+    <message>
+      <source>proxy, ftp or socks</source>
+      <translation>proxy, ftp lub socks</translation>
+    </message>
+    <message>
+      <source>records kept: %1</source>
+      <translation>zachowane rekordy: %1</translation>
+    </message>
+    <message>
+      <source>repaired: %1</source>
+      <translation>naprawiono: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>tag %1: %n keys</source>
+      <translation>
+        <numerusform>tag %1: %n klucz</numerusform>
+        <numerusform>tag %1: %n klucze</numerusform>
+        <numerusform>tag %1: %n kluczy</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>nie można zmienić nazwy agenta na %1</translation>
+    </message>
+    <message>
+      <source>the query has no word to search for</source>
+      <translation>zapytanie nie zawiera słowa do wyszukania</translation>
+    </message>
+    <message>
+      <source>the work stopped: %1</source>
+      <translation>praca została przerwana: %1</translation>
+    </message>
+    <message>
+      <source>this element has no address to open</source>
+      <translation>ten element nie ma adresu do otwarcia</translation>
+    </message>
+    <message>
+      <source>transfers: %1 running, %2 done, %3 waiting  |  analysis: %4 waiting, %5 reading  |  %6 pages/s  %7 %8  %9</source>
+      <translation>pobierania: %1 w toku, %2 gotowe, %3 w kolejce  |  analiza: %4 w kolejce, %5 w toku  |  %6 stron/s  %7 %8  %9</translation>
+    </message>
+    <message>
+      <source>unchanged</source>
+      <translation>bez zmian</translation>
+    </message>
+    <message>
+      <source>unused attached files: %1 (moved to their page's agent: %2)</source>
+      <translation>nieużywane pliki załączone: %1 (przeniesione do agenta ich strony: %2)</translation>
     </message>
   </context>
 </TS>

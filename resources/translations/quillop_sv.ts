@@ -3372,6 +3372,22 @@ laddas ned först</translation>
       <source>Only documents to download "As soon as possible" are updated</source>
       <translation>Endast dokument som ska laddas ned "Så snart som möjligt" uppdateras</translation>
     </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Återstående tid</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>Körs</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Hastighet</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Totalt</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::MainWindow</name>
@@ -3858,6 +3874,30 @@ laddas ned först</translation>
       <source>There is no table for this language.</source>
       <translation>Det finns ingen tabell för detta språk.</translation>
     </message>
+    <message>
+      <source>Bright</source>
+      <translation>Ljust</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Färgat</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Betonat</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Dämpat</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Modernt</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>Randigt</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4107,6 +4147,1761 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
     <message>
       <source>Zoom out</source>
       <translation>Zooma ut</translation>
+    </message>
+  </context>
+  <context>
+    <name>Engine</name>
+    <message>
+      <source>"%1" cannot be added</source>
+      <translation>"%1" kan inte läggas till</translation>
+    </message>
+    <message>
+      <source>"%1" cannot be used as a file name</source>
+      <translation>"%1" kan inte användas som filnamn</translation>
+    </message>
+    <message>
+      <source>"%1" cannot name an agent</source>
+      <translation>"%1" kan inte vara namn på en agent</translation>
+    </message>
+    <message>
+      <source>%1 (record %2, copied empty)</source>
+      <translation>%1 (post %2, kopierad tom)</translation>
+    </message>
+    <message>
+      <source>%1 cannot be read</source>
+      <translation>%1 kan inte läsas</translation>
+    </message>
+    <message>
+      <source>%1 cannot be written</source>
+      <translation>%1 kan inte skrivas</translation>
+    </message>
+    <message>
+      <source>%1 goes from 0 to 99</source>
+      <translation>%1 går från 0 till 99</translation>
+    </message>
+    <message>
+      <source>%1 is missing</source>
+      <translation>%1 saknas</translation>
+    </message>
+    <message>
+      <source>%1 takes 1 or 0</source>
+      <translation>%1 kräver 1 eller 0</translation>
+    </message>
+    <message>
+      <source>%1: cannot be written</source>
+      <translation>%1: kan inte skrivas</translation>
+    </message>
+    <message>
+      <source>%1: no such archive</source>
+      <translation>%1: arkivet finns inte</translation>
+    </message>
+    <message>
+      <source>%1: not in the archive</source>
+      <translation>%1: finns inte i arkivet</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: the file is cut short, %n records lost</source>
+      <translation>
+        <numerusform>%1: filen är avkortad, %n post förlorad</numerusform>
+        <numerusform>%1: filen är avkortad, %n poster förlorade</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>%1: the index does not match the table</source>
+      <translation>%1: indexet stämmer inte med tabellen</translation>
+    </message>
+    <message>
+      <source>%1: the table was changed by a program that did not close it</source>
+      <translation>%1: tabellen ändrades av ett program som inte stängde den</translation>
+    </message>
+    <message>
+      <source>Active</source>
+      <translation>Aktiv</translation>
+    </message>
+    <message>
+      <source>Agent</source>
+      <translation>Agent</translation>
+    </message>
+    <message>
+      <source>Alarm</source>
+      <translation>Larm</translation>
+    </message>
+    <message>
+      <source>Children</source>
+      <translation>Underordnade</translation>
+    </message>
+    <message>
+      <source>Complete</source>
+      <translation>Fullständig</translation>
+    </message>
+    <message>
+      <source>Cookies (accept)</source>
+      <translation>Kakor (acceptera)</translation>
+    </message>
+    <message>
+      <source>Depth</source>
+      <translation>Djup</translation>
+    </message>
+    <message>
+      <source>Error in zip file (%1)</source>
+      <translation>Fel i zip-filen (%1)</translation>
+    </message>
+    <message>
+      <source>Error in zip file: %1</source>
+      <translation>Fel i zip-filen: %1</translation>
+    </message>
+    <message>
+      <source>Forms</source>
+      <translation>Formulär</translation>
+    </message>
+    <message>
+      <source>Frequency</source>
+      <translation>Frekvens</translation>
+    </message>
+    <message>
+      <source>Images</source>
+      <translation>Bilder</translation>
+    </message>
+    <message>
+      <source>New</source>
+      <translation>Ny</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Anteckningar</translation>
+    </message>
+    <message>
+      <source>Old versions</source>
+      <translation>Gamla versioner</translation>
+    </message>
+    <message>
+      <source>Path</source>
+      <translation>Sökväg</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Läst</translation>
+    </message>
+    <message>
+      <source>Received cookies</source>
+      <translation>Mottagna kakor</translation>
+    </message>
+    <message>
+      <source>Server</source>
+      <translation>Server</translation>
+    </message>
+    <message>
+      <source>The next proxy's address is not valid.</source>
+      <translation>Adressen till nästa proxy är ogiltig.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached.</source>
+      <translation>Servern kunde inte nås.</translation>
+    </message>
+    <message>
+      <source>The server could not be reached: %1</source>
+      <translation>Servern kunde inte nås: %1</translation>
+    </message>
+    <message>
+      <source>The server's name is not known.</source>
+      <translation>Serverns namn är okänt.</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read.</source>
+      <translation>Den lagrade filen kan inte läsas.</translation>
+    </message>
+    <message>
+      <source>This address is the proxy itself.</source>
+      <translation>Denna adress är proxyn själv.</translation>
+    </message>
+    <message>
+      <source>This proxy does not reach its own machine for other computers.</source>
+      <translation>Denna proxy når inte sin egen dator åt andra datorer.</translation>
+    </message>
+    <message>
+      <source>Type</source>
+      <translation>Typ</translation>
+    </message>
+    <message>
+      <source>Used by</source>
+      <translation>Används av</translation>
+    </message>
+    <message>
+      <source>a black list entry needs more than 8 characters</source>
+      <translation>en post i svarta listan måste ha fler än 8 tecken</translation>
+    </message>
+    <message>
+      <source>a folder cannot go there</source>
+      <translation>en mapp kan inte placeras där</translation>
+    </message>
+    <message>
+      <source>a folder needs a name</source>
+      <translation>en mapp måste ha ett namn</translation>
+    </message>
+    <message>
+      <source>a name cannot be empty</source>
+      <translation>ett namn kan inte vara tomt</translation>
+    </message>
+    <message>
+      <source>address too long</source>
+      <translation>adressen är för lång</translation>
+    </message>
+    <message>
+      <source>already in the store as element %1</source>
+      <translation>finns redan i datalagret som element %1</translation>
+    </message>
+    <message>
+      <source>an address cannot hold a line break or NUL</source>
+      <translation>en adress kan inte innehålla en radbrytning eller ett NUL-tecken</translation>
+    </message>
+    <message>
+      <source>an agent file is named inside its folder</source>
+      <translation>en agentfil anges med sitt namn i mappen</translation>
+    </message>
+    <message>
+      <source>an agent needs a folder</source>
+      <translation>en agent måste ha en mapp</translation>
+    </message>
+    <message>
+      <source>an agent needs a name</source>
+      <translation>en agent måste ha ett namn</translation>
+    </message>
+    <message>
+      <source>an archive is imported into an agent or a folder</source>
+      <translation>ett arkiv importeras till en agent eller en mapp</translation>
+    </message>
+    <message>
+      <source>an element cannot go inside itself</source>
+      <translation>ett element kan inte placeras i sig självt</translation>
+    </message>
+    <message>
+      <source>an element cannot go there</source>
+      <translation>ett element kan inte placeras där</translation>
+    </message>
+    <message>
+      <source>bad entry</source>
+      <translation>felaktig post</translation>
+    </message>
+    <message>
+      <source>bad entry count</source>
+      <translation>felaktigt antal poster</translation>
+    </message>
+    <message>
+      <source>bad field %1</source>
+      <translation>felaktigt fält %1</translation>
+    </message>
+    <message>
+      <source>bad field list</source>
+      <translation>felaktig fältlista</translation>
+    </message>
+    <message>
+      <source>bad header size</source>
+      <translation>felaktig huvudstorlek</translation>
+    </message>
+    <message>
+      <source>bad key count</source>
+      <translation>felaktigt antal nycklar</translation>
+    </message>
+    <message>
+      <source>bad key width</source>
+      <translation>felaktig nyckelbredd</translation>
+    </message>
+    <message>
+      <source>bad memo reference in record %1</source>
+      <translation>felaktig memoreferens i post %1</translation>
+    </message>
+    <message>
+      <source>black list entry %1 is deleted</source>
+      <translation>posten %1 i svarta listan är borttagen</translation>
+    </message>
+    <message>
+      <source>cancelled</source>
+      <translation>avbruten</translation>
+    </message>
+    <message>
+      <source>cannot create %1</source>
+      <translation>kan inte skapa %1</translation>
+    </message>
+    <message>
+      <source>cannot create %1 (is the disk full, or the folder read-only?)</source>
+      <translation>kan inte skapa %1 (är disken full eller mappen skrivskyddad?)</translation>
+    </message>
+    <message>
+      <source>cannot delete %1</source>
+      <translation>kan inte ta bort %1</translation>
+    </message>
+    <message>
+      <source>cannot open %1</source>
+      <translation>kan inte öppna %1</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>kan inte läsa %1</translation>
+    </message>
+    <message>
+      <source>cannot read the size of %1</source>
+      <translation>kan inte läsa storleken på %1</translation>
+    </message>
+    <message>
+      <source>cannot rename %1</source>
+      <translation>kan inte byta namn på %1</translation>
+    </message>
+    <message>
+      <source>cannot shorten %1</source>
+      <translation>kan inte korta av %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>kan inte skriva %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1 to the disk</source>
+      <translation>kan inte skriva %1 till disken</translation>
+    </message>
+    <message>
+      <source>changed-words takes a number</source>
+      <translation>changed-words kräver ett tal</translation>
+    </message>
+    <message>
+      <source>checksum mismatch</source>
+      <translation>kontrollsumman stämmer inte</translation>
+    </message>
+    <message>
+      <source>damaged memo block %1 in %2</source>
+      <translation>skadat memoblock %1 i %2</translation>
+    </message>
+    <message>
+      <source>damaged memo header: %1</source>
+      <translation>skadat memohuvud: %1</translation>
+    </message>
+    <message>
+      <source>depth and versions go up to 99</source>
+      <translation>djup och versioner går upp till 99</translation>
+    </message>
+    <message>
+      <source>elements are recovered into an agent, a folder or a document</source>
+      <translation>element återställs till en agent, en mapp eller ett dokument</translation>
+    </message>
+    <message>
+      <source>index file: %1</source>
+      <translation>indexfil: %1</translation>
+    </message>
+    <message>
+      <source>it cannot go there: its contents would be nested more than 30 levels deep</source>
+      <translation>det kan inte placeras där: dess innehåll skulle kapslas mer än 30 nivåer djupt</translation>
+    </message>
+    <message>
+      <source>memo block %1 outside %2</source>
+      <translation>memoblock %1 utanför %2</translation>
+    </message>
+    <message>
+      <source>memo cut short in %1</source>
+      <translation>avkortat memo i %1</translation>
+    </message>
+    <message>
+      <source>next takes asap, postpone, auto or a day count</source>
+      <translation>next kräver asap, postpone, auto eller ett antal dagar</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>ingen agent %1</translation>
+    </message>
+    <message>
+      <source>no agent settings file for %1</source>
+      <translation>ingen fil med agentinställningar för %1</translation>
+    </message>
+    <message>
+      <source>no agent to import into</source>
+      <translation>ingen agent att importera till</translation>
+    </message>
+    <message>
+      <source>no black list entry %1</source>
+      <translation>ingen post %1 i svarta listan</translation>
+    </message>
+    <message>
+      <source>no data folder %1</source>
+      <translation>ingen datamapp %1</translation>
+    </message>
+    <message>
+      <source>no element %1</source>
+      <translation>inget element %1</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" among the agents</source>
+      <translation>inget element %1: inget med namnet "%2" bland agenterna</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" in %3</source>
+      <translation>inget element %1: inget med namnet "%2" i %3</translation>
+    </message>
+    <message>
+      <source>no element %1: nothing named "%2" there</source>
+      <translation>inget element %1: inget med namnet "%2" där</translation>
+    </message>
+    <message>
+      <source>no element can be added there: the tree goes at most 30 levels deep</source>
+      <translation>inget element kan läggas till där: trädet är högst 30 nivåer djupt</translation>
+    </message>
+    <message>
+      <source>no element given</source>
+      <translation>inget element angivet</translation>
+    </message>
+    <message>
+      <source>no folder is available for the data</source>
+      <translation>ingen mapp är tillgänglig för data</translation>
+    </message>
+    <message>
+      <source>no folder to export to</source>
+      <translation>ingen mapp att exportera till</translation>
+    </message>
+    <message>
+      <source>no local file</source>
+      <translation>ingen lokal fil</translation>
+    </message>
+    <message>
+      <source>no port to try</source>
+      <translation>ingen port att pröva</translation>
+    </message>
+    <message>
+      <source>no record %1</source>
+      <translation>ingen post %1</translation>
+    </message>
+    <message>
+      <source>no version %1</source>
+      <translation>ingen version %1</translation>
+    </message>
+    <message>
+      <source>no working folder in %1</source>
+      <translation>ingen arbetsmapp i %1</translation>
+    </message>
+    <message>
+      <source>not a frequency: %1</source>
+      <translation>inte en frekvens: %1</translation>
+    </message>
+    <message>
+      <source>not a memo file: %1</source>
+      <translation>inte en memofil: %1</translation>
+    </message>
+    <message>
+      <source>not a table of this program</source>
+      <translation>inte en tabell från detta program</translation>
+    </message>
+    <message>
+      <source>not an address or network: %1</source>
+      <translation>inte en adress eller ett nätverk: %1</translation>
+    </message>
+    <message>
+      <source>not an address to listen on: %1</source>
+      <translation>inte en adress att lyssna på: %1</translation>
+    </message>
+    <message>
+      <source>not an http, https, ftp or file address: %1</source>
+      <translation>inte en http-, https-, ftp- eller file-adress: %1</translation>
+    </message>
+    <message>
+      <source>not an index file</source>
+      <translation>inte en indexfil</translation>
+    </message>
+    <message>
+      <source>nothing is selected to export</source>
+      <translation>inget är markerat för export</translation>
+    </message>
+    <message>
+      <source>only an address has a url</source>
+      <translation>endast en adress har en url</translation>
+    </message>
+    <message>
+      <source>only folders and addresses can be moved</source>
+      <translation>endast mappar och adresser kan flyttas</translation>
+    </message>
+    <message>
+      <source>record %1 is cut short</source>
+      <translation>post %1 är avkortad</translation>
+    </message>
+    <message>
+      <source>record %1: bad deletion mark</source>
+      <translation>post %1: felaktig borttagningsmarkering</translation>
+    </message>
+    <message>
+      <source>record %1: field %2 is not a number</source>
+      <translation>post %1: fält %2 är inte ett tal</translation>
+    </message>
+    <message>
+      <source>record %1: field %2: %3</source>
+      <translation>post %1: fält %2: %3</translation>
+    </message>
+    <message>
+      <source>record number out of range</source>
+      <translation>postnumret ligger utanför intervallet</translation>
+    </message>
+    <message>
+      <source>record size does not match the fields</source>
+      <translation>poststorleken stämmer inte med fälten</translation>
+    </message>
+    <message>
+      <source>short read</source>
+      <translation>ofullständig läsning</translation>
+    </message>
+    <message>
+      <source>some store files are missing in %1</source>
+      <translation>vissa filer i datalagret saknas i %1</translation>
+    </message>
+    <message>
+      <source>table cut short: %1</source>
+      <translation>avkortad tabell: %1</translation>
+    </message>
+    <message>
+      <source>table in use by another opening: %1</source>
+      <translation>tabellen används redan på annat håll: %1</translation>
+    </message>
+    <message>
+      <source>table written by another opening: %1</source>
+      <translation>tabellen skrivs redan på annat håll: %1</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match record %2</source>
+      <translation>taggen %1 stämmer inte med post %2</translation>
+    </message>
+    <message>
+      <source>tag %1 does not match the records</source>
+      <translation>taggen %1 stämmer inte med posterna</translation>
+    </message>
+    <message>
+      <source>text too long to be stored</source>
+      <translation>texten är för lång för att lagras</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>agenten kunde inte byta namn till %1</translation>
+    </message>
+    <message>
+      <source>the archive</source>
+      <translation>arkivet</translation>
+    </message>
+    <message>
+      <source>the current record cannot be written</source>
+      <translation>den aktuella posten kan inte skrivas</translation>
+    </message>
+    <message>
+      <source>the disk is full: %1</source>
+      <translation>disken är full: %1</translation>
+    </message>
+    <message>
+      <source>the new agent could not be opened</source>
+      <translation>den nya agenten kunde inte öppnas</translation>
+    </message>
+    <message>
+      <source>the store cannot be changed now</source>
+      <translation>datalagret kan inte ändras nu</translation>
+    </message>
+    <message>
+      <source>the store in %1 could not be repaired</source>
+      <translation>datalagret i %1 kunde inte repareras</translation>
+    </message>
+    <message>
+      <source>the store is not open</source>
+      <translation>datalagret är inte öppet</translation>
+    </message>
+    <message>
+      <source>the structure is rebuilt below a document</source>
+      <translation>strukturen återskapas under ett dokument</translation>
+    </message>
+    <message>
+      <source>there is no open agent to add to</source>
+      <translation>det finns ingen öppen agent att lägga till i</translation>
+    </message>
+    <message>
+      <source>too many tags</source>
+      <translation>för många taggar</translation>
+    </message>
+    <message>
+      <source>too short for a table</source>
+      <translation>för kort för en tabell</translation>
+    </message>
+    <message>
+      <source>trailing bytes</source>
+      <translation>överflödiga byte i slutet</translation>
+    </message>
+    <message>
+      <source>truncated keys</source>
+      <translation>avkortade nycklar</translation>
+    </message>
+    <message>
+      <source>truncated tag header</source>
+      <translation>avkortat tagghuvud</translation>
+    </message>
+    <message>
+      <source>unknown option %1</source>
+      <translation>okänt alternativ %1</translation>
+    </message>
+    <message>
+      <source>unknown version</source>
+      <translation>okänd version</translation>
+    </message>
+    <message>
+      <source>unusable tag</source>
+      <translation>oanvändbar tagg</translation>
+    </message>
+    <message>
+      <source>never</source>
+      <translation>aldrig</translation>
+    </message>
+    <message>
+      <source>yes</source>
+      <translation>ja</translation>
+    </message>
+    <message>
+      <source>no</source>
+      <translation>nej</translation>
+    </message>
+  </context>
+  <context>
+    <name>Cli</name>
+    <message>
+      <source>%1 (already so, or a question about their contents got no answer: use --yes or --no)</source>
+      <translation>%1 (redan så, eller så fick en fråga om deras innehåll inget svar: använd --yes eller --no)</translation>
+    </message>
+    <message>
+      <source>%1 (see %2 --help)</source>
+      <translation>%1 (se %2 --help)</translation>
+    </message>
+    <message>
+      <source>%1 imported into element %2</source>
+      <translation>%1 importerade till element %2</translation>
+    </message>
+    <message>
+      <source>%1 received</source>
+      <translation>%1 mottaget</translation>
+    </message>
+    <message numerus="yes">
+      <source>%1: %n records</source>
+      <translation>
+        <numerusform>%1: %n post</numerusform>
+        <numerusform>%1: %n poster</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n attached files</source>
+      <translation>
+        <numerusform>%n bifogad fil</numerusform>
+        <numerusform>%n bifogade filer</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n documents</source>
+      <translation>
+        <numerusform>%n dokument</numerusform>
+        <numerusform>%n dokument</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements</source>
+      <translation>
+        <numerusform>%n element</numerusform>
+        <numerusform>%n element</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements deleted</source>
+      <translation>
+        <numerusform>%n element borttaget</numerusform>
+        <numerusform>%n element borttagna</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked read</source>
+      <translation>
+        <numerusform>%n element markerat som läst</numerusform>
+        <numerusform>%n element markerade som lästa</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements marked unread</source>
+      <translation>
+        <numerusform>%n element markerat som oläst</numerusform>
+        <numerusform>%n element markerade som olästa</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements refreshed</source>
+      <translation>
+        <numerusform>%n element uppdaterat</numerusform>
+        <numerusform>%n element uppdaterade</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements switched</source>
+      <translation>
+        <numerusform>%n element växlat</numerusform>
+        <numerusform>%n element växlade</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files</source>
+      <translation>
+        <numerusform>%n fil</numerusform>
+        <numerusform>%n filer</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n felaktigt element utelämnat</numerusform>
+        <numerusform>%n felaktiga element utelämnade</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n moved</source>
+      <translation>
+        <numerusform>%n flyttat</numerusform>
+        <numerusform>%n flyttade</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n recovered</source>
+      <translation>
+        <numerusform>%n återställt</numerusform>
+        <numerusform>%n återställda</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n tags</source>
+      <translation>
+        <numerusform>%n tagg</numerusform>
+        <numerusform>%n taggar</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>(%n marked deleted)</source>
+      <translation>
+        <numerusform>(%n markerad som borttagen)</numerusform>
+        <numerusform>(%n markerade som borttagna)</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as cancel; --yes or --no answer it)</source>
+      <translation>(ingen terminal att svara i: tolkas som avbryt; --yes eller --no besvarar frågan)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as no; --yes or --no answer it)</source>
+      <translation>(ingen terminal att svara i: tolkas som nej; --yes eller --no besvarar frågan)</translation>
+    </message>
+    <message>
+      <source>(no terminal to answer: taken as yes; --yes or --no answer it)</source>
+      <translation>(ingen terminal att svara i: tolkas som ja; --yes eller --no besvarar frågan)</translation>
+    </message>
+    <message>
+      <source>--date takes YYYY-MM-DD or a day count</source>
+      <translation>--date kräver YYYY-MM-DD eller ett antal dagar</translation>
+    </message>
+    <message>
+      <source>--in takes pages, notes, titles or addresses, not %1</source>
+      <translation>--in kräver pages, notes, titles eller addresses, inte %1</translation>
+    </message>
+    <message>
+      <source>--scope %1 needs the elements (ID...)</source>
+      <translation>--scope %1 kräver elementen (ID...)</translation>
+    </message>
+    <message>
+      <source>--scope takes all, open, elements or sites</source>
+      <translation>--scope kräver all, open, elements eller sites</translation>
+    </message>
+    <message>
+      <source>A (automatic), B (manual) or a code such as d01d01</source>
+      <translation>A (automatisk), B (manuell) eller en kod som d01d01</translation>
+    </message>
+    <message>
+      <source>A new agent, with its own folders</source>
+      <translation>En ny agent, med egna mappar</translation>
+    </message>
+    <message>
+      <source>A stored document with what is new since an older version marked,
+or two files with --files OLD NEW (- : standard input)</source>
+      <translation>Ett lagrat dokument med det som är nytt sedan en äldre version markerat,
+eller två filer med --files OLD NEW (- : standard in)</translation>
+    </message>
+    <message>
+      <source>Add a folder ("A/B" makes B inside A)</source>
+      <translation>Lägg till en mapp ("A/B" skapar B i A)</translation>
+    </message>
+    <message>
+      <source>Add an address (or a whole site with --depth)</source>
+      <translation>Lägg till en adress (eller en hel webbplats med --depth)</translation>
+    </message>
+    <message>
+      <source>Add an archive's elements to the store, under a new folder</source>
+      <translation>Lägg till ett arkivs element i datalagret, under en ny mapp</translation>
+    </message>
+    <message>
+      <source>Add favourites: a folder of .url files, or a bookmarks file a browser exported (HTML)</source>
+      <translation>Lägg till favoriter: en mapp med .url-filer, eller en bokmärkesfil som en webbläsare exporterat (HTML)</translation>
+    </message>
+    <message>
+      <source>Add the addresses of a file (- : standard input), one a line</source>
+      <translation>Lägg till adresserna i en fil (- : standard in), en per rad</translation>
+    </message>
+    <message>
+      <source>Added switched off</source>
+      <translation>Läggs till inaktiverad</translation>
+    </message>
+    <message>
+      <source>Addresses to listen on (default %1, %2)</source>
+      <translation>Adresser att lyssna på (standard %1, %2)</translation>
+    </message>
+    <message>
+      <source>After the repair, store in %1</source>
+      <translation>Efter reparationen, datalager i %1</translation>
+    </message>
+    <message>
+      <source>Agent %1 created as element %2</source>
+      <translation>Agenten %1 skapad som element %2</translation>
+    </message>
+    <message>
+      <source>Agent %1 renamed to %2</source>
+      <translation>Agenten %1 har bytt namn till %2</translation>
+    </message>
+    <message>
+      <source>Also delete the attached files it covers</source>
+      <translation>Ta även bort de bifogade filer som posten omfattar</translation>
+    </message>
+    <message>
+      <source>Also the attached files</source>
+      <translation>Även de bifogade filerna</translation>
+    </message>
+    <message>
+      <source>Also the downloaded files (else only the elements' settings)</source>
+      <translation>Även de nedladdade filerna (annars endast elementens inställningar)</translation>
+    </message>
+    <message>
+      <source>Also the previous versions of the files</source>
+      <translation>Även filernas tidigare versioner</translation>
+    </message>
+    <message>
+      <source>An element ID is its number or its path of names ("Agent/Folder/Page").
+Frequencies: A (automatic), B (manual) or a periodic code such as d01d01.
+The data folder is --data DIR, else $QUILLOP_DATA, else the program's data
+location. --yes and --no answer the questions a command may ask; without
+them a question is asked on the terminal, or gets the answer that changes
+nothing. Exit status: 0 done, 1 problems found or nothing done, 2 bad input.
+"quillop-cli COMMAND --help" tells more of each command.</source>
+      <translation>Ett elements ID är dess nummer eller dess namnsökväg ("Agent/Mapp/Sida").
+Frekvenser: A (automatisk), B (manuell) eller en periodisk kod som d01d01.
+Datamappen är --data DIR, annars $QUILLOP_DATA, annars programmets dataplats.
+--yes och --no besvarar de frågor som ett kommando kan ställa; utan dem ställs
+frågan i terminalen, eller så får den det svar som inte ändrar något.
+Slutstatus: 0 klart, 1 problem hittade eller inget gjort, 2 felaktig indata.
+"quillop-cli COMMAND --help" berättar mer om varje kommando.</translation>
+    </message>
+    <message>
+      <source>An element of the agent that takes them (default: the first agent)</source>
+      <translation>Ett element i den agent som tar emot dem (standard: den första agenten)</translation>
+    </message>
+    <message>
+      <source>An http, https, ftp or file address</source>
+      <translation>En http-, https-, ftp- eller file-adress</translation>
+    </message>
+    <message>
+      <source>Answer no to every question</source>
+      <translation>Svara nej på alla frågor</translation>
+    </message>
+    <message>
+      <source>Answer yes to every question</source>
+      <translation>Svara ja på alla frågor</translation>
+    </message>
+    <message>
+      <source>Bring deleted elements back, each alone, under an element</source>
+      <translation>Återställ borttagna element, vart och ett för sig, under ett element</translation>
+    </message>
+    <message>
+      <source>Change an element's options</source>
+      <translation>Ändra ett elements alternativ</translation>
+    </message>
+    <message>
+      <source>Check elements again at the next check</source>
+      <translation>Kontrollera elementen igen vid nästa kontroll</translation>
+    </message>
+    <message>
+      <source>Check every table, memo and index of the store, and repair what is found:
+indexes are built again, damaged records are left out</source>
+      <translation>Kontrollera varje tabell, memo och index i datalagret och reparera det som hittas:
+indexen byggs om, skadade poster utelämnas</translation>
+    </message>
+    <message>
+      <source>Client networks answered besides this machine (default %1)</source>
+      <translation>Klientnätverk som besvaras utöver denna dator (standard %1)</translation>
+    </message>
+    <message>
+      <source>Close an agent (its elements wait)</source>
+      <translation>Stäng en agent (dess element väntar)</translation>
+    </message>
+    <message>
+      <source>Compare the pages' code exactly (case counts; tags and references as written)</source>
+      <translation>Jämför sidornas kod exakt (skiftläget räknas; taggar och referenser som de är skrivna)</translation>
+    </message>
+    <message>
+      <source>Compare two files instead</source>
+      <translation>Jämför två filer i stället</translation>
+    </message>
+    <message>
+      <source>Compression: 1 fastest, 2 normal, 3 maximum (default)</source>
+      <translation>Komprimering: 1 snabbast, 2 normal, 3 maximal (standard)</translation>
+    </message>
+    <message>
+      <source>Count each word once per element (presence only)</source>
+      <translation>Räkna varje ord en gång per element (endast förekomst)</translation>
+    </message>
+    <message>
+      <source>Create the store (tables, indexes, first agent)</source>
+      <translation>Skapa datalagret (tabeller, index, första agenten)</translation>
+    </message>
+    <message>
+      <source>Cut the archive into volumes of this size (MB, default 2048)</source>
+      <translation>Dela arkivet i volymer av denna storlek (MB, standard 2048)</translation>
+    </message>
+    <message>
+      <source>DAMAGED</source>
+      <translation>SKADAD</translation>
+    </message>
+    <message>
+      <source>Delete elements (asks about their contents)</source>
+      <translation>Ta bort element (frågar om deras innehåll)</translation>
+    </message>
+    <message>
+      <source>Delete entries</source>
+      <translation>Ta bort poster</translation>
+    </message>
+    <message>
+      <source>Delete this version (the later ones are renumbered)</source>
+      <translation>Ta bort denna version (de senare numreras om)</translation>
+    </message>
+    <message>
+      <source>Display program version information and exit</source>
+      <translation>Visa programmets versionsinformation och avsluta</translation>
+    </message>
+    <message>
+      <source>Do not store images</source>
+      <translation>Lagra inte bilder</translation>
+    </message>
+    <message>
+      <source>Documents before their attached files</source>
+      <translation>Dokumenten före sina bifogade filer</translation>
+    </message>
+    <message>
+      <source>Download what needs checking, until nothing is left:
+  check, check --due  the elements due now, in every open agent
+  check --all         every active element of the open agents, attached files
+                      included, due or not
+  check ID...         these elements now, and what their analysis finds
+                      (the sub-documents and files of a site)
+Pages are analysed as they come, so a site is captured to its depth.</source>
+      <translation>Ladda ned det som behöver kontrolleras, tills inget återstår:
+  check, check --due  elementen som står på tur nu, i varje öppen agent
+  check --all         alla aktiva element i de öppna agenterna, bifogade filer
+                      inräknade, oavsett om de står på tur eller inte
+  check ID...         dessa element nu, och det som deras analys hittar
+                      (underdokumenten och filerna på en webbplats)
+Sidorna analyseras när de kommer, så en webbplats samlas in till sitt djup.</translation>
+    </message>
+    <message>
+      <source>Earlier versions kept</source>
+      <translation>Tidigare versioner som sparas</translation>
+    </message>
+    <message>
+      <source>Elements to check now</source>
+      <translation>Element att kontrollera nu</translation>
+    </message>
+    <message>
+      <source>Entry numbers (as listed)</source>
+      <translation>Posternas nummer (som i listan)</translation>
+    </message>
+    <message>
+      <source>Env</source>
+      <translation>Miljö</translation>
+    </message>
+    <message>
+      <source>Every byte counts</source>
+      <translation>Varje byte räknas</translation>
+    </message>
+    <message>
+      <source>Every field of an element</source>
+      <translation>Alla fält i ett element</translation>
+    </message>
+    <message>
+      <source>Everything, due or not</source>
+      <translation>Allt, oavsett om det står på tur eller inte</translation>
+    </message>
+    <message>
+      <source>Excludes</source>
+      <translation>Utesluter</translation>
+    </message>
+    <message>
+      <source>File names of at most 31 characters</source>
+      <translation>Filnamn på högst 31 tecken</translation>
+    </message>
+    <message>
+      <source>Follow links only to these domains</source>
+      <translation>Följ endast länkar till dessa domäner</translation>
+    </message>
+    <message>
+      <source>Follow links this many levels deep (0: the page alone)</source>
+      <translation>Följ länkar så här många nivåer djupt (0: endast sidan)</translation>
+    </message>
+    <message>
+      <source>Follow only addresses matching these masks</source>
+      <translation>Följ endast adresser som matchar dessa masker</translation>
+    </message>
+    <message>
+      <source>INT</source>
+      <translation>HELTAL</translation>
+    </message>
+    <message>
+      <source>Import agents of the older program from the folder of their .frx files</source>
+      <translation>Importera agenter från det äldre programmet ur mappen med deras .frx-filer</translation>
+    </message>
+    <message>
+      <source>Its name</source>
+      <translation>Dess namn</translation>
+    </message>
+    <message>
+      <source>Its name (else made from the address, then its title)</source>
+      <translation>Dess namn (annars skapat från adressen, sedan från dess titel)</translation>
+    </message>
+    <message>
+      <source>Its new agent, folder or page</source>
+      <translation>Dess nya agent, mapp eller sida</translation>
+    </message>
+    <message>
+      <source>Its new name</source>
+      <translation>Dess nya namn</translation>
+    </message>
+    <message>
+      <source>Keep the pages as stored (links not rewritten)</source>
+      <translation>Behåll sidorna som de är lagrade (länkarna skrivs inte om)</translation>
+    </message>
+    <message>
+      <source>Keep the user names and passwords of addresses</source>
+      <translation>Behåll adressernas användarnamn och lösenord</translation>
+    </message>
+    <message>
+      <source>Leave out files larger than this (KB)</source>
+      <translation>Utelämna filer större än detta (kB)</translation>
+    </message>
+    <message>
+      <source>Levels of contents with --scope elements (default 99)</source>
+      <translation>Innehållsnivåer med --scope elements (standard 99)</translation>
+    </message>
+    <message>
+      <source>List, create, rename, open or close agents</source>
+      <translation>Lista, skapa, byt namn på, öppna eller stäng agenter</translation>
+    </message>
+    <message>
+      <source>Mark documents not read</source>
+      <translation>Markera dokument som olästa</translation>
+    </message>
+    <message>
+      <source>Mark documents read</source>
+      <translation>Markera dokument som lästa</translation>
+    </message>
+    <message>
+      <source>Move an element (and what it holds) into another</source>
+      <translation>Flytta ett element (och det som det innehåller) till ett annat</translation>
+    </message>
+    <message>
+      <source>Move the documents of a page's site below it, in folders that follow their addresses</source>
+      <translation>Flytta dokumenten från en sidas webbplats under sidan, i mappar som följer deras adresser</translation>
+    </message>
+    <message>
+      <source>Needs</source>
+      <translation>Kräver</translation>
+    </message>
+    <message>
+      <source>Never capture addresses beginning so</source>
+      <translation>Samla aldrig in adresser som börjar så</translation>
+    </message>
+    <message>
+      <source>Never follow addresses matching these masks</source>
+      <translation>Följ aldrig adresser som matchar dessa masker</translation>
+    </message>
+    <message>
+      <source>Never follow links to these domains</source>
+      <translation>Följ aldrig länkar till dessa domäner</translation>
+    </message>
+    <message>
+      <source>Never go to the network: what is not stored is not available</source>
+      <translation>Gå aldrig ut på nätverket: det som inte är lagrat är inte tillgängligt</translation>
+    </message>
+    <message>
+      <source>No %1 listing the exported addresses</source>
+      <translation>Ingen %1 med de exporterade adresserna</translation>
+    </message>
+    <message>
+      <source>Note: every agent opens at start-up unless %1 is set in %2.</source>
+      <translation>Obs! Alla agenter öppnas vid start om inte %1 är satt i %2.</translation>
+    </message>
+    <message>
+      <source>Numbers and one date do not count</source>
+      <translation>Tal och ett datum räknas inte</translation>
+    </message>
+    <message>
+      <source>OPTIONS</source>
+      <translation>ALTERNATIV</translation>
+    </message>
+    <message>
+      <source>One line per request on standard error (always on a terminal)</source>
+      <translation>En rad per begäran på standard fel (alltid i en terminal)</translation>
+    </message>
+    <message>
+      <source>Only HTML and text documents</source>
+      <translation>Endast HTML- och textdokument</translation>
+    </message>
+    <message>
+      <source>Only documents modified at least D days ago</source>
+      <translation>Endast dokument ändrade för minst D dagar sedan</translation>
+    </message>
+    <message>
+      <source>Only documents modified at most D days ago</source>
+      <translation>Endast dokument ändrade för högst D dagar sedan</translation>
+    </message>
+    <message>
+      <source>Only documents that have no earlier version</source>
+      <translation>Endast dokument som inte har någon tidigare version</translation>
+    </message>
+    <message>
+      <source>Only tell what the archive holds</source>
+      <translation>Visa endast vad arkivet innehåller</translation>
+    </message>
+    <message>
+      <source>Only the files of documents no longer online</source>
+      <translation>Endast filerna för dokument som inte längre finns online</translation>
+    </message>
+    <message>
+      <source>Only the text counts (the default)</source>
+      <translation>Endast texten räknas (standard)</translation>
+    </message>
+    <message>
+      <source>Only these agents of the archive (their codes, see --list)</source>
+      <translation>Endast dessa agenter i arkivet (deras koder, se --list)</translation>
+    </message>
+    <message>
+      <source>Only urgent elements (new ones, and those asked for as soon as possible)</source>
+      <translation>Endast brådskande element (nya, och de som begärts så snart som möjligt)</translation>
+    </message>
+    <message>
+      <source>Only what lies below this element</source>
+      <translation>Endast det som ligger under detta element</translation>
+    </message>
+    <message>
+      <source>Open an agent (its elements are checked)</source>
+      <translation>Öppna en agent (dess element kontrolleras)</translation>
+    </message>
+    <message>
+      <source>Options</source>
+      <translation>Alternativ</translation>
+    </message>
+    <message>
+      <source>Pack the store: empty the recycle bin, remove duplicate, unused and lost files,
+repair the tree and copy the tables afresh (the indexes are built at the next start)</source>
+      <translation>Komprimera datalagret: töm papperskorgen, ta bort dubblerade, oanvända och förlorade
+filer, reparera trädet och kopiera tabellerna på nytt (indexen byggs vid nästa start)</translation>
+    </message>
+    <message>
+      <source>Password of the %1 proxy: </source>
+      <translation>Lösenord för proxyn %1: </translation>
+    </message>
+    <message>
+      <source>Positionals</source>
+      <translation>Positionsargument</translation>
+    </message>
+    <message>
+      <source>Print this help message and exit</source>
+      <translation>Skriv ut detta hjälpmeddelande och avsluta</translation>
+    </message>
+    <message>
+      <source>Quillop captures web sites and watches them change.</source>
+      <translation>Quillop samlar in webbplatser och bevakar deras ändringar.</translation>
+    </message>
+    <message>
+      <source>REQUIRED</source>
+      <translation>KRÄVS</translation>
+    </message>
+    <message>
+      <source>Rename an agent (its own folders follow)</source>
+      <translation>Byt namn på en agent (dess egna mappar följer med)</translation>
+    </message>
+    <message>
+      <source>Rename an element (an agent with its own folders)</source>
+      <translation>Byt namn på ett element (en agent med dess egna mappar)</translation>
+    </message>
+    <message>
+      <source>Repairing: damaged records are left out, the indexes built again</source>
+      <translation>Reparerar: skadade poster utelämnas, indexen byggs om</translation>
+    </message>
+    <message>
+      <source>Repairing: the indexes are built again</source>
+      <translation>Reparerar: indexen byggs om</translation>
+    </message>
+    <message>
+      <source>Replace the store's black list by the archive's</source>
+      <translation>Ersätt datalagrets svarta lista med arkivets</translation>
+    </message>
+    <message>
+      <source>SUBCOMMAND</source>
+      <translation>UNDERKOMMANDO</translation>
+    </message>
+    <message>
+      <source>SUBCOMMANDS</source>
+      <translation>UNDERKOMMANDON</translation>
+    </message>
+    <message>
+      <source>Search the stored documents, notes, names and addresses for words:
+  word     counted when present      +word  must be present
+  -word    must not be present       "a b"  a phrase
+  ?        any one character         *     at the start or end of a word: it may
+                                           begin or end inside a longer word
+Results are ranked by occurrences: the element's number, its count and its
+address, then a line per word. Exit status 1 when nothing was found.</source>
+      <translation>Sök efter ord i de lagrade dokumenten, anteckningarna, namnen och adresserna:
+  ord      räknas om det finns       +ord   måste finnas
+  -ord     får inte finnas           "a b"  en fras
+  ?        ett valfritt tecken       *     först eller sist i ett ord: ordet kan
+                                           börja eller sluta i ett längre ord
+Resultaten rangordnas efter förekomster: elementets nummer, antal och adress,
+sedan en rad per ord. Slutstatus 1 när inget hittades.</translation>
+    </message>
+    <message>
+      <source>Serve pages without their changes highlighted</source>
+      <translation>Servera sidorna utan att deras ändringar framhävs</translation>
+    </message>
+    <message>
+      <source>Serve the store to browsers as an HTTP proxy until Ctrl+C</source>
+      <translation>Servera datalagret till webbläsare som en HTTP-proxy tills Ctrl+C</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1 (offline); Ctrl+C ends.</source>
+      <translation>Serverar datalagret som en HTTP-proxy på %1 (offline); Ctrl+C avslutar.</translation>
+    </message>
+    <message>
+      <source>Serving the store as an HTTP proxy on %1; Ctrl+C ends.</source>
+      <translation>Serverar datalagret som en HTTP-proxy på %1; Ctrl+C avslutar.</translation>
+    </message>
+    <message>
+      <source>Store in %1</source>
+      <translation>Datalager i %1</translation>
+    </message>
+    <message>
+      <source>Store ready in %1</source>
+      <translation>Datalagret är klart i %1</translation>
+    </message>
+    <message>
+      <source>Store scripts</source>
+      <translation>Lagra skript</translation>
+    </message>
+    <message>
+      <source>Store sounds</source>
+      <translation>Lagra ljud</translation>
+    </message>
+    <message>
+      <source>Store the images of its pages</source>
+      <translation>Lagra bilderna på dess sidor</translation>
+    </message>
+    <message>
+      <source>Store the password of the http (proxy), ftp or socks proxy in the keyring
+(read from the terminal, or from standard input; empty removes it)</source>
+      <translation>Lagra lösenordet för http- (proxy), ftp- eller socks-proxyn i nyckelringen
+(läses från terminalen eller från standard in; tomt tar bort det)</translation>
+    </message>
+    <message>
+      <source>Store videos</source>
+      <translation>Lagra videor</translation>
+    </message>
+    <message>
+      <source>Subcommands</source>
+      <translation>Underkommandon</translation>
+    </message>
+    <message>
+      <source>Switch elements (and their contents) on or off</source>
+      <translation>Aktivera eller inaktivera element (och deras innehåll)</translation>
+    </message>
+    <message>
+      <source>Switch entries off</source>
+      <translation>Inaktivera poster</translation>
+    </message>
+    <message>
+      <source>Switch entries on</source>
+      <translation>Aktivera poster</translation>
+    </message>
+    <message>
+      <source>TEXT</source>
+      <translation>TEXT</translation>
+    </message>
+    <message>
+      <source>The address under which a browser reads an element through serve</source>
+      <translation>Adressen där en webbläsare läser ett element via serve</translation>
+    </message>
+    <message>
+      <source>The agent</source>
+      <translation>Agenten</translation>
+    </message>
+    <message>
+      <source>The agent or folder it goes into (else the first open agent)</source>
+      <translation>Agenten eller mappen den placeras i (annars den första öppna agenten)</translation>
+    </message>
+    <message>
+      <source>The agents to import (default: those not imported yet)</source>
+      <translation>Agenterna att importera (standard: de som inte importerats än)</translation>
+    </message>
+    <message>
+      <source>The agents, with their state and folder</source>
+      <translation>Agenterna, med deras tillstånd och mapp</translation>
+    </message>
+    <message>
+      <source>The alarms list</source>
+      <translation>Larmlistan</translation>
+    </message>
+    <message>
+      <source>The archive (default: %1 in %2)</source>
+      <translation>Arkivet (standard: %1 i %2)</translation>
+    </message>
+    <message>
+      <source>The archive (its first volume)</source>
+      <translation>Arkivet (dess första volym)</translation>
+    </message>
+    <message>
+      <source>The beginning of the addresses</source>
+      <translation>Början på adresserna</translation>
+    </message>
+    <message>
+      <source>The black list: addresses never captured</source>
+      <translation>Den svarta listan: adresser som aldrig samlas in</translation>
+    </message>
+    <message>
+      <source>The data folder of the store</source>
+      <translation>Datalagrets datamapp</translation>
+    </message>
+    <message>
+      <source>The day whose date texts are passed over (YYYY-MM-DD)</source>
+      <translation>Dagen vars datumtexter hoppas över (YYYY-MM-DD)</translation>
+    </message>
+    <message>
+      <source>The deleted elements' numbers (trash list)</source>
+      <translation>De borttagna elementens nummer (trash list)</translation>
+    </message>
+    <message>
+      <source>The deleted elements, by agent</source>
+      <translation>De borttagna elementen, per agent</translation>
+    </message>
+    <message>
+      <source>The document</source>
+      <translation>Dokumentet</translation>
+    </message>
+    <message>
+      <source>The documents or folders</source>
+      <translation>Dokumenten eller mapparna</translation>
+    </message>
+    <message>
+      <source>The element</source>
+      <translation>Elementet</translation>
+    </message>
+    <message>
+      <source>The elements</source>
+      <translation>Elementen</translation>
+    </message>
+    <message>
+      <source>The elements (with everything below them)</source>
+      <translation>Elementen (med allt under dem)</translation>
+    </message>
+    <message>
+      <source>The elements of --scope elements or sites</source>
+      <translation>Elementen för --scope elements eller sites</translation>
+    </message>
+    <message>
+      <source>The entries (O active, N off, - covered by a shorter one)</source>
+      <translation>Posterna (O aktiv, N inaktiv, - täcks av en kortare)</translation>
+    </message>
+    <message>
+      <source>The first port tried (then the next four); default %1 or %2</source>
+      <translation>Den första porten som prövas (sedan de fyra följande); standard %1 eller %2</translation>
+    </message>
+    <message>
+      <source>The folder or the bookmarks file</source>
+      <translation>Mappen eller bokmärkesfilen</translation>
+    </message>
+    <message>
+      <source>The folder that holds the .frx files and the agents' folders</source>
+      <translation>Mappen som innehåller .frx-filerna och agenternas mappar</translation>
+    </message>
+    <message>
+      <source>The folder to write to (created when missing)</source>
+      <translation>Mappen att skriva till (skapas om den saknas)</translation>
+    </message>
+    <message>
+      <source>The folder's name, or a path ending with it</source>
+      <translation>Mappens namn, eller en sökväg som slutar med det</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page</source>
+      <translation>Ramarna och länkarna i en lagrad sida</translation>
+    </message>
+    <message>
+      <source>The newer file (- : standard input)</source>
+      <translation>Den nyare filen (- : standard in)</translation>
+    </message>
+    <message>
+      <source>The next unread document after an element</source>
+      <translation>Nästa olästa dokument efter ett element</translation>
+    </message>
+    <message>
+      <source>The older file (- : standard input)</source>
+      <translation>Den äldre filen (- : standard in)</translation>
+    </message>
+    <message>
+      <source>The older version (else the one before)</source>
+      <translation>Den äldre versionen (annars den föregående)</translation>
+    </message>
+    <message>
+      <source>The page</source>
+      <translation>Sidan</translation>
+    </message>
+    <message>
+      <source>The password is in the keyring.</source>
+      <translation>Lösenordet finns i nyckelringen.</translation>
+    </message>
+    <message>
+      <source>The password was removed from the keyring.</source>
+      <translation>Lösenordet togs bort från nyckelringen.</translation>
+    </message>
+    <message>
+      <source>The recycle bin: deleted elements, until packing</source>
+      <translation>Papperskorgen: borttagna element, fram till komprimeringen</translation>
+    </message>
+    <message>
+      <source>The stored versions of a document, or delete one</source>
+      <translation>De lagrade versionerna av ett dokument, eller ta bort en</translation>
+    </message>
+    <message>
+      <source>The tree, in display order</source>
+      <translation>Trädet, i visningsordning</translation>
+    </message>
+    <message>
+      <source>The version shown (1: the current one)</source>
+      <translation>Den version som visas (1: den aktuella)</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list</source>
+      <translation>Hela datalagret, med dess svarta lista</translation>
+    </message>
+    <message>
+      <source>The words</source>
+      <translation>Orden</translation>
+    </message>
+    <message>
+      <source>Their content type (else from NEW's extension)</source>
+      <translation>Deras innehållstyp (annars från filändelsen för NEW)</translation>
+    </message>
+    <message>
+      <source>Transfers at once (else the settings' number)</source>
+      <translation>Samtidiga överföringar (annars antalet i inställningarna)</translation>
+    </message>
+    <message>
+      <source>UINT</source>
+      <translation>HELTAL≥0</translation>
+    </message>
+    <message>
+      <source>Usage</source>
+      <translation>Användning</translation>
+    </message>
+    <message>
+      <source>What is due (the default)</source>
+      <translation>Det som står på tur (standard)</translation>
+    </message>
+    <message>
+      <source>What is searched (default: all): pages, notes, titles, addresses</source>
+      <translation>Vad som genomsöks (standard: alla): pages, notes, titles, addresses</translation>
+    </message>
+    <message>
+      <source>Where its files go (else Agents/NAME in the data folder)</source>
+      <translation>Var dess filer hamnar (annars Agents/NAME i datamappen)</translation>
+    </message>
+    <message>
+      <source>Where the agents' files go (default: the data folder's Agents)</source>
+      <translation>Var agenternas filer hamnar (standard: Agents i datamappen)</translation>
+    </message>
+    <message>
+      <source>Where the new folder goes (default: the first agent)</source>
+      <translation>Var den nya mappen placeras (standard: den första agenten)</translation>
+    </message>
+    <message>
+      <source>Where the path starts (else the agents, then the first open agent)</source>
+      <translation>Där sökvägen börjar (annars agenterna, sedan den första öppna agenten)</translation>
+    </message>
+    <message>
+      <source>Where they go: an agent, a folder or a document</source>
+      <translation>Var de placeras: en agent, en mapp eller ett dokument</translation>
+    </message>
+    <message>
+      <source>Where to start (else the top of the tree)</source>
+      <translation>Var man börjar (annars trädets topp)</translation>
+    </message>
+    <message>
+      <source>Whether NEW is %1, %2 or %3 to OLD</source>
+      <translation>Om NEW är %1, %2 eller %3 jämfört med OLD</translation>
+    </message>
+    <message>
+      <source>With --depth: follow links to every server (else only the address's own site)</source>
+      <translation>Med --depth: följ länkar till alla servrar (annars endast adressens egen webbplats)</translation>
+    </message>
+    <message>
+      <source>Write documents (and everything below them) as plain files to read anywhere</source>
+      <translation>Skriv dokument (och allt under dem) som vanliga filer att läsa var som helst</translation>
+    </message>
+    <message>
+      <source>Write the store, or elements with their contents, into an archive (.qlz)</source>
+      <translation>Skriv datalagret, eller element med deras innehåll, till ett arkiv (.qlz)</translation>
+    </message>
+    <message>
+      <source>Write to FILE instead of standard output</source>
+      <translation>Skriv till FILE i stället för standard ut</translation>
+    </message>
+    <message>
+      <source>add takes an address, or --from FILE</source>
+      <translation>add kräver en adress, eller --from FILE</translation>
+    </message>
+    <message>
+      <source>agent records without their agent file: %1</source>
+      <translation>agentposter utan sin agentfil: %1</translation>
+    </message>
+    <message>
+      <source>all: every agent (default); open: the open agents; elements: the elements
+named and their contents to --depth; sites: the sites of the elements named</source>
+      <translation>all: alla agenter (standard); open: de öppna agenterna; elements: de angivna
+elementen och deras innehåll till --depth; sites: de angivna elementens webbplatser</translation>
+    </message>
+    <message>
+      <source>attached files: %1</source>
+      <translation>bifogade filer: %1</translation>
+    </message>
+    <message>
+      <source>black list</source>
+      <translation>svart lista</translation>
+    </message>
+    <message>
+      <source>black list kept</source>
+      <translation>svarta listan behölls</translation>
+    </message>
+    <message>
+      <source>black list replaced</source>
+      <translation>svarta listan ersattes</translation>
+    </message>
+    <message>
+      <source>cannot read %1</source>
+      <translation>kan inte läsa %1</translation>
+    </message>
+    <message>
+      <source>cannot write %1</source>
+      <translation>kan inte skriva %1</translation>
+    </message>
+    <message>
+      <source>closed</source>
+      <translation>stängd</translation>
+    </message>
+    <message>
+      <source>diff takes a document, or --files OLD NEW</source>
+      <translation>diff kräver ett dokument, eller --files OLD NEW</translation>
+    </message>
+    <message>
+      <source>documents: %1</source>
+      <translation>dokument: %1</translation>
+    </message>
+    <message>
+      <source>duplicate attached files: %1</source>
+      <translation>dubblerade bifogade filer: %1</translation>
+    </message>
+    <message>
+      <source>element %1 is in a closed agent (agent open NAME)</source>
+      <translation>element %1 finns i en stängd agent (agent open NAME)</translation>
+    </message>
+    <message>
+      <source>element %1 is not in the recycle bin</source>
+      <translation>element %1 finns inte i papperskorgen</translation>
+    </message>
+    <message>
+      <source>element %1 is switched off (activate it first)</source>
+      <translation>element %1 är inaktiverat (aktivera det först med activate)</translation>
+    </message>
+    <message>
+      <source>elements are named only with --scope elements or sites</source>
+      <translation>element anges endast med --scope elements eller sites</translation>
+    </message>
+    <message>
+      <source>elements moved up to an existing parent: %1</source>
+      <translation>element flyttade upp till en befintlig överordnad: %1</translation>
+    </message>
+    <message>
+      <source>error</source>
+      <translation>fel</translation>
+    </message>
+    <message>
+      <source>interrupted</source>
+      <translation>avbruten</translation>
+    </message>
+    <message>
+      <source>interrupted, ending the transfers</source>
+      <translation>avbruten, avslutar överföringarna</translation>
+    </message>
+    <message>
+      <source>interrupted; no archive written</source>
+      <translation>avbruten; inget arkiv skrevs</translation>
+    </message>
+    <message>
+      <source>lost files: %1</source>
+      <translation>förlorade filer: %1</translation>
+    </message>
+    <message>
+      <source>modified</source>
+      <translation>ändrad</translation>
+    </message>
+    <message>
+      <source>name the elements to export, or give --all</source>
+      <translation>ange de element som ska exporteras, eller ange --all</translation>
+    </message>
+    <message>
+      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks, and the flags
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
+include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
+(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only mark-up changed)</source>
+      <translation>nästan identisk (endast märkningen ändrad)</translation>
+    </message>
+    <message>
+      <source>nearly identical (only numbers, dates or mark-up changed)</source>
+      <translation>nästan identisk (endast tal, datum eller märkning ändrade)</translation>
+    </message>
+    <message>
+      <source>new</source>
+      <translation>ny</translation>
+    </message>
+    <message>
+      <source>no agent %1</source>
+      <translation>ingen agent %1</translation>
+    </message>
+    <message>
+      <source>no agent to import in %1</source>
+      <translation>ingen agent att importera i %1</translation>
+    </message>
+    <message>
+      <source>no command given (see quillop-cli --help)</source>
+      <translation>inget kommando angivet (se quillop-cli --help)</translation>
+    </message>
+    <message>
+      <source>no keyring answered: the password was not stored (without a keyring it can stay in %1, in the clear)</source>
+      <translation>ingen nyckelring svarade: lösenordet lagrades inte (utan nyckelring kan det ligga kvar i %1, i klartext)</translation>
+    </message>
+    <message>
+      <source>no keyring here: the password was not stored</source>
+      <translation>ingen nyckelring här: lösenordet lagrades inte</translation>
+    </message>
+    <message>
+      <source>no password given</source>
+      <translation>inget lösenord angivet</translation>
+    </message>
+    <message>
+      <source>no store in %1 (create one with quillop-cli init, or give --data)</source>
+      <translation>inget datalager i %1 (skapa ett med quillop-cli init, eller ange --data)</translation>
+    </message>
+    <message>
+      <source>no stored page to read for element %1</source>
+      <translation>ingen lagrad sida att läsa för element %1</translation>
+    </message>
+    <message>
+      <source>no version %1 stored</source>
+      <translation>ingen version %1 lagrad</translation>
+    </message>
+    <message>
+      <source>not KEY=VALUE: %1</source>
+      <translation>inte KEY=VALUE: %1</translation>
+    </message>
+    <message>
+      <source>nothing was deleted</source>
+      <translation>inget togs bort</translation>
+    </message>
+    <message>
+      <source>nothing was marked read</source>
+      <translation>inget markerades som läst</translation>
+    </message>
+    <message>
+      <source>nothing was marked unread</source>
+      <translation>inget markerades som oläst</translation>
+    </message>
+    <message>
+      <source>nothing was refreshed</source>
+      <translation>inget uppdaterades</translation>
+    </message>
+    <message>
+      <source>nothing was switched</source>
+      <translation>inget växlades</translation>
+    </message>
+    <message>
+      <source>only one file can be standard input</source>
+      <translation>endast en fil kan vara standard in</translation>
+    </message>
+    <message>
+      <source>open</source>
+      <translation>öppen</translation>
+    </message>
+    <message>
+      <source>problem: %1</source>
+      <translation>problem: %1</translation>
+    </message>
+    <message>
+      <source>proxy, ftp or socks</source>
+      <translation>proxy, ftp eller socks</translation>
+    </message>
+    <message>
+      <source>records kept: %1</source>
+      <translation>poster som behölls: %1</translation>
+    </message>
+    <message>
+      <source>repaired: %1</source>
+      <translation>reparerat: %1</translation>
+    </message>
+    <message numerus="yes">
+      <source>tag %1: %n keys</source>
+      <translation>
+        <numerusform>tagg %1: %n nyckel</numerusform>
+        <numerusform>tagg %1: %n nycklar</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1</source>
+      <translation>agenten kunde inte byta namn till %1</translation>
+    </message>
+    <message>
+      <source>the query has no word to search for</source>
+      <translation>frågan har inget ord att söka efter</translation>
+    </message>
+    <message>
+      <source>the work stopped: %1</source>
+      <translation>arbetet stoppades: %1</translation>
+    </message>
+    <message>
+      <source>this element has no address to open</source>
+      <translation>detta element har ingen adress att öppna</translation>
+    </message>
+    <message>
+      <source>transfers: %1 running, %2 done, %3 waiting  |  analysis: %4 waiting, %5 reading  |  %6 pages/s  %7 %8  %9</source>
+      <translation>överföringar: %1 pågår, %2 klara, %3 väntar  |  analys: %4 väntar, %5 läses  |  %6 sidor/s  %7 %8  %9</translation>
+    </message>
+    <message>
+      <source>unchanged</source>
+      <translation>oförändrad</translation>
+    </message>
+    <message>
+      <source>unused attached files: %1 (moved to their page's agent: %2)</source>
+      <translation>oanvända bifogade filer: %1 (flyttade till sin sidas agent: %2)</translation>
     </message>
   </context>
 </TS>

@@ -51,14 +51,21 @@ struct Tally {
     }
 };
 
+// What became of a result, as the first column of its line.
 std::string ResultWord(const capture::FetchOutcome& f) {
-    if (!f.success()) return "error     ";
-    if (f.stored) return f.modified ? "modified  " : "new       ";
-    if (f.nearly_identical) {
-        return f.numbers_too ? "nearly identical (only numbers, dates or mark-up changed) "
-                             : "nearly identical (only mark-up changed) ";
+    std::string word;
+    if (!f.success()) {
+        word = translate("Cli", "error");
+    } else if (f.stored) {
+        word = f.modified ? translate("Cli", "modified") : translate("Cli", "new");
+    } else if (f.nearly_identical) {
+        word = f.numbers_too
+                   ? translate("Cli", "nearly identical (only numbers, dates or mark-up changed)")
+                   : translate("Cli", "nearly identical (only mark-up changed)");
+    } else {
+        word = translate("Cli", "unchanged");
     }
-    return "unchanged ";
+    return Padded(word, 9) + " ";
 }
 
 int Check(Context& c, const CheckArgs& args) {
@@ -78,10 +85,18 @@ int Check(Context& c, const CheckArgs& args) {
                 const auto r = static_cast<uint32_t>((*target)[i]);
                 e.SetRecNo(r);
                 if (!st.agents().IsAgentOpen(e.GetAgentPath())) {
-                    return Say(c, "element " + args.ids[i] + " is in a closed agent (agent open NAME)", kBadInput);
+                    return Say(
+                        c,
+                        Text(translate("Cli", "element %1 is in a closed agent (agent open NAME)"),
+                             args.ids[i]),
+                        kBadInput);
                 }
                 if (!e.GetActive()) {
-                    return Say(c, "element " + args.ids[i] + " is switched off (activate it first)", kBadInput);
+                    return Say(
+                        c,
+                        Text(translate("Cli", "element %1 is switched off (activate it first)"),
+                             args.ids[i]),
+                        kBadInput);
                 }
                 scope.push_back(r);
                 std::vector<uint32_t> documents;
@@ -116,14 +131,20 @@ int Check(Context& c, const CheckArgs& args) {
             const double seconds =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const int done = docs.Total() + files.Total();
-            char pace[96];
-            std::snprintf(pace, sizeof pace, "%.1f pages/s  %.1f %s", seconds > 0 ? done / seconds : 0.0,
-                          manager.speed() / 1024.0, Msg("@KBs").c_str());
+            char pages[32], speed[32];
+            std::snprintf(pages, sizeof pages, "%.1f", seconds > 0 ? done / seconds : 0.0);
+            std::snprintf(speed, sizeof speed, "%.1f", manager.speed() / 1024.0);
             const size_t queued = manager.documents().size() + manager.attached().size();
-            c.err << "\r\033[K" << "transfers: " << manager.running() << " running, " << done << " done, "
-                  << (queued - static_cast<size_t>(manager.running())) << " waiting  |  analysis: "
-                  << app.analyzer().waiting() << " waiting, " << app.analyzer().reading() << " reading  |  " << pace
-                  << "  " << DurationText(manager.RemainingTime()) << std::flush;
+            c.err << "\r\033[K"
+                  << Text(
+                         translate(
+                             "Cli",
+                             "transfers: %1 running, %2 done, %3 waiting  |  analysis: %4 waiting, "
+                             "%5 reading  |  %6 pages/s  %7 %8  %9"),
+                         manager.running(), done, queued - static_cast<size_t>(manager.running()),
+                         app.analyzer().waiting(), app.analyzer().reading(), pages, speed,
+                         Msg("@KBs"), DurationText(manager.RemainingTime()))
+                  << std::flush;
             line_shown = true;
         });
         if (live) status_line.start(250);
@@ -151,7 +172,7 @@ int Check(Context& c, const CheckArgs& args) {
             if (Interrupted() && !stopped) {
                 stopped = true;
                 clear_line();
-                Say(c, "interrupted, ending the transfers", kInterrupted);
+                Say(c, translate("Cli", "interrupted, ending the transfers"), kInterrupted);
                 manager.AbortAll();
             }
         });
@@ -176,9 +197,9 @@ int Check(Context& c, const CheckArgs& args) {
         downloads.on_session_end = nullptr;
         status_line.stop();
         clear_line();
-        c.out << "documents: " << docs.Text() << "\n"
-              << "attached files: " << files.Text() << "\n"
-              << SizeText(received) << " received" << std::endl;
+        c.out << Text(translate("Cli", "documents: %1"), docs.Text()) << "\n"
+              << Text(translate("Cli", "attached files: %1"), files.Text()) << "\n"
+              << Text(translate("Cli", "%1 received"), SizeText(received)) << std::endl;
         if (stopped) return kInterrupted;
         return docs.errors + files.errors > 0 ? kProblems : kOk;
     });
@@ -191,24 +212,31 @@ void AddCheckCommand(CLI::App& app, Commands& cmds) {
     auto a = std::make_shared<CheckArgs>();
     auto* check = app.add_subcommand(
         "check",
-        "Download what needs checking, until nothing is left:\n"
-        "  check, check --due  the elements due now, in every open agent\n"
-        "  check --all         every active element of the open agents, attached files\n"
-        "                      included, due or not\n"
-        "  check ID...         these elements now, and what their analysis finds\n"
-        "                      (the sub-documents and files of a site)\n"
-        "Pages are analysed as they come, so a site is captured to its depth.");
-    auto* ids = check->add_option("ID", a->ids, "Elements to check now");
-    auto* all = check->add_flag("--all", a->all, "Everything, due or not");
-    auto* due = check->add_flag("--due", a->due, "What is due (the default)");
+        translate("Cli",
+                  "Download what needs checking, until nothing is left:\n"
+                  "  check, check --due  the elements due now, in every open agent\n"
+                  "  check --all         every active element of the open agents, attached files\n"
+                  "                      included, due or not\n"
+                  "  check ID...         these elements now, and what their analysis finds\n"
+                  "                      (the sub-documents and files of a site)\n"
+                  "Pages are analysed as they come, so a site is captured to its depth."));
+    auto* ids = check->add_option("ID", a->ids, translate("Cli", "Elements to check now"));
+    auto* all = check->add_flag("--all", a->all, translate("Cli", "Everything, due or not"));
+    auto* due = check->add_flag("--due", a->due, translate("Cli", "What is due (the default)"));
     all->excludes(due);
     ids->excludes(all);
     ids->excludes(due);
-    check->add_option("-j,--jobs", a->jobs, "Transfers at once (else the settings' number)")
+    check
+        ->add_option("-j,--jobs", a->jobs,
+                     translate("Cli", "Transfers at once (else the settings' number)"))
         ->check(CLI::Range(1, 99))
         ->type_name("N");
-    check->add_flag("--only-urgent", a->only_urgent, "Only urgent elements (new ones, and those asked for as soon as possible)");
-    check->add_flag("--attached-last", a->attached_last, "Documents before their attached files");
+    check->add_flag(
+        "--only-urgent", a->only_urgent,
+        translate("Cli",
+                  "Only urgent elements (new ones, and those asked for as soon as possible)"));
+    check->add_flag("--attached-last", a->attached_last,
+                    translate("Cli", "Documents before their attached files"));
     check->callback([&cmds, &c, a] { cmds.action = [&c, a] { return Check(c, *a); }; });
 }
 

@@ -24,8 +24,10 @@ struct DiffArgs {
 
 int DiffFiles(Context& c, const DiffArgs& d) {
     std::string older, newer;
-    if (!ReadInput(d.files[0], &older)) return Say(c, "cannot read " + d.files[0], kBadInput);
-    if (!ReadInput(d.files[1], &newer)) return Say(c, "cannot read " + d.files[1], kBadInput);
+    if (!ReadInput(d.files[0], &older))
+        return Say(c, Text(translate("Cli", "cannot read %1"), d.files[0]), kBadInput);
+    if (!ReadInput(d.files[1], &newer))
+        return Say(c, Text(translate("Cli", "cannot read %1"), d.files[1]), kBadInput);
     return WriteOut(c, CompareHtml(older, newer, CompareOptions{}), d.output);
 }
 
@@ -40,10 +42,10 @@ int DiffStored(Context& c, const DiffArgs& d) {
         const std::string file = e.LocalFileName();
         std::string newer, older;
         if (file.empty() || !store::ReadWholeFile(st.fs(), store::VersionFileName(file, d.version), &newer)) {
-            return Say(c, "no version " + std::to_string(d.version) + " stored", kBadInput);
+            return Say(c, Text(translate("Cli", "no version %1 stored"), d.version), kBadInput);
         }
         if (!store::ReadWholeFile(st.fs(), store::VersionFileName(file, against), &older)) {
-            return Say(c, "no version " + std::to_string(against) + " stored", kBadInput);
+            return Say(c, Text(translate("Cli", "no version %1 stored"), against), kBadInput);
         }
         return WriteOut(c, CompareHtml(older, newer, HighlightOptions(st.options())), d.output);
     });
@@ -56,8 +58,10 @@ struct DecideArgs {
 
 int Decide(Context& c, const DecideArgs& d) {
     std::string older, newer;
-    if (!ReadInput(d.older, &older)) return Say(c, "cannot read " + d.older, kBadInput);
-    if (!ReadInput(d.newer, &newer)) return Say(c, "cannot read " + d.newer, kBadInput);
+    if (!ReadInput(d.older, &older))
+        return Say(c, Text(translate("Cli", "cannot read %1"), d.older), kBadInput);
+    if (!ReadInput(d.newer, &newer))
+        return Say(c, Text(translate("Cli", "cannot read %1"), d.newer), kBadInput);
     ChangeRules rules;
     rules.content_type = !d.type.empty() ? Lower(d.type) : store::TypeForExtension(store::ExtensionOf(d.newer));
     if (rules.content_type.empty()) rules.content_type = "text/html";
@@ -74,10 +78,11 @@ int Decide(Context& c, const DecideArgs& d) {
         } else if (ok && count > 0) {
             date = count;
         } else {
-            return Say(c, "--date takes YYYY-MM-DD or a day count", kBadInput);
+            return Say(c, translate("Cli", "--date takes YYYY-MM-DD or a day count"), kBadInput);
         }
     }
     rules.date_forms = DateForms(date);
+    // The verdict's name is for scripts: it stays as it is.
     c.out << VerdictName(DecideChange(newer, std::string_view(older), rules)) << "\n";
     return kOk;
 }
@@ -87,42 +92,64 @@ int Decide(Context& c, const DecideArgs& d) {
 void AddCompareCommands(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto d = std::make_shared<DiffArgs>();
-    auto* diff = app.add_subcommand("diff", "A stored document with what is new since an older version marked,\n"
-                                            "or two files with --files OLD NEW (- : standard input)");
-    auto* id = diff->add_option("ID", d->id, "The document");
-    auto* files = diff->add_option("--files", d->files, "Compare two files instead")->expected(2)->type_name("OLD NEW");
+    auto* diff = app.add_subcommand(
+        "diff", translate("Cli",
+                          "A stored document with what is new since an older version "
+                          "marked,\nor two files with --files OLD NEW (- : standard input)"));
+    auto* id = diff->add_option("ID", d->id, translate("Cli", "The document"));
+    auto* files =
+        diff->add_option("--files", d->files, translate("Cli", "Compare two files instead"))
+            ->expected(2)
+            ->type_name("OLD NEW");
     id->excludes(files);
-    auto* version = diff->add_option("--version", d->version, "The version shown (1: the current one)")
+    auto* version = diff->add_option("--version", d->version,
+                                     translate("Cli", "The version shown (1: the current one)"))
                         ->check(CLI::Range(1, 99))
                         ->type_name("N");
-    auto* against = diff->add_option("--against", d->against, "The older version (else the one before)")
+    auto* against = diff->add_option("--against", d->against,
+                                     translate("Cli", "The older version (else the one before)"))
                         ->check(CLI::Range(1, 99))
                         ->type_name("M");
     version->excludes(files);
     against->excludes(files);
-    diff->add_option("-o,--output", d->output, "Write to FILE instead of standard output")->type_name("FILE");
+    diff->add_option("-o,--output", d->output,
+                     translate("Cli", "Write to FILE instead of standard output"))
+        ->type_name("FILE");
     diff->callback([&cmds, &c, d] {
         cmds.action = [&c, d] {
             if (!d->files.empty()) return DiffFiles(c, *d);
-            if (d->id.empty()) return Say(c, "diff takes a document, or --files OLD NEW", kBadInput);
+            if (d->id.empty())
+                return Say(c, translate("Cli", "diff takes a document, or --files OLD NEW"),
+                           kBadInput);
             return DiffStored(c, *d);
         };
     });
 
     auto e = std::make_shared<DecideArgs>();
-    auto* decide = app.add_subcommand("decide", "Whether NEW is Different, NearlyIdentical or Identical to OLD");
-    decide->add_option("OLD", e->older, "The older file (- : standard input)")->required();
-    decide->add_option("NEW", e->newer, "The newer file (- : standard input)")->required();
-    decide->add_option("--type", e->type, "Their content type (else from NEW's extension)");
-    auto* text_only = decide->add_flag("--text-only", e->text_only, "Only the text counts (the default)");
-    auto* exact = decide->add_flag("--exact", e->exact, "Every byte counts");
-    auto* numbers = decide->add_flag("--ignore-numbers", e->ignore_numbers, "Numbers and one date do not count");
+    // The verdicts as decide prints them.
+    auto* decide =
+        app.add_subcommand("decide", Text(translate("Cli", "Whether NEW is %1, %2 or %3 to OLD"),
+                                          "Different", "NearlyIdentical", "Identical"));
+    decide->add_option("OLD", e->older, translate("Cli", "The older file (- : standard input)"))
+        ->required();
+    decide->add_option("NEW", e->newer, translate("Cli", "The newer file (- : standard input)"))
+        ->required();
+    decide->add_option("--type", e->type,
+                       translate("Cli", "Their content type (else from NEW's extension)"));
+    auto* text_only = decide->add_flag("--text-only", e->text_only,
+                                       translate("Cli", "Only the text counts (the default)"));
+    auto* exact = decide->add_flag("--exact", e->exact, translate("Cli", "Every byte counts"));
+    auto* numbers = decide->add_flag("--ignore-numbers", e->ignore_numbers,
+                                     translate("Cli", "Numbers and one date do not count"));
     exact->excludes(text_only);
     exact->excludes(numbers);
-    decide->add_option("--date", e->date, "The day whose date texts are passed over (YYYY-MM-DD)");
+    decide->add_option("--date", e->date,
+                       translate("Cli", "The day whose date texts are passed over (YYYY-MM-DD)"));
     decide->callback([&cmds, &c, e] {
         cmds.action = [&c, e] {
-            if (e->older == "-" && e->newer == "-") return Say(c, "only one file can be standard input", kBadInput);
+            if (e->older == "-" && e->newer == "-") {
+                return Say(c, translate("Cli", "only one file can be standard input"), kBadInput);
+            }
             return Decide(c, *e);
         };
     });

@@ -29,28 +29,59 @@ struct ImportArgs {
     bool black_list = false, list = false;
 };
 
+// The counts of a report, each with the plural form its number takes.
+std::string ElementCount(size_t n) {
+    return translate("Cli", "%n elements", nullptr, int(n));
+}
+std::string AttachedCount(size_t n) {
+    return translate("Cli", "%n attached files", nullptr, int(n));
+}
+std::string FileCount(size_t n) {
+    return translate("Cli", "%n files", nullptr, int(n));
+}
+std::string DocumentCount(size_t n) {
+    return translate("Cli", "%n documents", nullptr, int(n));
+}
+
 }  // namespace
 
 void AddExchangeCommands(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto ea = std::make_shared<ExportArgs>();
-    auto* exp = app.add_subcommand("export", "Write the store, or elements with their contents, into an archive (.qlz)");
-    exp->add_flag("--all", ea->all, "The whole store, with its black list");
-    exp->add_option("ID", ea->ids, "The elements (with everything below them)");
-    exp->add_flag("--files", ea->files, "Also the downloaded files (else only the elements' settings)");
-    exp->add_flag("--attached", ea->attached, "Also the attached files");
-    exp->add_flag("--versions", ea->versions, "Also the previous versions of the files");
-    exp->add_flag("--only-missing", ea->only_missing, "Only the files of documents no longer online");
-    exp->add_option("--max-kb", ea->max_kb, "Leave out files larger than this (KB)")->check(CLI::Range(0, 2048));
-    exp->add_flag("--keep-passwords", ea->keep_passwords, "Keep the user names and passwords of addresses");
-    exp->add_option("--volume-size", ea->volume_mb, "Cut the archive into volumes of this size (MB, default 2048)")
+    auto* exp = app.add_subcommand(
+        "export",
+        translate("Cli",
+                  "Write the store, or elements with their contents, into an archive (.qlz)"));
+    exp->add_flag("--all", ea->all, translate("Cli", "The whole store, with its black list"));
+    exp->add_option("ID", ea->ids, translate("Cli", "The elements (with everything below them)"));
+    exp->add_flag("--files", ea->files,
+                  translate("Cli", "Also the downloaded files (else only the elements' settings)"));
+    exp->add_flag("--attached", ea->attached, translate("Cli", "Also the attached files"));
+    exp->add_flag("--versions", ea->versions,
+                  translate("Cli", "Also the previous versions of the files"));
+    exp->add_flag("--only-missing", ea->only_missing,
+                  translate("Cli", "Only the files of documents no longer online"));
+    exp->add_option("--max-kb", ea->max_kb,
+                    translate("Cli", "Leave out files larger than this (KB)"))
+        ->check(CLI::Range(0, 2048));
+    exp->add_flag("--keep-passwords", ea->keep_passwords,
+                  translate("Cli", "Keep the user names and passwords of addresses"));
+    exp->add_option(
+           "--volume-size", ea->volume_mb,
+           translate("Cli", "Cut the archive into volumes of this size (MB, default 2048)"))
         ->check(CLI::Range(1, 2048));
-    exp->add_option("--level", ea->level, "Compression: 1 fastest, 2 normal, 3 maximum (default)")
+    exp->add_option("--level", ea->level,
+                    translate("Cli", "Compression: 1 fastest, 2 normal, 3 maximum (default)"))
         ->check(CLI::Range(1, 3));
-    exp->add_option("-o,--output", ea->file, "The archive (default: Quillop.qlz in Documents/Quillop)");
+    exp->add_option("-o,--output", ea->file,
+                    Text(translate("Cli", "The archive (default: %1 in %2)"), "Quillop.qlz",
+                         "Documents/Quillop"));
     exp->callback([&cmds, &c, ea] {
         cmds.action = [&c, ea] {
-            if (ea->all == !ea->ids.empty()) return Say(c, "name the elements to export, or give --all", kBadInput);
+            if (ea->all == !ea->ids.empty()) {
+                return Say(c, translate("Cli", "name the elements to export, or give --all"),
+                           kBadInput);
+            }
             return WithStore(c, [&](Application& a) {
                 exchange::ExportSettings s;
                 s.Load(a.store().settings_file());
@@ -73,13 +104,16 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 const std::string archive = ea->file.empty() ? exchange::DefaultArchivePath() : ea->file;
                 auto report = exchange::ExportArchive(a, s, selection, archive, a.progress());
                 if (!report.ok()) {
-                    if (report.status().code() == kCancelled) return Say(c, "interrupted; no archive written", kInterrupted);
+                    if (report.status().code() == kCancelled) {
+                        return Say(c, translate("Cli", "interrupted; no archive written"),
+                                   kInterrupted);
+                    }
                     return Fail(c, report.status(), kProblems);
                 }
                 s.save_to = archive;
                 s.Save(a.store().settings_file());
-                c.out << report->elements << " elements, " << report->attached << " attached files, " << report->files
-                      << " files\n";
+                c.out << ElementCount(report->elements) << ", " << AttachedCount(report->attached)
+                      << ", " << FileCount(report->files) << "\n";
                 for (const std::string& v : report->volumes) c.out << v << "\n";
                 return kOk;
             });
@@ -88,13 +122,22 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
 
     auto ha = std::make_shared<std::pair<std::vector<std::string>, exchange::HtmlExportOptions>>();
     auto no_index = std::make_shared<bool>(false);
-    auto* html = app.add_subcommand("export-html", "Write documents (and everything below them) as plain files to read anywhere");
-    html->add_option("ID", ha->first, "The documents or folders")->required();
-    html->add_option("--to", ha->second.folder, "The folder to write to (created when missing)")->required();
-    html->add_flag("--only-html", ha->second.only_html_text, "Only HTML and text documents");
-    html->add_flag("--keep-intact", ha->second.keep_intact, "Keep the pages as stored (links not rewritten)");
-    html->add_flag("--short-names", ha->second.short_names, "File names of at most 31 characters");
-    html->add_flag("--no-index", *no_index, "No index.html listing the exported addresses");
+    auto* html = app.add_subcommand(
+        "export-html",
+        translate("Cli",
+                  "Write documents (and everything below them) as plain files to read anywhere"));
+    html->add_option("ID", ha->first, translate("Cli", "The documents or folders"))->required();
+    html->add_option("--to", ha->second.folder,
+                     translate("Cli", "The folder to write to (created when missing)"))
+        ->required();
+    html->add_flag("--only-html", ha->second.only_html_text,
+                   translate("Cli", "Only HTML and text documents"));
+    html->add_flag("--keep-intact", ha->second.keep_intact,
+                   translate("Cli", "Keep the pages as stored (links not rewritten)"));
+    html->add_flag("--short-names", ha->second.short_names,
+                   translate("Cli", "File names of at most 31 characters"));
+    html->add_flag("--no-index", *no_index,
+                   Text(translate("Cli", "No %1 listing the exported addresses"), "index.html"));
     html->callback([&cmds, &c, ha, no_index] {
         cmds.action = [&c, ha, no_index] {
             return WithStore(c, [&](Application& a) {
@@ -106,10 +149,12 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 o.make_index = !*no_index;
                 auto report = exchange::ExportHtml(a, selection, o, a.progress());
                 if (!report.ok()) {
-                    if (report.status().code() == kCancelled) return Say(c, "interrupted", kInterrupted);
+                    if (report.status().code() == kCancelled)
+                        return Say(c, translate("Cli", "interrupted"), kInterrupted);
                     return Fail(c, report.status(), kProblems);
                 }
-                c.out << report->documents << " documents, " << report->attached << " attached files\n";
+                c.out << DocumentCount(report->documents) << ", " << AttachedCount(report->attached)
+                      << "\n";
                 if (!report->index.empty()) c.out << report->index << "\n";
                 return report->documents > 0 ? kOk : kProblems;
             });
@@ -117,10 +162,15 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
     });
 
     auto fav = std::make_shared<std::pair<std::string, std::string>>();
-    auto* favorites = app.add_subcommand(
-        "import-favorites", "Add favourites: a folder of .url files, or a bookmarks file a browser exported (HTML)");
-    favorites->add_option("PATH", fav->first, "The folder or the bookmarks file")->required();
-    favorites->add_option("--into", fav->second, "An element of the agent that takes them (default: the first agent)");
+    auto* favorites = app.add_subcommand("import-favorites",
+                                         translate("Cli",
+                                                   "Add favourites: a folder of .url files, or a "
+                                                   "bookmarks file a browser exported (HTML)"));
+    favorites->add_option("PATH", fav->first, translate("Cli", "The folder or the bookmarks file"))
+        ->required();
+    favorites->add_option(
+        "--into", fav->second,
+        translate("Cli", "An element of the agent that takes them (default: the first agent)"));
     favorites->callback([&cmds, &c, fav] {
         cmds.action = [&c, fav] {
             return WithStore(c, [&](Application& a) {
@@ -142,10 +192,18 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
     });
 
     auto older = std::make_shared<std::tuple<std::string, std::vector<std::string>, std::string>>();
-    auto* old = app.add_subcommand("import-older", "Import agents of the older program from the folder of their .frx files");
-    old->add_option("FOLDER", std::get<0>(*older), "The folder that holds the .frx files and the agents' folders")->required();
-    old->add_option("AGENT", std::get<1>(*older), "The agents to import (default: those not imported yet)");
-    old->add_option("--to", std::get<2>(*older), "Where the agents' files go (default: the data folder's Agents)");
+    auto* old = app.add_subcommand(
+        "import-older",
+        translate("Cli", "Import agents of the older program from the folder of their .frx files"));
+    old->add_option(
+           "FOLDER", std::get<0>(*older),
+           translate("Cli", "The folder that holds the .frx files and the agents' folders"))
+        ->required();
+    old->add_option("AGENT", std::get<1>(*older),
+                    translate("Cli", "The agents to import (default: those not imported yet)"));
+    old->add_option(
+        "--to", std::get<2>(*older),
+        translate("Cli", "Where the agents' files go (default: the data folder's Agents)"));
     old->callback([&cmds, &c, older] {
         cmds.action = [&c, older] {
             return WithStore(c, [&](Application& a) {
@@ -156,7 +214,9 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                         if (!f.imported) chosen.push_back(f.name);
                     }
                 }
-                if (chosen.empty()) return Say(c, "no agent to import in " + folder, kProblems);
+                if (chosen.empty())
+                    return Say(c, Text(translate("Cli", "no agent to import in %1"), folder),
+                               kProblems);
                 int status = kOk;
                 for (const std::string& name : chosen) {
                     auto report = exchange::ImportOlderAgent(a, folder, name + ".frx", to, a.progress());
@@ -166,8 +226,8 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                         continue;
                     }
                     a.store().agents().OuvreAgent(report->agent);
-                    c.out << Shown(report->agent) << ": " << report->documents << " documents, " << report->attached
-                          << " attached files\n";
+                    c.out << Shown(report->agent) << ": " << DocumentCount(report->documents)
+                          << ", " << AttachedCount(report->attached) << "\n";
                 }
                 return status;
             });
@@ -175,13 +235,18 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
     });
 
     auto ia = std::make_shared<ImportArgs>();
-    auto* imp = app.add_subcommand("import", "Add an archive's elements to the store, under a new folder");
-    imp->add_option("FILE", ia->file, "The archive (its first volume)")->required();
-    imp->add_option("--into", ia->into, "Where the new folder goes (default: the first agent)");
-    imp->add_option("--agents", ia->agents, "Only these agents of the archive (their codes, see --list)")
+    auto* imp = app.add_subcommand(
+        "import", translate("Cli", "Add an archive's elements to the store, under a new folder"));
+    imp->add_option("FILE", ia->file, translate("Cli", "The archive (its first volume)"))
+        ->required();
+    imp->add_option("--into", ia->into,
+                    translate("Cli", "Where the new folder goes (default: the first agent)"));
+    imp->add_option("--agents", ia->agents,
+                    translate("Cli", "Only these agents of the archive (their codes, see --list)"))
         ->delimiter(',');
-    imp->add_flag("--black-list", ia->black_list, "Replace the store's black list by the archive's");
-    imp->add_flag("--list", ia->list, "Only tell what the archive holds");
+    imp->add_flag("--black-list", ia->black_list,
+                  translate("Cli", "Replace the store's black list by the archive's"));
+    imp->add_flag("--list", ia->list, translate("Cli", "Only tell what the archive holds"));
     imp->callback([&cmds, &c, ia] {
         cmds.action = [&c, ia] {
             return WithStore(c, [&](Application& a) {
@@ -192,7 +257,7 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                           << Format(Msg("@NewerElements"), {std::to_string(content->new_elements)}) << "\n"
                           << Format(Msg("@NumOfAttached"), {std::to_string(content->attached)}) << ", "
                           << Format(Msg("@NewerAttached"), {std::to_string(content->new_attached)}) << "\n";
-                    if (content->has_black_list) c.out << "black list\n";
+                    if (content->has_black_list) c.out << translate("Cli", "black list") << "\n";
                     for (const auto& agent : content->agents) c.out << agent.code << "  " << Shown(agent.name) << "\n";
                     return kOk;
                 }
@@ -210,10 +275,21 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 o.relocations = true;
                 auto report = exchange::ImportArchive(a, ia->file, place, o, a.progress());
                 if (!report.ok()) return Fail(c, report.status(), kProblems);
-                c.out << report->elements << " elements, " << report->attached << " attached files, " << report->files
-                      << " files imported into element " << report->folder << "\n";
-                if (report->skipped > 0) c.out << report->skipped << " malformed elements left out\n";
-                if (ia->black_list) c.out << (report->black_list_replaced ? "black list replaced\n" : "black list kept\n");
+                c.out << Text(translate("Cli", "%1 imported into element %2"),
+                              ElementCount(report->elements) + ", " +
+                                  AttachedCount(report->attached) + ", " + FileCount(report->files),
+                              report->folder)
+                      << "\n";
+                if (report->skipped > 0) {
+                    c.out << translate("Cli", "%n malformed elements left out", nullptr,
+                                       int(report->skipped))
+                          << "\n";
+                }
+                if (ia->black_list) {
+                    c.out << (report->black_list_replaced ? translate("Cli", "black list replaced")
+                                                          : translate("Cli", "black list kept"))
+                          << "\n";
+                }
                 return kOk;
             });
         };

@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     QCoreApplication::setOrganizationName("Quillop");
     // The texts follow the language the locale names, when there is a table
     // for it.
+    // (The data folder is not known yet: the built-in tables only.)
     const std::string language = quillop::LocaleLanguage();
-    if (!language.empty() && language != "C" && language != "POSIX") quillop::SetLanguage(language);
+    if (!language.empty() && language != "C" && language != "POSIX") quillop::UseLanguage({}, language);
     quillop::KeyringSecretStore keyring;
     std::vector<std::string> args(argv + 1, argv + argc);
     return quillop::cli::Run(args, std::cout, std::cerr, &keyring);

@@ -45,20 +45,34 @@ int RunSearch(Context& c, const SearchArgs& a, Application& app) {
             else if (part == "notes") options.notes = true;
             else if (part == "titles") options.titles = true;
             else if (part == "addresses") options.addresses = true;
-            else return Say(c, "--in takes pages, notes, titles or addresses, not " + Shown(part), kBadInput);
+            else
+                return Say(
+                    c,
+                    Text(translate("Cli", "--in takes pages, notes, titles or addresses, not %1"),
+                         Shown(part)),
+                    kBadInput);
         }
     }
     options.min_age_days = a.min_age;
     options.max_age_days = a.max_age;
-    if (search::ParseQuery(options.query).empty()) return Say(c, "the query has no word to search for", kBadInput);
+    if (search::ParseQuery(options.query).empty()) {
+        return Say(c, translate("Cli", "the query has no word to search for"), kBadInput);
+    }
 
     store::Store& st = app.store();
     std::vector<uint32_t> records;
     if (a.scope == "all" || a.scope == "open") {
-        if (!a.ids.empty()) return Say(c, "elements are named only with --scope elements or sites", kBadInput);
+        if (!a.ids.empty()) {
+            return Say(c,
+                       translate("Cli", "elements are named only with --scope elements or sites"),
+                       kBadInput);
+        }
         records = search::AgentsScope(st, a.scope == "open");
     } else if (a.scope == "elements" || a.scope == "sites") {
-        if (a.ids.empty()) return Say(c, "--scope " + a.scope + " needs the elements (ID...)", kBadInput);
+        if (a.ids.empty()) {
+            return Say(c, Text(translate("Cli", "--scope %1 needs the elements (ID...)"), a.scope),
+                       kBadInput);
+        }
         auto selected = Elements(st, a.ids);
         if (!selected.ok()) return Fail(c, selected.status());
         if (a.scope == "elements") {
@@ -71,7 +85,7 @@ int RunSearch(Context& c, const SearchArgs& a, Application& app) {
             records = search::SitesScope(st, chosen);
         }
     } else {
-        return Say(c, "--scope takes all, open, elements or sites", kBadInput);
+        return Say(c, translate("Cli", "--scope takes all, open, elements or sites"), kBadInput);
     }
     search::AgeFilter ages(st, std::move(records), options.min_age_days, options.max_age_days, Now());
     ages.Finish();
@@ -122,7 +136,7 @@ int RunSearch(Context& c, const SearchArgs& a, Application& app) {
         for (const std::string& l : f.lines) c.out << "    " << Shown(l) << "\n";
     }
     c.out.flush();
-    if (stopped) return Say(c, "interrupted", kInterrupted);
+    if (stopped) return Say(c, translate("Cli", "interrupted"), kInterrupted);
     return found.empty() ? kProblems : kOk;
 }
 
@@ -133,28 +147,43 @@ void AddSearchCommand(CLI::App& app, Commands& cmds) {
     auto a = std::make_shared<SearchArgs>();
     auto* sub = app.add_subcommand(
         "search",
-        "Search the stored documents, notes, names and addresses for words:\n"
-        "  word     counted when present      +word  must be present\n"
-        "  -word    must not be present       \"a b\"  a phrase\n"
-        "  ?        any one character         *     at the start or end of a word: it may\n"
-        "                                           begin or end inside a longer word\n"
-        "Results are ranked by occurrences: the element's number, its count and its\n"
-        "address, then a line per word. Exit status 1 when nothing was found.");
-    sub->add_option("QUERY", a->query, "The words")->required();
-    sub->add_flag("--code", a->code, "Compare the pages' code exactly (case counts; tags and references as written)");
-    sub->add_option("--in", a->in, "What is searched (default: all): pages, notes, titles, addresses")
+        translate(
+            "Cli",
+            "Search the stored documents, notes, names and addresses for words:\n"
+            "  word     counted when present      +word  must be present\n"
+            "  -word    must not be present       \"a b\"  a phrase\n"
+            "  ?        any one character         *     at the start or end of a word: it may\n"
+            "                                           begin or end inside a longer word\n"
+            "Results are ranked by occurrences: the element's number, its count and its\n"
+            "address, then a line per word. Exit status 1 when nothing was found."));
+    sub->add_option("QUERY", a->query, translate("Cli", "The words"))->required();
+    sub->add_flag(
+        "--code", a->code,
+        translate("Cli",
+                  "Compare the pages' code exactly (case counts; tags and references as written)"));
+    sub->add_option(
+           "--in", a->in,
+           translate("Cli", "What is searched (default: all): pages, notes, titles, addresses"))
         ->delimiter(',');
-    sub->add_option("--scope", a->scope,
-                    "all: every agent (default); open: the open agents; elements: the elements\n"
-                    "named and their contents to --depth; sites: the sites of the elements named");
-    sub->add_option("ID", a->ids, "The elements of --scope elements or sites");
-    sub->add_option("--depth", a->depth, "Levels of contents with --scope elements (default 99)")
+    sub->add_option(
+        "--scope", a->scope,
+        translate("Cli",
+                  "all: every agent (default); open: the open agents; elements: the elements\n"
+                  "named and their contents to --depth; sites: the sites of the elements named"));
+    sub->add_option("ID", a->ids, translate("Cli", "The elements of --scope elements or sites"));
+    sub->add_option("--depth", a->depth,
+                    translate("Cli", "Levels of contents with --scope elements (default 99)"))
         ->check(CLI::Range(0, 99));
-    sub->add_option("--min-age", a->min_age, "Only documents modified at least D days ago")
-        ->type_name("D")->check(CLI::Range(1, 9999));
-    sub->add_option("--max-age", a->max_age, "Only documents modified at most D days ago")
-        ->type_name("D")->check(CLI::Range(1, 9999));
-    sub->add_flag("--no-count", a->no_count, "Count each word once per element (presence only)");
+    sub->add_option("--min-age", a->min_age,
+                    translate("Cli", "Only documents modified at least D days ago"))
+        ->type_name("D")
+        ->check(CLI::Range(1, 9999));
+    sub->add_option("--max-age", a->max_age,
+                    translate("Cli", "Only documents modified at most D days ago"))
+        ->type_name("D")
+        ->check(CLI::Range(1, 9999));
+    sub->add_flag("--no-count", a->no_count,
+                  translate("Cli", "Count each word once per element (presence only)"));
     sub->callback([&cmds, &c, a] {
         cmds.action = [&c, a] { return WithStore(c, [&](Application& app) { return RunSearch(c, *a, app); }); };
     });

@@ -71,8 +71,11 @@ int Serve(Context& c, const ServeArgs& args) {
             restore();
             return Fail(c, port.status(), port.status().code() == viewing::kErrBadSetting ? kBadInput : kProblems);
         }
-        c.out << "Serving the store as an HTTP proxy on " << ProxyAddress(o.ListenAddress, *port)
-              << (args.offline ? " (offline)" : "") << "; Ctrl+C ends." << std::endl;
+        const std::string banner =
+            args.offline
+                ? translate("Cli", "Serving the store as an HTTP proxy on %1 (offline); Ctrl+C ends.")
+                : translate("Cli", "Serving the store as an HTTP proxy on %1; Ctrl+C ends.");
+        c.out << Text(banner, ProxyAddress(o.ListenAddress, *port)) << std::endl;
         QEventLoop wait;
         QTimer interrupt;
         QObject::connect(&interrupt, &QTimer::timeout, &wait, [&wait] {
@@ -91,23 +94,41 @@ int Serve(Context& c, const ServeArgs& args) {
 void AddServeCommands(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto args = std::make_shared<ServeArgs>();
-    auto* serve = app.add_subcommand("serve", "Serve the store to browsers as an HTTP proxy until Ctrl+C");
-    serve->add_option("--port", args->port, "The first port tried (then the next four); default ListenPort or 8080")
+    auto* serve = app.add_subcommand(
+        "serve", translate("Cli", "Serve the store to browsers as an HTTP proxy until Ctrl+C"));
+    serve
+        ->add_option(
+            "--port", args->port,
+            Text(translate("Cli", "The first port tried (then the next four); default %1 or %2"),
+                 "ListenPort", kDefaultPort))
         ->check(CLI::Range(1, 65535))
         ->type_name("N");
-    serve->add_option("--listen", args->listen, "Addresses to listen on (default ListenAddress, 127.0.0.1)")
+    serve
+        ->add_option("--listen", args->listen,
+                     Text(translate("Cli", "Addresses to listen on (default %1, %2)"),
+                          "ListenAddress", "127.0.0.1"))
         ->type_name("ADDR");
-    serve->add_option("--allow", args->allow,
-                      "Client networks answered besides this machine (default ListenAllow)")
+    serve
+        ->add_option(
+            "--allow", args->allow,
+            Text(translate("Cli", "Client networks answered besides this machine (default %1)"),
+                 "ListenAllow"))
         ->type_name("CIDR");
-    serve->add_flag("--offline", args->offline, "Never go to the network: what is not stored is not available");
-    serve->add_flag("--no-highlight", args->no_highlight, "Serve pages without their changes highlighted");
-    serve->add_flag("--log", args->log, "One line per request on standard error (always on a terminal)");
+    serve->add_flag(
+        "--offline", args->offline,
+        translate("Cli", "Never go to the network: what is not stored is not available"));
+    serve->add_flag("--no-highlight", args->no_highlight,
+                    translate("Cli", "Serve pages without their changes highlighted"));
+    serve->add_flag(
+        "--log", args->log,
+        translate("Cli", "One line per request on standard error (always on a terminal)"));
     serve->callback([&cmds, &c, args] { cmds.action = [&c, args] { return Serve(c, *args); }; });
 
     auto id = std::make_shared<std::string>();
-    auto* open = app.add_subcommand("open", "The address under which a browser reads an element through serve");
-    open->add_option("ID", *id, "The element")->required();
+    auto* open = app.add_subcommand(
+        "open",
+        translate("Cli", "The address under which a browser reads an element through serve"));
+    open->add_option("ID", *id, translate("Cli", "The element"))->required();
     open->callback([&cmds, &c, id] {
         cmds.action = [&c, id] {
             return WithStore(c, [&](Application& a) {
@@ -116,8 +137,11 @@ void AddServeCommands(CLI::App& app, Commands& cmds) {
                 store::TElement e(a.store(), store::TableId::kMain);
                 e.SetRecNo(*r);
                 const std::string address = e.GetURL();
-                if (address.empty()) return Say(c, "this element has no address to open", kBadInput);
+                if (address.empty())
+                    return Say(c, translate("Cli", "this element has no address to open"),
+                               kBadInput);
                 const TOptGene& o = a.store().options();
+                // Read by scripts: "proxy" stays as it is.
                 c.out << RequestAddress(address) << "\n"
                       << "proxy " << ProxyAddress(o.ListenAddress, o.ListenPort > 0 ? o.ListenPort : kDefaultPort)
                       << "\n";

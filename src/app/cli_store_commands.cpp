@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -45,13 +46,20 @@ std::vector<store::TableReport> Reports(store::Store& st) {
 
 void PrintReports(const std::vector<store::TableReport>& reports, std::ostream& out) {
     for (const auto& r : reports) {
-        out << r.file << ": " << r.records << " records";
-        if (r.deleted > 0) out << " (" << r.deleted << " marked deleted)";
-        out << ", " << r.tags.size() << " tags";
-        out << (r.problems.empty() ? "" : ", DAMAGED") << "\n";
-        for (const auto& [name, keys] : r.tags) out << "  tag " << name << ": " << keys << " keys\n";
-        for (const auto& p : r.repairs) out << "  repaired: " << p << "\n";
-        for (const auto& p : r.problems) out << "  problem: " << p << "\n";
+        out << Text(translate("Cli", "%1: %n records", nullptr, int(r.records)), r.file);
+        if (r.deleted > 0)
+            out << " " << translate("Cli", "(%n marked deleted)", nullptr, int(r.deleted));
+        out << ", " << translate("Cli", "%n tags", nullptr, int(r.tags.size()));
+        if (!r.problems.empty()) out << ", " << translate("Cli", "DAMAGED");
+        out << "\n";
+        for (const auto& [name, keys] : r.tags) {
+            out << "  " << Text(translate("Cli", "tag %1: %n keys", nullptr, int(keys)), name)
+                << "\n";
+        }
+        for (const auto& p : r.repairs)
+            out << "  " << Text(translate("Cli", "repaired: %1"), p) << "\n";
+        for (const auto& p : r.problems)
+            out << "  " << Text(translate("Cli", "problem: %1"), p) << "\n";
     }
 }
 
@@ -63,7 +71,8 @@ CLI::Option* Count(CLI::App* sub, const std::string& name, int& value, const std
 
 void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
-    auto* init = app.add_subcommand("init", "Create the store (tables, indexes, first agent)");
+    auto* init = app.add_subcommand(
+        "init", translate("Cli", "Create the store (tables, indexes, first agent)"));
     Then(init, cmds, [&c] {
         return WithStore(
             c,
@@ -73,32 +82,40 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
                     auto agent = st.agents().CreateAgentRecord(Msg("@DefaultAgentName"), {});
                     if (!agent.ok()) return Fail(c, agent.status());
                 }
-                c.out << "Store ready in " << st.data_dir() << "\n";
+                c.out << Text(translate("Cli", "Store ready in %1"), st.data_dir()) << "\n";
                 return kOk;
             },
             true);
     });
 
-    auto* verify = app.add_subcommand("verify",
-                                      "Check every table, memo and index of the store, and repair what is found:\n"
-                                      "indexes are built again, damaged records are left out");
+    auto* verify = app.add_subcommand(
+        "verify",
+        translate("Cli",
+                  "Check every table, memo and index of the store, and repair what is found:\n"
+                  "indexes are built again, damaged records are left out"));
     Then(verify, cmds, [&c] {
         // Reports the store; answers how many tables are damaged.
         auto report = [&c](bool repair) {
             int damaged = -1;
             const int status = WithStore(c, [&](Application& a) {
                 const auto reports = Reports(a.store());
-                c.out << (repair ? "Store in " : "After the repair, store in ") << a.store().data_dir() << "\n";
+                c.out << Text(repair ? translate("Cli", "Store in %1")
+                                     : translate("Cli", "After the repair, store in %1"),
+                              a.store().data_dir())
+                      << "\n";
                 PrintReports(reports, c.out);
                 damaged = 0;
                 bool records = false;
                 for (const auto& r : reports) {
                     damaged += r.problems.empty() ? 0 : 1;
-                    for (const std::string& p : r.problems) records = records || p.rfind("tag ", 0) != 0;
+                    records = records || (!r.problems.empty() && !r.only_tags);
                 }
                 if (repair && damaged > 0) {
-                    c.out << (records ? "Repairing: damaged records are left out, the indexes built again\n"
-                                      : "Repairing: the indexes are built again\n");
+                    c.out << (records ? translate("Cli",
+                                                  "Repairing: damaged records are left out, the "
+                                                  "indexes built again")
+                                      : translate("Cli", "Repairing: the indexes are built again"))
+                          << "\n";
                     a.RepairAtClose(records);
                 }
                 return kOk;
@@ -113,14 +130,19 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
         return left > 0 ? kProblems : kOk;
     });
 
-    auto* agent = app.add_subcommand("agent", "List, create, rename, open or close agents");
+    auto* agent =
+        app.add_subcommand("agent", translate("Cli", "List, create, rename, open or close agents"));
     agent->require_subcommand(1);
-    Then(agent->add_subcommand("list", "The agents, with their state and folder"), cmds, [&c] {
+    auto* agent_list =
+        agent->add_subcommand("list", translate("Cli", "The agents, with their state and folder"));
+    Then(agent_list, cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
+            // The state words, as wide as the wider one.
+            const std::string open = translate("Cli", "open"), closed = translate("Cli", "closed");
+            const size_t width = std::max(Width(open), Width(closed));
             for (const store::AgentEntry& e : a.store().agents().entries()) {
-                c.out << e.code << "  " << (e.open ? "open  " : "closed") << "  " << Shown(e.name) << "  "
-                      << Shown(e.files_dir)
-                      << "\n";
+                c.out << e.code << "  " << Padded(e.open ? open : closed, width) << "  "
+                      << Shown(e.name) << "  " << Shown(e.files_dir) << "\n";
             }
             return kOk;
         });
@@ -129,29 +151,39 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
         std::string name, new_name, folder;
     };
     auto args = std::make_shared<AgentArgs>();
-    auto* agent_new = agent->add_subcommand("new", "A new agent, with its own folders");
-    agent_new->add_option("NAME", args->name, "Its name")->required();
-    agent_new->add_option("--folder", args->folder, "Where its files go (else Agents/NAME in the data folder)")
+    auto* agent_new =
+        agent->add_subcommand("new", translate("Cli", "A new agent, with its own folders"));
+    agent_new->add_option("NAME", args->name, translate("Cli", "Its name"))->required();
+    agent_new
+        ->add_option("--folder", args->folder,
+                     translate("Cli", "Where its files go (else Agents/NAME in the data folder)"))
         ->type_name("DIR");
     Then(agent_new, cmds, [&c, args] {
         return WithStore(c, [&](Application& a) {
             auto recno = a.store().agents().CreateAgentRecord(args->name, {}, args->folder);
             if (!recno.ok()) return Fail(c, recno.status());
-            c.out << "Agent " << args->name << " created as element " << *recno << "\n";
+            c.out << Text(translate("Cli", "Agent %1 created as element %2"), args->name, *recno)
+                  << "\n";
             return kOk;
         });
     });
-    auto* agent_rename = agent->add_subcommand("rename", "Rename an agent (its own folders follow)");
-    agent_rename->add_option("NAME", args->name, "The agent")->required();
-    agent_rename->add_option("NEW", args->new_name, "Its new name")->required();
+    auto* agent_rename = agent->add_subcommand(
+        "rename", translate("Cli", "Rename an agent (its own folders follow)"));
+    agent_rename->add_option("NAME", args->name, translate("Cli", "The agent"))->required();
+    agent_rename->add_option("NEW", args->new_name, translate("Cli", "Its new name"))->required();
     Then(agent_rename, cmds, [&c, args] {
         return WithStore(c, [&](Application& a) {
             store::AgentTable& agents = a.store().agents();
-            if (agents.ByName(args->name) == nullptr) return Say(c, "no agent " + args->name, kBadInput);
+            if (agents.ByName(args->name) == nullptr) {
+                return Say(c, Text(translate("Cli", "no agent %1"), args->name), kBadInput);
+            }
             std::string new_name = args->new_name;
             const uint32_t recno = agents.OuvreAgent(args->name);
             if (!agents.RenameAgent(agents.ByName(args->name)->name, &new_name)) {
-                return Say(c, "the agent could not be renamed to " + args->new_name, kBadInput);
+                return Say(
+                    c,
+                    Text(translate("Cli", "the agent could not be renamed to %1"), args->new_name),
+                    kBadInput);
             }
             if (recno != 0) {
                 TElement record(a.store(), TableId::kMain);
@@ -159,27 +191,31 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
                 record.SetName(new_name);
                 record.table().Commit();
             }
-            c.out << "Agent " << args->name << " renamed to " << new_name << "\n";
+            c.out << Text(translate("Cli", "Agent %1 renamed to %2"), args->name, new_name) << "\n";
             return kOk;
         });
     });
     for (const bool open : {true, false}) {
-        auto* sub = agent->add_subcommand(open ? "open" : "close",
-                                          open ? "Open an agent (its elements are checked)"
-                                               : "Close an agent (its elements wait)");
-        sub->add_option("NAME", args->name, "The agent")->required();
+        auto* sub = agent->add_subcommand(
+            open ? "open" : "close",
+            open ? translate("Cli", "Open an agent (its elements are checked)")
+                 : translate("Cli", "Close an agent (its elements wait)"));
+        sub->add_option("NAME", args->name, translate("Cli", "The agent"))->required();
         Then(sub, cmds, [&c, args, open] {
             return WithStore(c, [&](Application& a) {
                 store::AgentTable& agents = a.store().agents();
-                if (agents.ByName(args->name) == nullptr) return Say(c, "no agent " + args->name, kBadInput);
+                if (agents.ByName(args->name) == nullptr) {
+                    return Say(c, Text(translate("Cli", "no agent %1"), args->name), kBadInput);
+                }
                 if (open) {
                     if (agents.OuvreAgent(args->name) == 0) return kProblems;
                 } else {
                     agents.FermeAgent(agents.CodeOfAgent(args->name));
                 }
                 if (!a.store().options().ExpertMode) {
-                    c.out << "Note: every agent opens at start-up unless ExpertMode is set in " << kSettingsFileName
-                          << ".\n";
+                    const std::string note = translate(
+                        "Cli", "Note: every agent opens at start-up unless %1 is set in %2.");
+                    c.out << Text(note, "ExpertMode", kSettingsFileName) << "\n";
                 }
                 return kOk;
             });
@@ -197,35 +233,56 @@ void AddAdd(CLI::App& app, Commands& cmds) {
         std::string include_domains, exclude_domains, include_masks, exclude_masks;
     };
     auto a = std::make_shared<AddArgs>();
-    auto* add = app.add_subcommand("add", "Add an address (or a whole site with --depth)");
-    auto* url = add->add_option("URL", a->url, "An http, https, ftp or file address");
-    auto* from = add->add_option("--from", a->from, "Add the addresses of a file (- : standard input), one a line")
-                     ->type_name("FILE");
+    auto* add = app.add_subcommand(
+        "add", translate("Cli", "Add an address (or a whole site with --depth)"));
+    auto* url =
+        add->add_option("URL", a->url, translate("Cli", "An http, https, ftp or file address"));
+    auto* from =
+        add->add_option(
+               "--from", a->from,
+               translate("Cli", "Add the addresses of a file (- : standard input), one a line"))
+            ->type_name("FILE");
     url->excludes(from);
-    add->add_option("--parent", a->parent, "The agent or folder it goes into (else the first open agent)")
+    add->add_option(
+           "--parent", a->parent,
+           translate("Cli", "The agent or folder it goes into (else the first open agent)"))
         ->type_name("ID");
-    add->add_option("--name", a->name, "Its name (else made from the address, then its title)")->excludes(from);
-    add->add_option("--frequency", a->frequency, "A (automatic), B (manual) or a code such as d01d01")
+    add->add_option("--name", a->name,
+                    translate("Cli", "Its name (else made from the address, then its title)"))
+        ->excludes(from);
+    add->add_option("--frequency", a->frequency,
+                    translate("Cli", "A (automatic), B (manual) or a code such as d01d01"))
         ->type_name("CODE");
-    Count(add, "--depth", a->depth, "Follow links this many levels deep (0: the page alone)");
-    Count(add, "--versions", a->versions, "Earlier versions kept");
-    add->add_flag("--inactive", a->inactive, "Added switched off");
-    auto* inc_d = add->add_option("--include-domains", a->include_domains, "Follow links only to these domains");
-    auto* exc_d = add->add_option("--exclude-domains", a->exclude_domains, "Never follow links to these domains");
-    auto* inc_m = add->add_option("--include-masks", a->include_masks, "Follow only addresses matching these masks");
-    auto* exc_m = add->add_option("--exclude-masks", a->exclude_masks, "Never follow addresses matching these masks");
+    Count(add, "--depth", a->depth,
+          translate("Cli", "Follow links this many levels deep (0: the page alone)"));
+    Count(add, "--versions", a->versions, translate("Cli", "Earlier versions kept"));
+    add->add_flag("--inactive", a->inactive, translate("Cli", "Added switched off"));
+    auto* inc_d = add->add_option("--include-domains", a->include_domains,
+                                  translate("Cli", "Follow links only to these domains"));
+    auto* exc_d = add->add_option("--exclude-domains", a->exclude_domains,
+                                  translate("Cli", "Never follow links to these domains"));
+    auto* inc_m = add->add_option("--include-masks", a->include_masks,
+                                  translate("Cli", "Follow only addresses matching these masks"));
+    auto* exc_m = add->add_option("--exclude-masks", a->exclude_masks,
+                                  translate("Cli", "Never follow addresses matching these masks"));
     inc_m->excludes(exc_m);
-    auto* all = add->add_flag("--all-sites", a->all_sites,
-                              "With --depth: follow links to every server (else only the address's own site)");
+    auto* all = add->add_flag(
+        "--all-sites", a->all_sites,
+        translate("Cli",
+                  "With --depth: follow links to every server (else only the address's own site)"));
     for (auto* rule : {inc_d, exc_d, inc_m, exc_m}) all->excludes(rule);
-    auto* images = add->add_flag("--images", a->images, "Store the images of its pages");
-    auto* no_images = add->add_flag("--no-images", a->no_images, "Do not store images");
+    auto* images =
+        add->add_flag("--images", a->images, translate("Cli", "Store the images of its pages"));
+    auto* no_images =
+        add->add_flag("--no-images", a->no_images, translate("Cli", "Do not store images"));
     images->excludes(no_images);
-    add->add_flag("--scripts", a->scripts, "Store scripts");
-    add->add_flag("--videos", a->videos, "Store videos");
-    add->add_flag("--sounds", a->sounds, "Store sounds");
+    add->add_flag("--scripts", a->scripts, translate("Cli", "Store scripts"));
+    add->add_flag("--videos", a->videos, translate("Cli", "Store videos"));
+    add->add_flag("--sounds", a->sounds, translate("Cli", "Store sounds"));
     Then(add, cmds, [&c, a] {
-        if (a->url.empty() && a->from.empty()) return Say(c, "add takes an address, or --from FILE", kBadInput);
+        if (a->url.empty() && a->from.empty()) {
+            return Say(c, translate("Cli", "add takes an address, or --from FILE"), kBadInput);
+        }
         if (!a->url.empty()) {
             Status valid = store::ValidateAddress(Trim(a->url));
             if (!valid.ok()) return Fail(c, valid);
@@ -253,7 +310,8 @@ void AddAdd(CLI::App& app, Commands& cmds) {
                 lines = &std::cin;
             } else {
                 file.open(a->from);
-                if (!file) return Say(c, "cannot read " + a->from, kBadInput);
+                if (!file)
+                    return Say(c, Text(translate("Cli", "cannot read %1"), a->from), kBadInput);
                 lines = &file;
             }
         }
@@ -318,9 +376,15 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
     };
     auto t = std::make_shared<TreeArgs>();
 
-    auto* mkdir = app.add_subcommand("mkdir", "Add a folder (\"A/B\" makes B inside A)");
-    mkdir->add_option("NAME", t->id, "The folder's name, or a path ending with it")->required();
-    mkdir->add_option("--parent", t->parent, "Where the path starts (else the agents, then the first open agent)")
+    auto* mkdir =
+        app.add_subcommand("mkdir", translate("Cli", "Add a folder (\"A/B\" makes B inside A)"));
+    mkdir
+        ->add_option("NAME", t->id, translate("Cli", "The folder's name, or a path ending with it"))
+        ->required();
+    mkdir
+        ->add_option(
+            "--parent", t->parent,
+            translate("Cli", "Where the path starts (else the agents, then the first open agent)"))
         ->type_name("ID");
     Then(mkdir, cmds, [&c, t] {
         return WithStore(c, [&](Application& a) {
@@ -357,8 +421,8 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* ls = app.add_subcommand("ls", "The tree, in display order");
-    ls->add_option("ID", t->id, "Only what lies below this element");
+    auto* ls = app.add_subcommand("ls", translate("Cli", "The tree, in display order"));
+    ls->add_option("ID", t->id, translate("Cli", "Only what lies below this element"));
     Then(ls, cmds, [&c, t] {
         return WithStore(c, [&](Application& a) {
             store::Store& st = a.store();
@@ -372,6 +436,7 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
                 c.out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << line.recno << "  "
                       << store::KindName(line.kind) << "  " << Shown(line.name);
                 if (line.kind == store::ElementKind::kAddress) {
+                    // "next" as set names it.
                     c.out << "  " << Shown(line.address) << "  next: " << line.next_check << "  " << line.status;
                 }
                 c.out << "\n";
@@ -380,8 +445,8 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* show = app.add_subcommand("show", "Every field of an element");
-    show->add_option("ID", t->id, "The element")->required();
+    auto* show = app.add_subcommand("show", translate("Cli", "Every field of an element"));
+    show->add_option("ID", t->id, translate("Cli", "The element"))->required();
     Then(show, cmds, [&c, t] {
         return WithStore(c, [&](Application& a) {
             auto r = store::ResolveElement(a.store(), t->id);
@@ -393,9 +458,11 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* mv = app.add_subcommand("mv", "Move an element (and what it holds) into another");
-    mv->add_option("ID", t->id, "The element")->required();
-    mv->add_option("NEWPARENT", t->other, "Its new agent, folder or page")->required();
+    auto* mv = app.add_subcommand(
+        "mv", translate("Cli", "Move an element (and what it holds) into another"));
+    mv->add_option("ID", t->id, translate("Cli", "The element"))->required();
+    mv->add_option("NEWPARENT", t->other, translate("Cli", "Its new agent, folder or page"))
+        ->required();
     Then(mv, cmds, [&c, t] {
         return WithStore(c, [&](Application& a) {
             store::Store& st = a.store();
@@ -410,18 +477,23 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* set = app.add_subcommand("set", "Change an element's options");
-    set->add_option("ID", t->id, "The element")->required();
+    auto* set = app.add_subcommand("set", translate("Cli", "Change an element's options"));
+    set->add_option("ID", t->id, translate("Cli", "The element"))->required();
     set->add_option("KEY=VALUE", t->words,
-                    "name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,\n"
-                    "include-domains, exclude-domains, include-masks, exclude-masks, and the flags\n"
-                    "(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)")
+                    translate("Cli",
+                              "name, url, frequency, depth, versions, active, notes, alarm-search, "
+                              "changed-words, next,\n"
+                              "include-domains, exclude-domains, include-masks, exclude-masks, and "
+                              "the flags\n"
+                              "(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)"))
         ->required();
     Then(set, cmds, [&c, t] {
         std::vector<std::pair<std::string, std::string>> pairs;
         for (const std::string& word : t->words) {
             const auto eq = word.find('=');
-            if (eq == std::string::npos || eq == 0) return Say(c, "not KEY=VALUE: " + word, kBadInput);
+            if (eq == std::string::npos || eq == 0) {
+                return Say(c, Text(translate("Cli", "not KEY=VALUE: %1"), word), kBadInput);
+            }
             const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
             if (key == "alarm-search") {
                 // Stored as the query, a comparison and a two-character
@@ -443,9 +515,10 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* rename = app.add_subcommand("rename", "Rename an element (an agent with its own folders)");
-    rename->add_option("ID", t->id, "The element")->required();
-    rename->add_option("NAME", t->other, "Its new name")->required();
+    auto* rename = app.add_subcommand(
+        "rename", translate("Cli", "Rename an element (an agent with its own folders)"));
+    rename->add_option("ID", t->id, translate("Cli", "The element"))->required();
+    rename->add_option("NAME", t->other, translate("Cli", "Its new name"))->required();
     Then(rename, cmds, [&c, t] {
         return WithStore(c, [&](Application& a) {
             auto r = store::ResolveElement(a.store(), t->id);
@@ -459,15 +532,16 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
 }
 
 // Commands on a list of elements through the element commands. `act`
-// answers how many elements changed; none is a failure the user hears of.
+// answers how many elements changed; none is a failure the user hears of
+// (`nothing`), else `done` tells how many.
 void OnElements(CLI::App& app, Commands& cmds, const std::string& name, const std::string& help,
-                const std::string& done,
+                const std::string& nothing, std::function<std::string(int)> done,
                 std::function<Result<size_t>(ElementActions&, const Target&)> act) {
     Context& c = cmds.context;
     auto ids = std::make_shared<std::vector<std::string>>();
     auto* sub = app.add_subcommand(name, help);
-    sub->add_option("ID", *ids, "The elements")->required();
-    Then(sub, cmds, [&c, ids, done, act, name] {
+    sub->add_option("ID", *ids, translate("Cli", "The elements"))->required();
+    Then(sub, cmds, [&c, ids, nothing, done, act] {
         return WithStore(c, [&](Application& a) {
             auto target = Elements(a.store(), *ids);
             if (!target.ok()) return Fail(c, target.status());
@@ -475,12 +549,16 @@ void OnElements(CLI::App& app, Commands& cmds, const std::string& name, const st
             auto n = act(actions, *target);
             if (!n.ok()) return Fail(c, n.status(), kProblems);
             if (*n == 0) {
-                return Say(c,
-                           "nothing was " + done +
-                               " (already so, or a question about their contents got no answer: use --yes or --no)",
-                           kProblems);
+                return Say(
+                    c,
+                    Text(translate(
+                             "Cli",
+                             "%1 (already so, or a question about their contents got no answer: "
+                             "use --yes or --no)"),
+                         nothing),
+                    kProblems);
             }
-            c.out << *n << (*n == 1 ? " element " : " elements ") << done << "\n";
+            c.out << done(static_cast<int>(*n)) << "\n";
             return kOk;
         });
     });
@@ -488,25 +566,42 @@ void OnElements(CLI::App& app, Commands& cmds, const std::string& name, const st
 
 void AddElementCommands(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
-    OnElements(app, cmds, "rm", "Delete elements (asks about their contents)", "deleted",
-               [](ElementActions& a, const Target& t) { return a.Delete(t); });
-    OnElements(app, cmds, "activate", "Switch elements (and their contents) on or off", "switched",
-               [](ElementActions& a, const Target& t) { return a.Activate(t); });
-    OnElements(app, cmds, "refresh", "Check elements again at the next check", "refreshed",
-               [](ElementActions& a, const Target& t) { return a.Refresh(t); });
-    OnElements(app, cmds, "read", "Mark documents read", "marked read",
-               [](ElementActions& a, const Target& t) { return a.MarkRead(t, true); });
-    OnElements(app, cmds, "unread", "Mark documents not read", "marked unread",
-               [](ElementActions& a, const Target& t) { return a.MarkRead(t, false); });
+    OnElements(
+        app, cmds, "rm", translate("Cli", "Delete elements (asks about their contents)"),
+        translate("Cli", "nothing was deleted"),
+        [](int n) { return translate("Cli", "%n elements deleted", nullptr, n); },
+        [](ElementActions& a, const Target& t) { return a.Delete(t); });
+    OnElements(
+        app, cmds, "activate", translate("Cli", "Switch elements (and their contents) on or off"),
+        translate("Cli", "nothing was switched"),
+        [](int n) { return translate("Cli", "%n elements switched", nullptr, n); },
+        [](ElementActions& a, const Target& t) { return a.Activate(t); });
+    OnElements(
+        app, cmds, "refresh", translate("Cli", "Check elements again at the next check"),
+        translate("Cli", "nothing was refreshed"),
+        [](int n) { return translate("Cli", "%n elements refreshed", nullptr, n); },
+        [](ElementActions& a, const Target& t) { return a.Refresh(t); });
+    OnElements(
+        app, cmds, "read", translate("Cli", "Mark documents read"),
+        translate("Cli", "nothing was marked read"),
+        [](int n) { return translate("Cli", "%n elements marked read", nullptr, n); },
+        [](ElementActions& a, const Target& t) { return a.MarkRead(t, true); });
+    OnElements(
+        app, cmds, "unread", translate("Cli", "Mark documents not read"),
+        translate("Cli", "nothing was marked unread"),
+        [](int n) { return translate("Cli", "%n elements marked unread", nullptr, n); },
+        [](ElementActions& a, const Target& t) { return a.MarkRead(t, false); });
 
     struct NextArgs {
         std::string from;
         bool never_read = false;
     };
     auto n = std::make_shared<NextArgs>();
-    auto* next = app.add_subcommand("next-unread", "The next unread document after an element");
-    next->add_option("ID", n->from, "Where to start (else the top of the tree)");
-    next->add_flag("--never-read", n->never_read, "Only documents that have no earlier version");
+    auto* next = app.add_subcommand("next-unread",
+                                    translate("Cli", "The next unread document after an element"));
+    next->add_option("ID", n->from, translate("Cli", "Where to start (else the top of the tree)"));
+    next->add_flag("--never-read", n->never_read,
+                   translate("Cli", "Only documents that have no earlier version"));
     Then(next, cmds, [&c, n] {
         return WithStore(c, [&](Application& a) {
             uint32_t from = 0;
@@ -530,9 +625,12 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
         int remove = 0;
     };
     auto v = std::make_shared<VersionArgs>();
-    auto* versions = app.add_subcommand("versions", "The stored versions of a document, or delete one");
-    versions->add_option("ID", v->id, "The document")->required();
-    versions->add_option("--delete", v->remove, "Delete this version (the later ones are renumbered)")
+    auto* versions = app.add_subcommand(
+        "versions", translate("Cli", "The stored versions of a document, or delete one"));
+    versions->add_option("ID", v->id, translate("Cli", "The document"))->required();
+    versions
+        ->add_option("--delete", v->remove,
+                     translate("Cli", "Delete this version (the later ones are renumbered)"))
         ->check(CLI::Range(1, 99))
         ->type_name("N");
     Then(versions, cmds, [&c, v] {
@@ -556,7 +654,7 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    Then(app.add_subcommand("alarms", "The alarms list"), cmds, [&c] {
+    Then(app.add_subcommand("alarms", translate("Cli", "The alarms list")), cmds, [&c] {
         return WithStore(c, [&](Application& a) {
             TElement e(a.store(), TableId::kMain);
             for (uint32_t r : a.alarms().recnos()) {
@@ -569,16 +667,20 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
     });
 
     auto id = std::make_shared<std::string>();
-    auto* links = app.add_subcommand("links", "The frames and links of a stored page");
-    links->add_option("ID", *id, "The page")->required();
+    auto* links =
+        app.add_subcommand("links", translate("Cli", "The frames and links of a stored page"));
+    links->add_option("ID", *id, translate("Cli", "The page"))->required();
     Then(links, cmds, [&c, id] {
         return WithStore(c, [&](Application& a) {
             auto recno = store::ResolveElement(a.store(), *id);
             if (!recno.ok()) return Fail(c, recno.status());
             std::vector<std::string> frames, found;
             if (!a.analyzer().AnalyzeNow(*recno, frames, found)) {
-                return Say(c, "no stored page to read for element " + *id, kBadInput);
+                return Say(c, Text(translate("Cli", "no stored page to read for element %1"), *id),
+                           kBadInput);
             }
+            // The first column's words stay in English: scripts read the
+            // columns.
             auto print = [&](const char* kind, const std::string& entry) {
                 c.out << kind;
                 for (size_t start = 0;;) {
@@ -598,9 +700,12 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
 
 void AddBlackList(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
-    auto* black = app.add_subcommand("blacklist", "The black list: addresses never captured");
+    auto* black = app.add_subcommand("blacklist",
+                                     translate("Cli", "The black list: addresses never captured"));
     black->require_subcommand(1);
-    Then(black->add_subcommand("list", "The entries (O active, N off, - covered by a shorter one)"), cmds, [&c] {
+    auto* list = black->add_subcommand(
+        "list", translate("Cli", "The entries (O active, N off, - covered by a shorter one)"));
+    Then(list, cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
             for (const auto& e : a.store().black_list().Entries()) {
                 c.out << e.recno << "  " << (e.state == ' ' ? '-' : e.state) << "  " << Shown(e.address) << "\n";
@@ -614,9 +719,12 @@ void AddBlackList(CLI::App& app, Commands& cmds) {
         std::vector<uint32_t> entries;
     };
     auto b = std::make_shared<BlackArgs>();
-    auto* add = black->add_subcommand("add", "Never capture addresses beginning so");
-    add->add_option("TEXT", b->text, "The beginning of the addresses")->required();
-    add->add_flag("--delete-attached", b->delete_attached, "Also delete the attached files it covers");
+    auto* add =
+        black->add_subcommand("add", translate("Cli", "Never capture addresses beginning so"));
+    add->add_option("TEXT", b->text, translate("Cli", "The beginning of the addresses"))
+        ->required();
+    add->add_flag("--delete-attached", b->delete_attached,
+                  translate("Cli", "Also delete the attached files it covers"));
     Then(add, cmds, [&c, b] {
         return WithStore(c, [&](Application& a) {
             ElementActions actions(a);
@@ -628,9 +736,12 @@ void AddBlackList(CLI::App& app, Commands& cmds) {
     });
     for (const char* verb : {"rm", "on", "off"}) {
         const std::string v = verb;
-        auto* sub = black->add_subcommand(v, v == "rm" ? "Delete entries" : v == "on" ? "Switch entries on"
-                                                                                      : "Switch entries off");
-        sub->add_option("N", b->entries, "Entry numbers (as listed)")->required()->check(CLI::PositiveNumber);
+        auto* sub = black->add_subcommand(v, v == "rm"   ? translate("Cli", "Delete entries")
+                                             : v == "on" ? translate("Cli", "Switch entries on")
+                                                         : translate("Cli", "Switch entries off"));
+        sub->add_option("N", b->entries, translate("Cli", "Entry numbers (as listed)"))
+            ->required()
+            ->check(CLI::PositiveNumber);
         Then(sub, cmds, [&c, b, v] {
             return WithStore(c, [&](Application& a) {
                 store::BlackList& list = a.store().black_list();
@@ -668,17 +779,25 @@ bool ReadPassword(Context& c, const std::string& prompt, std::string* password) 
 void AddSetPassword(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto kind = std::make_shared<std::string>();
-    auto* sub = app.add_subcommand("set-password",
-                                   "Store the password of the http (proxy), ftp or socks proxy in the keyring\n"
-                                   "(read from the terminal, or from standard input; empty removes it)");
-    sub->add_option("KIND", *kind, "proxy, ftp or socks")->required()->check(CLI::IsMember({"proxy", "ftp", "socks"}));
+    auto* sub = app.add_subcommand(
+        "set-password",
+        translate("Cli",
+                  "Store the password of the http (proxy), ftp or socks proxy in the keyring\n"
+                  "(read from the terminal, or from standard input; empty removes it)"));
+    sub->add_option("KIND", *kind, translate("Cli", "proxy, ftp or socks"))
+        ->required()
+        ->check(CLI::IsMember({"proxy", "ftp", "socks"}));
     Then(sub, cmds, [&c, kind] {
         const std::string key =
             *kind == "proxy" ? kHttpProxyPassKey : *kind == "ftp" ? kFtpProxyPassKey : kSocksProxyPassKey;
-        if (c.secrets == nullptr) return Say(c, "no keyring here: the password was not stored", kProblems);
+        if (c.secrets == nullptr) {
+            return Say(c, translate("Cli", "no keyring here: the password was not stored"),
+                       kProblems);
+        }
         std::string password;
-        if (!ReadPassword(c, "Password of the " + *kind + " proxy: ", &password)) {
-            return Say(c, "no password given", kBadInput);
+        if (!ReadPassword(c, Text(translate("Cli", "Password of the %1 proxy: "), *kind),
+                          &password)) {
+            return Say(c, translate("Cli", "no password given"), kBadInput);
         }
         auto store_it = [&c, key, password]() {
             // The answer may come after a time-out: it then finds the state
@@ -696,14 +815,18 @@ void AddSetPassword(CLI::App& app, Commands& cmds) {
             });
             if (!answer->done) answer->wait.exec();
             if (!answer->stored) {
-                return Say(c,
-                           std::string("no keyring answered: the password was not stored (without a keyring it "
-                                       "can stay in ") +
-                               kSettingsFileName + ", in the clear)",
-                           kProblems);
+                return Say(
+                    c,
+                    Text(translate("Cli",
+                                   "no keyring answered: the password was not stored (without a "
+                                   "keyring it can stay in %1, in the clear)"),
+                         kSettingsFileName),
+                    kProblems);
             }
-            c.out << (password.empty() ? "The password was removed from the keyring.\n"
-                                       : "The password is in the keyring.\n");
+            c.out << (password.empty()
+                          ? translate("Cli", "The password was removed from the keyring.")
+                          : translate("Cli", "The password is in the keyring."))
+                  << "\n";
             return kOk;
         };
         // A store here may hold an older password in its settings file: it

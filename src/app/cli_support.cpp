@@ -6,6 +6,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iostream>
@@ -59,9 +60,18 @@ public:
         if (forced_ != 0) return forced_ > 0 ? Answer::kYes : Answer::kNo;
         if (::isatty(0) == 0) {
             // Said, so that a script's log tells what was not done.
-            err_ << text << "\n(no terminal to answer: taken as "
-                 << (fallback == Answer::kYes ? "yes" : fallback == Answer::kCancel ? "cancel" : "no")
-                 << "; --yes or --no answer it)\n";
+            std::string taken;
+            if (fallback == Answer::kYes) {
+                taken = translate("Cli",
+                                  "(no terminal to answer: taken as yes; --yes or --no answer it)");
+            } else if (fallback == Answer::kCancel) {
+                taken = translate(
+                    "Cli", "(no terminal to answer: taken as cancel; --yes or --no answer it)");
+            } else {
+                taken = translate("Cli",
+                                  "(no terminal to answer: taken as no; --yes or --no answer it)");
+            }
+            err_ << text << "\n" << taken << "\n";
             return fallback;
         }
         err_ << text << (buttons == Buttons::kYesNoCancel ? " [y/n/c] " : " [y/n] ") << std::flush;
@@ -114,6 +124,18 @@ int Say(Context& c, const std::string& text, int status) {
 
 std::string Shown(std::string_view text) { return Printable(MaskPassword(text)); }
 
+size_t Width(std::string_view text) {
+    // Every byte but the continuation bytes of a sequence starts a character.
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+        return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    }));
+}
+
+std::string Padded(const std::string& text, size_t width) {
+    const size_t has = Width(text);
+    return has >= width ? text : text + std::string(width - has, ' ');
+}
+
 bool ErrIsTerminal() { return ::isatty(2) != 0; }
 bool OutIsTerminal() { return ::isatty(1) != 0; }
 
@@ -134,7 +156,12 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
     if (!create && !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kMainDbf)) &&
         !fs.Exists(store::StorePath(fs, *dir, store::StoreFile::kOldMainDbf))) {
         // A mistyped --data must not become a new empty store.
-        return Say(c, "no store in " + *dir + " (create one with quillop-cli init, or give --data)", kBadInput);
+        return Say(
+            c,
+            Text(translate("Cli",
+                           "no store in %1 (create one with quillop-cli init, or give --data)"),
+                 *dir),
+            kBadInput);
     }
     OrderlySignals orderly;
     TerminalProgress progress(c.err);
@@ -164,7 +191,8 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
     // committed before stands.
     // (A command that packs the store has closed it already.)
     if (app.started() && !app.store().write_failure().empty()) {
-        Say(c, "the work stopped: " + app.store().write_failure(), kProblems);
+        Say(c, Text(translate("Cli", "the work stopped: %1"), app.store().write_failure()),
+            kProblems);
         if (status == kOk) status = kProblems;
     }
     s = app.Close();
@@ -215,7 +243,7 @@ int WriteOut(Context& c, const std::string& text, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
-    if (!file) return Say(c, "cannot write " + path, kProblems);
+    if (!file) return Say(c, Text(translate("Cli", "cannot write %1"), path), kProblems);
     return kOk;
 }
 

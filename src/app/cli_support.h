@@ -7,12 +7,14 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "application/application.h"
 #include "application/element_actions.h"
-#include "store/secrets.h"
 #include "base/status.h"
+#include "base/translate.h"
+#include "store/secrets.h"
 
 namespace quillop::cli {
 
@@ -68,5 +70,11 @@ std::string Shown(std::string_view text);
 // whether standard output is one (results are flushed line by line there).
 bool ErrIsTerminal();
 bool OutIsTerminal();
+
+// `text` followed by spaces up to `width` characters (UTF-8), for a column
+// of translated words.
+std::string Padded(const std::string& text, size_t width);
+// How many characters (UTF-8) `text` has.
+size_t Width(std::string_view text);
 
 }  // namespace quillop::cli

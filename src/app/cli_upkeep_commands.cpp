@@ -20,9 +20,11 @@ using store::TElement;
 
 void AddTrash(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
-    auto* trash = app.add_subcommand("trash", "The recycle bin: deleted elements, until packing");
+    auto* trash = app.add_subcommand(
+        "trash", translate("Cli", "The recycle bin: deleted elements, until packing"));
     trash->require_subcommand(1);
-    Then(trash->add_subcommand("list", "The deleted elements, by agent"), cmds, [&c] {
+    auto* list = trash->add_subcommand("list", translate("Cli", "The deleted elements, by agent"));
+    Then(list, cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
             TElement e(a.store(), TableId::kMain);
             for (uint32_t r : upkeep::DeletedElements(a.store())) {
@@ -37,9 +39,15 @@ void AddTrash(CLI::App& app, Commands& cmds) {
     });
     auto numbers = std::make_shared<std::vector<uint32_t>>();
     auto into = std::make_shared<std::string>();
-    auto* recover = trash->add_subcommand("recover", "Bring deleted elements back, each alone, under an element");
-    recover->add_option("N", *numbers, "The deleted elements' numbers (trash list)")->required();
-    recover->add_option("--into", *into, "Where they go: an agent, a folder or a document")->required();
+    auto* recover = trash->add_subcommand(
+        "recover", translate("Cli", "Bring deleted elements back, each alone, under an element"));
+    recover
+        ->add_option("N", *numbers, translate("Cli", "The deleted elements' numbers (trash list)"))
+        ->required();
+    recover
+        ->add_option("--into", *into,
+                     translate("Cli", "Where they go: an agent, a folder or a document"))
+        ->required();
     Then(recover, cmds, [&c, numbers, into] {
         return WithStore(c, [&](Application& a) {
             auto target = store::ResolveElement(a.store(), *into);
@@ -47,12 +55,13 @@ void AddTrash(CLI::App& app, Commands& cmds) {
             const std::vector<uint32_t> deleted = upkeep::DeletedElements(a.store());
             for (uint32_t n : *numbers) {
                 if (std::find(deleted.begin(), deleted.end(), n) == deleted.end()) {
-                    return Say(c, "element " + std::to_string(n) + " is not in the recycle bin", kBadInput);
+                    return Say(c, Text(translate("Cli", "element %1 is not in the recycle bin"), n),
+                               kBadInput);
                 }
             }
             auto done = upkeep::Recover(a.store(), *numbers, *target);
             if (!done.ok()) return Fail(c, done.status());
-            c.out << *done << " recovered\n";
+            c.out << translate("Cli", "%n recovered", nullptr, int(*done)) << "\n";
             return kOk;
         });
     });
@@ -62,8 +71,11 @@ void AddPack(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto* pack = app.add_subcommand(
         "pack",
-        "Pack the store: empty the recycle bin, remove duplicate, unused and lost files,\n"
-        "repair the tree and copy the tables afresh (the indexes are built at the next start)");
+        translate(
+            "Cli",
+            "Pack the store: empty the recycle bin, remove duplicate, unused and lost files,\n"
+            "repair the tree and copy the tables afresh (the indexes are built at the next "
+            "start)"));
     Then(pack, cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
             if (a.ui().AskUser(Msg("@ConfirmPack"), Buttons::kOkCancel, Answer::kNo) != Answer::kYes) return kProblems;
@@ -73,13 +85,23 @@ void AddPack(CLI::App& app, Commands& cmds) {
                 return Fail(c, report.status(), kProblems);
             }
             const upkeep::PackReport& r = *report;
-            c.out << "duplicate attached files: " << r.duplicate_attached << "\n"
-                  << "elements moved up to an existing parent: " << r.moved_up << "\n"
-                  << "agent records without their agent file: " << r.agents_removed << "\n"
-                  << "unused attached files: " << r.unused_attached << " (moved to their page's agent: "
-                  << r.attached_moved << ")\n"
-                  << "lost files: " << r.lost_files << "\n"
-                  << "records kept: " << r.main_records << " elements, " << r.img_records << " attached files\n";
+            c.out << Text(translate("Cli", "duplicate attached files: %1"), r.duplicate_attached)
+                  << "\n"
+                  << Text(translate("Cli", "elements moved up to an existing parent: %1"),
+                          r.moved_up)
+                  << "\n"
+                  << Text(translate("Cli", "agent records without their agent file: %1"),
+                          r.agents_removed)
+                  << "\n"
+                  << Text(translate("Cli",
+                                    "unused attached files: %1 (moved to their page's agent: %2)"),
+                          r.unused_attached, r.attached_moved)
+                  << "\n"
+                  << Text(translate("Cli", "lost files: %1"), r.lost_files) << "\n"
+                  << Text(translate("Cli", "records kept: %1"),
+                          translate("Cli", "%n elements", nullptr, int(r.main_records)) + ", " +
+                              translate("Cli", "%n attached files", nullptr, int(r.img_records)))
+                  << "\n";
             for (const std::string& w : r.warnings) c.err << w << "\n";
             return kOk;
         });
@@ -89,9 +111,11 @@ void AddPack(CLI::App& app, Commands& cmds) {
 void AddRebuildStructure(CLI::App& app, Commands& cmds) {
     Context& c = cmds.context;
     auto id = std::make_shared<std::string>();
-    auto* rebuild = app.add_subcommand(
-        "rebuild-structure", "Move the documents of a page's site below it, in folders that follow their addresses");
-    rebuild->add_option("ID", *id, "The page")->required();
+    auto* rebuild = app.add_subcommand("rebuild-structure",
+                                       translate("Cli",
+                                                 "Move the documents of a page's site below it, in "
+                                                 "folders that follow their addresses"));
+    rebuild->add_option("ID", *id, translate("Cli", "The page"))->required();
     Then(rebuild, cmds, [&c, id] {
         return WithStore(c, [&](Application& a) {
             auto r = store::ResolveElement(a.store(), *id);
@@ -101,7 +125,7 @@ void AddRebuildStructure(CLI::App& app, Commands& cmds) {
             }
             auto moved = upkeep::RebuildServerStructure(a.store(), *r);
             if (!moved.ok()) return Fail(c, moved.status());
-            c.out << *moved << " moved\n";
+            c.out << translate("Cli", "%n moved", nullptr, int(*moved)) << "\n";
             return kOk;
         });
     });

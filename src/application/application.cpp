@@ -22,6 +22,7 @@
 #include "base/text.h"
 #include "store/texts.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop {
 
@@ -98,8 +99,8 @@ Status Application::Start(const std::string& data_dir) {
         if (lock_->error() != QLockFile::LockFailedError) {
             // Not another program: the lock file itself cannot be written.
             lock_.reset();
-            return Status::Error(xbase::kErrCreate, "cannot create " + data_dir_ + kLockFile +
-                                                        " (is the disk full, or the folder read-only?)");
+            return Status::Error(xbase::kErrCreate, Text(translate("Engine", "cannot create %1 (is the disk full, or the folder read-only?)"),
+                                                             data_dir_ + kLockFile));
         }
         qint64 pid = 0;
         QString host, app;
@@ -283,7 +284,7 @@ Status Application::CheckStoreFiles() {
         if (main_dbf || main_smt || fs.Exists(named(agent + ".qlp")) ||
             fs.IsDirectory(named("Agents"))) {
             ui_.ShowInfo(Msg("@MissingDBFiles"));
-            return Status::Error(xbase::kErrOpen, "some store files are missing in " + data_dir_);
+            return Status::Error(xbase::kErrOpen, Text(translate("Engine", "some store files are missing in %1"), data_dir_));
         }
         // A fresh data folder takes over the sample store it was given.
         const std::pair<std::string, std::string> init[] = {
@@ -491,7 +492,7 @@ Status Application::Close(bool keep_lock) {
         ctx.data_dir = data_dir_;
         ctx.progress = progress_;
         if (!store::VerifyStore(ctx) && result.ok()) {
-            result = Status::Error(xbase::kErrBadHeader, "the store in " + data_dir_ + " could not be repaired");
+            result = Status::Error(xbase::kErrBadHeader, Text(translate("Engine", "the store in %1 could not be repaired"), data_dir_));
         }
     }
     repair_indexes_ = repair_records_ = false;

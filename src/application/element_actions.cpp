@@ -15,6 +15,7 @@
 #include "store/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop {
 
@@ -474,12 +475,12 @@ uint32_t ElementActions::NextUnread(uint32_t from, bool never_read) {
 Status ElementActions::DeleteVersion(int32_t recno, int version) {
     TElement e(st(), recno < 0 ? TableId::kImg : TableId::kMain);
     if (!e.SetRecNo(static_cast<uint32_t>(std::abs(recno)))) {
-        return Status::Error(xbase::kErrRecNo, "no element " + std::to_string(recno));
+        return Status::Error(xbase::kErrRecNo, Text(translate("Engine", "no element %1"), recno));
     }
     const std::string file = e.LocalFileName();
     FileSystem& fs = st().fs();
     if (file.empty() || version < 1 || !fs.Exists(store::VersionFileName(file, version))) {
-        return Status::Error(xbase::kErrFieldValue, "no version " + std::to_string(version));
+        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "no version %1"), version));
     }
     Status s = fs.Remove(store::VersionFileName(file, version));
     if (!s.ok()) return s;

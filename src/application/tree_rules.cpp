@@ -9,6 +9,7 @@
 #include "store/status_texts.h"
 #include "base/text.h"
 #include "store/texts.h"
+#include "base/translate.h"
 
 namespace quillop {
 
@@ -134,27 +135,27 @@ std::string SummaryHint(store::Store& st, int32_t recno, double now) {
     return out;
 }
 
-const char* ExtraColumnCaption(ExtraColumn choice) {
+std::string ExtraColumnCaption(ExtraColumn choice) {
     switch (choice) {
-        case ExtraColumn::kActive: return "Active";
-        case ExtraColumn::kAgent: return "Agent";
-        case ExtraColumn::kAlarm: return "Alarm";
-        case ExtraColumn::kOldVersions: return "Old versions";
-        case ExtraColumn::kComplete: return "Complete";
-        case ExtraColumn::kCookies: return "Cookies (accept)";
-        case ExtraColumn::kReceivedCookies: return "Received cookies";
-        case ExtraColumn::kPath: return "Path";
-        case ExtraColumn::kChildren: return "Children";
-        case ExtraColumn::kForms: return "Forms";
-        case ExtraColumn::kFrequency: return "Frequency";
-        case ExtraColumn::kImages: return "Images";
-        case ExtraColumn::kRead: return "Read";
-        case ExtraColumn::kNotes: return "Notes";
-        case ExtraColumn::kNew: return "New";
-        case ExtraColumn::kDepth: return "Depth";
-        case ExtraColumn::kServer: return "Server";
-        case ExtraColumn::kType: return "Type";
-        case ExtraColumn::kUsedBy: return "Used by";
+        case ExtraColumn::kActive: return translate("Engine", "Active");
+        case ExtraColumn::kAgent: return translate("Engine", "Agent");
+        case ExtraColumn::kAlarm: return translate("Engine", "Alarm");
+        case ExtraColumn::kOldVersions: return translate("Engine", "Old versions");
+        case ExtraColumn::kComplete: return translate("Engine", "Complete");
+        case ExtraColumn::kCookies: return translate("Engine", "Cookies (accept)");
+        case ExtraColumn::kReceivedCookies: return translate("Engine", "Received cookies");
+        case ExtraColumn::kPath: return translate("Engine", "Path");
+        case ExtraColumn::kChildren: return translate("Engine", "Children");
+        case ExtraColumn::kForms: return translate("Engine", "Forms");
+        case ExtraColumn::kFrequency: return translate("Engine", "Frequency");
+        case ExtraColumn::kImages: return translate("Engine", "Images");
+        case ExtraColumn::kRead: return translate("Engine", "Read");
+        case ExtraColumn::kNotes: return translate("Engine", "Notes");
+        case ExtraColumn::kNew: return translate("Engine", "New");
+        case ExtraColumn::kDepth: return translate("Engine", "Depth");
+        case ExtraColumn::kServer: return translate("Engine", "Server");
+        case ExtraColumn::kType: return translate("Engine", "Type");
+        case ExtraColumn::kUsedBy: return translate("Engine", "Used by");
     }
     return "";
 }

@@ -57,7 +57,7 @@ enum class ExtraColumn {
     kChildren, kForms, kFrequency, kImages, kRead, kNotes, kNew, kDepth, kServer, kType, kUsedBy
 };
 // The menu caption of a choice (also column 1's caption).
-const char* ExtraColumnCaption(ExtraColumn choice);
+std::string ExtraColumnCaption(ExtraColumn choice);  // in the current language
 // The text of column 1 for the element at `recno` (negative: IMG).
 // `cookies_for` gives the cookies held for an address ("Received cookies").
 std::string ExtraText(store::Store& store, int32_t recno, ExtraColumn choice,

@@ -25,6 +25,7 @@
 #include "store/texts.h"
 #include "store/url_resolve.h"
 #include "viewing/compare.h"
+#include "base/translate.h"
 
 namespace quillop::capture {
 
@@ -245,7 +246,7 @@ bool HttpFetch::OpenPartial(bool append) {
     partial_.Close();
     const std::string path = PartialFile();
     if (path.empty()) {
-        partial_error_ = "no local file";
+        partial_error_ = translate("Engine", "no local file");
         return false;
     }
     bool opened = partial_.Open(path, append);

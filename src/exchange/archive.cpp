@@ -8,6 +8,7 @@
 
 #include "base/text.h"
 #include "exchange/zip_volumes.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -103,7 +104,7 @@ Status ArchiveWriter::Write(const std::function<void(double)>& progress, const s
         return Status::Ok();
     }
     const bool was_cancelled = zip_error_code_zip(zip_get_error(zip_)) == ZIP_ER_CANCELLED;
-    Status s = was_cancelled ? Status::Error(kCancelled, "cancelled") : ZipError("the archive", zip_get_error(zip_));
+    Status s = was_cancelled ? Status::Error(kCancelled, translate("Engine", "cancelled")) : ZipError(translate("Engine", "the archive"), zip_get_error(zip_));
     zip_discard(zip_);
     zip_ = nullptr;
     return s;
@@ -112,7 +113,7 @@ Status ArchiveWriter::Write(const std::function<void(double)>& progress, const s
 Result<std::unique_ptr<ArchiveReader>> ArchiveReader::Open(const std::string& path) {
     zip_error_t error;
     zip_error_init(&error);
-    if (ExistingVolumes(path).empty()) return Status::Error(kArchiveError, path + ": no such archive");
+    if (ExistingVolumes(path).empty()) return Status::Error(kArchiveError, Text(translate("Engine", "%1: no such archive"), path));
     zip_source_t* source = NewVolumeSource(path, 0, &error);
     zip_t* zip = source == nullptr ? nullptr : zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
     if (zip == nullptr) {
@@ -142,14 +143,14 @@ bool ArchiveReader::Has(const std::string& entry) const {
 
 Status ArchiveReader::Extract(const std::string& entry, const std::string& target) {
     const zip_int64_t index = zip_name_locate(zip_, entry.c_str(), ZIP_FL_ENC_GUESS);
-    if (index < 0) return Status::Error(kArchiveError, entry + ": not in the archive");
+    if (index < 0) return Status::Error(kArchiveError, Text(translate("Engine", "%1: not in the archive"), entry));
     zip_file_t* in = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (in == nullptr) return ZipError(entry, zip_get_error(zip_));
     const std::string temp = target + ".part";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         zip_fclose(in);
-        return Status::Error(kArchiveError, temp + ": cannot be written");
+        return Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), temp));
     }
     char buffer[65536];
     Status s;
@@ -164,7 +165,7 @@ Status ArchiveReader::Extract(const std::string& entry, const std::string& targe
             const ssize_t w = ::write(fd, buffer + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
-                s = Status::Error(kArchiveError, target + ": cannot be written");
+                s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
                 break;
             }
             done += w;
@@ -172,9 +173,9 @@ Status ArchiveReader::Extract(const std::string& entry, const std::string& targe
         if (!s.ok()) break;
     }
     zip_fclose(in);
-    if (::close(fd) != 0 && s.ok()) s = Status::Error(kArchiveError, target + ": cannot be written");
+    if (::close(fd) != 0 && s.ok()) s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
     if (s.ok() && ::rename(temp.c_str(), target.c_str()) != 0) {
-        s = Status::Error(kArchiveError, target + ": cannot be written");
+        s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
     }
     if (!s.ok()) ::unlink(temp.c_str());
     return s;

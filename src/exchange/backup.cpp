@@ -27,6 +27,7 @@
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -39,8 +40,8 @@ namespace fld = store::fld;
 constexpr const char* kSection = "Export";
 constexpr int kArchiveError = 3001;
 
-Status Cancelled() { return Status::Error(kCancelled, "cancelled"); }
-Status ZipFileError(const std::string& why) { return Status::Error(kArchiveError, "Error in zip file (" + why + ")"); }
+Status Cancelled() { return Status::Error(kCancelled, translate("Engine", "cancelled")); }
+Status ZipFileError(const std::string& why) { return Status::Error(kArchiveError, Text(translate("Engine", "Error in zip file (%1)"), why)); }
 
 // A fresh folder for the export tables and what is extracted, removed with
 // everything in it when the work ends.
@@ -168,7 +169,7 @@ Result<ExportReport> ExportArchive(Application& app, const ExportSettings& setti
     if (!EndsWith(Lower(archive), ".qlz")) archive += ".qlz";
     fs.CreateDirectories(DirName(archive));
     WorkFolder work(st.data_dir());
-    if (!work.ok()) return Status::Error(xbase::kErrCreate, "no working folder in " + st.data_dir());
+    if (!work.ok()) return Status::Error(xbase::kErrCreate, Text(translate("Engine", "no working folder in %1"), st.data_dir()));
     Reporter report(progress);
     report.Begin(Msg("@Exporting"));
 
@@ -193,7 +194,7 @@ Result<ExportReport> ExportArchive(Application& app, const ExportSettings& setti
         }
         // The longest first: a root inside another takes its own records.
         std::sort(roots.begin(), roots.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
-        if (scope.empty()) return Status::Error(xbase::kErrFieldValue, "nothing is selected to export");
+        if (scope.empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "nothing is selected to export"));
     }
 
     const std::string main_exp = work / "MainExp.dbf", img_exp = work / "ImgExp.dbf";
@@ -373,7 +374,7 @@ Result<ExportReport> ExportArchive(Application& app, const ExportSettings& setti
     }
     for (const char* name : {"MainExp.dbf", "MainExp.smt", "ImgExp.dbf", "ImgExp.smt"}) {
         const std::string path = FindCaseless(fs, work.dir.path().toStdString(), name);
-        if (!(*writer)->AddFile(name, path)) return Status::Error(xbase::kErrRead, path + " cannot be read");
+        if (!(*writer)->AddFile(name, path)) return Status::Error(xbase::kErrRead, Text(translate("Engine", "%1 cannot be read"), path));
     }
     s = (*writer)->Write([&](double share) { report.Update(static_cast<uint64_t>(share * 1000), 1000); },
                          [&] { return report.cancelled(); });

@@ -21,6 +21,7 @@
 #include "store/texts.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -33,7 +34,7 @@ namespace fld = store::fld;
 constexpr int kArchiveError = 3001;
 constexpr double kOneSecond = 1.0 / 86400;
 
-Status Broken(const Status& why) { return Status::Error(kArchiveError, "Error in zip file: " + why.message()); }
+Status Broken(const Status& why) { return Status::Error(kArchiveError, Text(translate("Engine", "Error in zip file: %1"), why.message())); }
 
 bool Letters(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; });
@@ -48,7 +49,7 @@ public:
     Extracted(const std::string& data_dir, const std::string& archive)
         : dir_(QString::fromStdString(data_dir + "exchange-XXXXXX")) {
         if (!dir_.isValid()) {
-            status_ = Status::Error(xbase::kErrCreate, "no working folder in " + data_dir);
+            status_ = Status::Error(xbase::kErrCreate, Text(translate("Engine", "no working folder in %1"), data_dir));
             return;
         }
         auto r = ArchiveReader::Open(archive);
@@ -59,7 +60,7 @@ public:
         reader_ = std::move(*r);
         for (const char* name : {"MainExp.dbf", "MainExp.smt", "ImgExp.dbf", "ImgExp.smt"}) {
             if (!reader_->Has(name)) {
-                status_ = Broken(Status::Error(kArchiveError, std::string(name) + " is missing"));
+                status_ = Broken(Status::Error(kArchiveError, Text(translate("Engine", "%1 is missing"), name)));
                 return;
             }
             status_ = reader_->Extract(name, Path(name));
@@ -152,12 +153,12 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
 
     // The place: a folder or agent, climbing from a document.
     TElement where(st, TableId::kMain);
-    if (!where.SetRecNo(place)) return Status::Error(xbase::kErrRecNo, "no element " + std::to_string(place));
+    if (!where.SetRecNo(place)) return Status::Error(xbase::kErrRecNo, Text(translate("Engine", "no element %1"), place));
     while (where.GetKind() == store::ElementKind::kAddress && where.GoParent()) {
     }
     const store::ElementKind kind = where.GetKind();
     if (kind != store::ElementKind::kAgent && kind != store::ElementKind::kFolder) {
-        return Status::Error(xbase::kErrFieldValue, "an archive is imported into an agent or a folder");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "an archive is imported into an agent or a folder"));
     }
     auto folder = store::AddFolder(st, where.RecNo(), Format(Msg("@ImportedOn"), {DateText(Now())}));
     if (!folder.ok()) return folder.status();

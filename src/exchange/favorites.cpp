@@ -17,6 +17,7 @@
 #include "store/store_tables.h"
 #include "store/texts.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -166,20 +167,20 @@ Result<FavoritesReport> ImportFavorites(Application& app, const std::string& sou
     } else {
         std::string html;
         if (!store::ReadWholeFile(st.fs(), source, &html, 64 << 20)) {
-            return Status::Error(xbase::kErrOpen, source + " cannot be read");
+            return Status::Error(xbase::kErrOpen, Text(translate("Engine", "%1 cannot be read"), source));
         }
         favorites = ReadBookmarks(capture::ToUtf8(html, capture::DetectCharset(html, "")));
     }
     // The agent of the selected element.
     TElement e(st, TableId::kMain);
     if (!e.SetRecNo(selected) || selected <= 1) {
-        if (st.agents().entries().empty()) return Status::Error(xbase::kErrFieldValue, "no agent to import into");
+        if (st.agents().entries().empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "no agent to import into"));
         selected = st.agents().OuvreAgent(st.agents().entries().front().name);
         e.SetRecNo(selected);
     }
     while (e.GetKind() != store::ElementKind::kAgent && e.GoParent()) {
     }
-    if (e.GetKind() != store::ElementKind::kAgent) return Status::Error(xbase::kErrFieldValue, "no agent to import into");
+    if (e.GetKind() != store::ElementKind::kAgent) return Status::Error(xbase::kErrFieldValue, translate("Engine", "no agent to import into"));
     const uint32_t agent = e.RecNo();
     FavoritesReport report;
     report.ignored = other;

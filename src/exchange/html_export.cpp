@@ -21,6 +21,7 @@
 #include "store/url_resolve.h"
 #include "viewing/content_builder.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -127,7 +128,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
     store::Store& st = app.store();
     FileSystem& fs = st.fs();
     std::string folder = options.folder;
-    if (folder.empty()) return Status::Error(xbase::kErrFieldValue, "no folder to export to");
+    if (folder.empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "no folder to export to"));
     if (folder.back() != '/') folder += '/';
     Status s = fs.CreateDirectories(folder + "files");
     if (!s.ok()) return s;
@@ -174,7 +175,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         if (progress) {
             progress->Update(++done, files.size());
             progress->Item(x.title);
-            if (progress->Cancelled()) return Status::Error(kCancelled, "cancelled");
+            if (progress->Cancelled()) return Status::Error(kCancelled, translate("Engine", "cancelled"));
         }
         std::string bytes;
         if (!store::ReadWholeFile(fs, x.source, &bytes)) continue;
@@ -184,7 +185,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
             bytes = RewriteLinks(bytes, page.GetEffectiveAddress(), x.name, by_address);
         }
         if (!store::WriteWholeFile(fs, folder + x.name, bytes)) {
-            return Status::Error(xbase::kErrWrite, folder + x.name + " cannot be written");
+            return Status::Error(xbase::kErrWrite, Text(translate("Engine", "%1 cannot be written"), folder + x.name));
         }
         ++(x.attached ? report.attached : report.documents);
     }
@@ -198,7 +199,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         index += "</ul>\n</body></html>\n";
         report.index = folder + "index.html";
         if (!store::WriteWholeFile(fs, report.index, index)) {
-            return Status::Error(xbase::kErrWrite, report.index + " cannot be written");
+            return Status::Error(xbase::kErrWrite, Text(translate("Engine", "%1 cannot be written"), report.index));
         }
     }
     if (progress) progress->End();

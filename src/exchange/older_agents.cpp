@@ -16,6 +16,7 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::exchange {
 
@@ -91,7 +92,7 @@ public:
         const auto root = Inside(agent_ini.Get(kFerrix, "DirChilds", ""));
         if (!root || !fs::exists(*root / "DL" / "FerrixDefault.ini")) {
             st_.ShowInfo(Msg("@AlertImportFRXFromFerrix"));
-            return Status::Error(xbase::kErrOpen, "no agent settings file for " + agent_file);
+            return Status::Error(xbase::kErrOpen, Text(translate("Engine", "no agent settings file for %1"), agent_file));
         }
         root_ = *root;
         std::string dest = destination.empty() ? st_.data_dir() + "Agents/" : destination;
@@ -303,7 +304,7 @@ std::vector<OlderAgentFile> ListOlderAgents(Application& app, const std::string&
 Result<OlderImportReport> ImportOlderAgent(Application& app, const std::string& folder, const std::string& agent_file,
                                            const std::string& destination, ProgressReporter* progress) {
     if (agent_file.find('/') != std::string::npos) {
-        return Status::Error(xbase::kErrFieldValue, "an agent file is named inside its folder");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "an agent file is named inside its folder"));
     }
     OlderImport import(app, folder, progress);
     auto report = import.Agent(agent_file, destination);

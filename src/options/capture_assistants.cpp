@@ -14,6 +14,7 @@
 #include "store/texts.h"
 #include "xbase/errors.h"
 #include "xbase/file_system.h"
+#include "base/translate.h"
 
 namespace quillop::options {
 
@@ -57,10 +58,10 @@ AddressVerdict SiteAssistant::CheckAddress(std::string* address) const {
 }
 
 Result<uint32_t> SiteAssistant::Create(const SiteChoices& c, bool pending) {
-    if (folder_ == 0) return Status::Error(xbase::kErrRecNo, "there is no open agent to add to");
+    if (folder_ == 0) return Status::Error(xbase::kErrRecNo, translate("Engine", "there is no open agent to add to"));
     std::string address = c.address;
     if (CheckAddress(&address) != AddressVerdict::kOk) {
-        return Status::Error(xbase::kErrFieldValue, "\"" + address + "\" cannot be added");
+        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "\"%1\" cannot be added"), address));
     }
     store::NewAddress what;
     what.url = address;
@@ -145,10 +146,10 @@ AgentChoices DefaultAgentChoices(store::Store& store) {
 
 Result<uint32_t> CreateAgent(store::Store& store, const AgentChoices& c) {
     const std::string name = CleanAgentName(c.name);
-    if (name.empty()) return Status::Error(xbase::kErrFieldValue, "an agent needs a name");
+    if (name.empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "an agent needs a name"));
     std::string folder = c.folder;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    if (folder.empty()) return Status::Error(xbase::kErrFieldValue, "an agent needs a folder");
+    if (folder.empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "an agent needs a folder"));
     store::AgentSettings settings;
     settings.only_if_read = c.only_if_read;
     settings.frequency = c.frequency.Code();

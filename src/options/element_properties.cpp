@@ -13,6 +13,7 @@
 #include "store/schedule.h"
 #include "store/store_tables.h"
 #include "store/store.h"
+#include "base/translate.h"
 
 namespace quillop::options {
 
@@ -273,7 +274,7 @@ OkCheck ElementProperties::PrepareOk() {
 
 Status ElementProperties::Store(store::TableId table, uint32_t recno) {
     TElement e(store_, table);
-    if (!e.SetRecNo(recno)) return Status::Error(1060, "no element " + std::to_string(recno));
+    if (!e.SetRecNo(recno)) return Status::Error(1060, Text(translate("Engine", "no element %1"), recno));
     const bool main = table == store::TableId::kMain;
     const store::ElementKind kind = main ? e.GetKind() : store::ElementKind::kAttached;
     const std::string name(Trim(s_.name));

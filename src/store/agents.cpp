@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "store/texts.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -143,7 +144,7 @@ Result<std::string> AgentTable::NewAgent(std::string_view name, std::string_view
                                          std::string_view imgs_dir) {
     const std::string n(name);
     if (!IsUsableName(n) || n != SafeAgentName(n)) {
-        return Status::Error(xbase::kErrFieldValue, "\"" + n + "\" cannot name an agent");
+        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "\"%1\" cannot name an agent"), n));
     }
     FileSystem& fs = store_.fs();
     if (ByName(n) != nullptr ||
@@ -175,7 +176,7 @@ Result<std::string> AgentTable::NewAgent(std::string_view name, std::string_view
 
 Status AgentTable::SaveAgentFile(std::string_view name) {
     const AgentEntry* e = ByName(name);
-    if (e == nullptr) return Status::Error(xbase::kErrFieldValue, "no agent " + std::string(name));
+    if (e == nullptr) return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "no agent %1"), name));
     auto path = SafeJoin(store_.data_dir(), e->name + std::string(kAgentExtension));
     if (!path.ok()) return path.status();
     IniFile ini;
@@ -218,7 +219,7 @@ Result<uint32_t> AgentTable::CreateAgentRecord(std::string_view name,
     if (!s.ok()) return s;
     store_.Announce(TableId::kMain, main.RecNo(), ChangeMode::kCreated);
     uint32_t recno = OuvreAgent(name);
-    if (recno == 0) return Status::Error(xbase::kErrRecNo, "the new agent could not be opened");
+    if (recno == 0) return Status::Error(xbase::kErrRecNo, translate("Engine", "the new agent could not be opened"));
     return recno;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -73,17 +74,17 @@ std::vector<BlackListEntry> BlackList::Entries() {
 
 Status BlackList::Go(uint32_t recno) {
     if (recno == 0 || recno > table_.RecCount()) {
-        return Status::Error(xbase::kErrRecNo, "no black list entry " + std::to_string(recno));
+        return Status::Error(xbase::kErrRecNo, Text(translate("Engine", "no black list entry %1"), recno));
     }
     Status s = table_.Go(recno);
-    if (s.ok() && table_.Deleted()) s = Status::Error(xbase::kErrRecNo, "black list entry " + std::to_string(recno) + " is deleted");
+    if (s.ok() && table_.Deleted()) s = Status::Error(xbase::kErrRecNo, Text(translate("Engine", "black list entry %1 is deleted"), recno));
     return s;
 }
 
 Result<uint32_t> BlackList::Add(std::string_view address) {
     const std::string text = BlackListAddress(address);
     if (Trim(address).empty() || text.size() <= 8) {
-        return Status::Error(xbase::kErrFieldValue, "a black list entry needs more than 8 characters");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "a black list entry needs more than 8 characters"));
     }
     Status s = table_.AppendBlank();
     if (s.ok()) s = table_.ReplaceString(kUrl, text.substr(0, kKeyLength));

@@ -12,6 +12,7 @@
 #include "store/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -583,27 +584,27 @@ bool TElement::MakeNewChild(bool* gave) {
 Status TElement::MoveTo(uint32_t new_parent) {
     ElementKind kind = GetKind();
     if (kind != ElementKind::kFolder && kind != ElementKind::kAddress) {
-        return Status::Error(xbase::kErrFieldValue, "only folders and addresses can be moved");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "only folders and addresses can be moved"));
     }
     FerrixTable& main = store_.main();
     const uint32_t moved = RecNo();
     TElement target(store_, TableId::kMain);
     if (!target.SetRecNo(new_parent)) {
-        return Status::Error(xbase::kErrRecNo, "no element " + std::to_string(new_parent));
+        return Status::Error(xbase::kErrRecNo, Text(translate("Engine", "no element %1"), new_parent));
     }
     ElementKind target_kind = target.GetKind();
     if (target_kind != ElementKind::kFolder && target_kind != ElementKind::kAgent &&
         target_kind != ElementKind::kAddress) {
-        return Status::Error(xbase::kErrFieldValue, "an element cannot go there");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "an element cannot go there"));
     }
     const std::string code(Trim(target.AllocateChildsPath()));
-    if (code.empty()) return Status::Error(xbase::kErrWrite, "the store cannot be changed now");
+    if (code.empty()) return Status::Error(xbase::kErrWrite, translate("Engine", "the store cannot be changed now"));
     const std::string np = target.GetPath() + code;
     SetRecNo(moved);
     const std::string old_path = GetPath();
     const std::string own = old_path + GetChildsPath();
     if (!GetChildsPath().empty() && StartsWith(np, own)) {
-        return Status::Error(xbase::kErrFieldValue, "an element cannot go inside itself");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "an element cannot go inside itself"));
     }
     std::vector<uint32_t> records{moved};
     size_t deepest = old_path.size();
@@ -621,7 +622,7 @@ Status TElement::MoveTo(uint32_t new_parent) {
         if (target.SetRecNo(new_parent)) target.CheckChildsPath();
         SetRecNo(moved);
         return Status::Error(xbase::kErrFieldValue,
-                             "it cannot go there: its contents would be nested more than 30 levels deep");
+                             translate("Engine", "it cannot go there: its contents would be nested more than 30 levels deep"));
     }
     SetRecNo(moved);
     uint32_t old_parent = GoParent() ? RecNo() : 0;

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -18,7 +19,7 @@ namespace {
 
 Status Bad(const std::string& why) { return Status::Error(xbase::kErrFieldValue, why); }
 
-std::string TooDeep() { return "no element can be added there: the tree goes at most 30 levels deep"; }
+std::string TooDeep() { return translate("Engine", "no element can be added there: the tree goes at most 30 levels deep"); }
 
 std::string BareName(std::string name) {
     return Lower(TrimRight(name));
@@ -82,12 +83,12 @@ const char* KindName(ElementKind kind) {
 
 Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below) {
     std::string_view text = Trim(id);
-    if (text.empty()) return Bad("no element given");
+    if (text.empty()) return Bad(translate("Engine", "no element given"));
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         int n = 0;
         if (!ParseInt(text, 1, 2000000000, &n) || static_cast<uint32_t>(n) > store.main().RecCount() ||
             n == 1 || !store.main().GoToRecord(static_cast<uint32_t>(n)) || store.main().Deleted()) {
-            return Bad("no element " + std::string(text));
+            return Bad(Text(translate("Engine", "no element %1"), text));
         }
         return static_cast<uint32_t>(n);
     }
@@ -114,29 +115,31 @@ Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t belo
             }
         }
         if (next == 0) {
-            std::string where = walked.empty() ? (below == 0 ? std::string("among the agents") : "there")
-                                               : "in " + walked;
-            return Bad("no element " + std::string(text) + ": nothing named \"" + written + "\" " + where);
+            if (!walked.empty()) {
+                return Bad(Text(translate("Engine", "no element %1: nothing named \"%2\" in %3"), text, written, walked));
+            }
+            return Bad(below == 0 ? Text(translate("Engine", "no element %1: nothing named \"%2\" among the agents"), text, written)
+                                  : Text(translate("Engine", "no element %1: nothing named \"%2\" there"), text, written));
         }
         walked += (walked.empty() ? "" : "/") + written;
         current = next;
     }
-    if (current == 0) return Bad("no element " + std::string(text));
+    if (current == 0) return Bad(Text(translate("Engine", "no element %1"), text));
     return current;
 }
 
 Status ValidateAddress(std::string_view address) {
     if (address.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        return Bad("an address cannot hold a line break or NUL");
+        return Bad(translate("Engine", "an address cannot hold a line break or NUL"));
     }
     const std::string lower = Lower(address);
     for (const char* scheme : {"http://", "https://", "ftp://", "file://"}) {
         if (StartsWith(lower, scheme) && lower.size() > std::string_view(scheme).size()) {
-            if (address.size() > kMaxAddress) return Bad("address too long");
+            if (address.size() > kMaxAddress) return Bad(translate("Engine", "address too long"));
             return Status::Ok();
         }
     }
-    return Bad("not an http, https, ftp or file address: " + std::string(address));
+    return Bad(Text(translate("Engine", "not an http, https, ftp or file address: %1"), address));
 }
 
 namespace {
@@ -145,13 +148,13 @@ Result<uint32_t> ParentFor(Store& store, uint32_t parent) {
     if (parent != 0) {
         TElement e(store, TableId::kMain);
         if (!e.SetRecNo(parent) || store.main().Deleted()) {
-            return Bad("no element " + std::to_string(parent));
+            return Bad(Text(translate("Engine", "no element %1"), parent));
         }
         return parent;
     }
     const uint32_t agent = FirstOpenAgent(store);
     if (agent != 0) return agent;
-    return Bad("there is no open agent to add to");
+    return Bad(translate("Engine", "there is no open agent to add to"));
 }
 
 }  // namespace
@@ -170,14 +173,14 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
     Status s = ValidateAddress(url);
     if (!s.ok()) return s;
     if (!what.frequency.empty() && !IsValidFrequency(what.frequency)) {
-        return Bad("not a frequency: " + what.frequency);
+        return Bad(Text(translate("Engine", "not a frequency: %1"), what.frequency));
     }
-    if (what.depth > 99 || what.versions > 99) return Bad("depth and versions go up to 99");
+    if (what.depth > 99 || what.versions > 99) return Bad(translate("Engine", "depth and versions go up to 99"));
     auto parent = ParentFor(store, what.parent);
     if (!parent.ok()) return parent;
     TElement e(store, TableId::kMain);
     if (e.FindURL(url)) {
-        return Bad("already in the store as element " + std::to_string(e.RecNo()));
+        return Bad(Text(translate("Engine", "already in the store as element %1"), e.RecNo()));
     }
     e.SetRecNo(*parent);
     if (!e.MakeNewChild()) return Bad(TooDeep());
@@ -197,7 +200,7 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
 
 Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name) {
     std::string n(Trim(name));
-    if (n.empty()) return Bad("a folder needs a name");
+    if (n.empty()) return Bad(translate("Engine", "a folder needs a name"));
     auto p = ParentFor(store, parent);
     if (!p.ok()) return p;
     TElement e(store, TableId::kMain);
@@ -212,7 +215,7 @@ Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name)
         store.Announce(TableId::kMain, e.RecNo(), ChangeMode::kCreated);
         return e.RecNo();
     }
-    return Bad("a folder cannot go there");
+    return Bad(translate("Engine", "a folder cannot go there"));
 }
 
 std::vector<std::string> OptionKeys() {
@@ -228,7 +231,7 @@ Status SetElementOptions(Store& store, uint32_t recno,
                          const std::vector<std::pair<std::string, std::string>>& options) {
     TElement e(store, TableId::kMain);
     if (!e.SetRecNo(recno) || store.main().Deleted()) {
-        return Bad("no element " + std::to_string(recno));
+        return Bad(Text(translate("Engine", "no element %1"), recno));
     }
     const ElementKind kind = e.GetKind();
     // First every value is checked, so that a bad one changes nothing.
@@ -236,28 +239,28 @@ Status SetElementOptions(Store& store, uint32_t recno,
         int n = 0;
         bool b = false;
         if (key == "name") {
-            if (Trim(value).empty()) return Bad("a name cannot be empty");
+            if (Trim(value).empty()) return Bad(translate("Engine", "a name cannot be empty"));
         } else if (key == "url") {
-            if (kind != ElementKind::kAddress) return Bad("only an address has a url");
+            if (kind != ElementKind::kAddress) return Bad(translate("Engine", "only an address has a url"));
             Status s = ValidateAddress(value);
             if (!s.ok()) return s;
         } else if (key == "frequency") {
-            if (!IsValidFrequency(value)) return Bad("not a frequency: " + value);
+            if (!IsValidFrequency(value)) return Bad(Text(translate("Engine", "not a frequency: %1"), value));
         } else if (key == "depth" || key == "versions") {
-            if (!ParseInt(value, 0, 99, &n)) return Bad(key + " goes from 0 to 99");
+            if (!ParseInt(value, 0, 99, &n)) return Bad(Text(translate("Engine", "%1 goes from 0 to 99"), key));
         } else if (key == "changed-words") {
-            if (!ParseInt(value, 0, 1000000, &n)) return Bad("changed-words takes a number");
+            if (!ParseInt(value, 0, 1000000, &n)) return Bad(translate("Engine", "changed-words takes a number"));
         } else if (key == "next") {
             bool ok = false;
             ParseNumber(value, &ok);
             if (value != "asap" && value != "postpone" && value != "auto" && !ok) {
-                return Bad("next takes asap, postpone, auto or a day count");
+                return Bad(translate("Engine", "next takes asap, postpone, auto or a day count"));
             }
         } else if (key == "active" || FlagKeys().count(key) > 0) {
-            if (!ParseBool(value, &b)) return Bad(key + " takes 1 or 0");
+            if (!ParseBool(value, &b)) return Bad(Text(translate("Engine", "%1 takes 1 or 0"), key));
         } else if (key != "notes" && key != "alarm-search" && key != "include-domains" &&
                    key != "exclude-domains" && key != "include-masks" && key != "exclude-masks") {
-            return Bad("unknown option " + key);
+            return Bad(Text(translate("Engine", "unknown option %1"), key));
         }
     }
     LinkRules rules = e.ParseLinkRules();
@@ -271,7 +274,7 @@ Status SetElementOptions(Store& store, uint32_t recno,
                 std::string new_name = value;
                 std::string old = std::string(TrimRight(e.GetName()));
                 if (!store.agents().RenameAgent(old, &new_name)) {
-                    return Bad("the agent could not be renamed to " + value);
+                    return Bad(Text(translate("Engine", "the agent could not be renamed to %1"), value));
                 }
                 e.SetRecNo(recno);
                 e.SetName(new_name);
@@ -387,7 +390,7 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
     std::vector<std::pair<std::string, std::string>> out;
     TElement e(store, TableId::kMain);
     if (!e.SetRecNo(recno)) return out;
-    auto date = [](double d) { return d <= 0 ? std::string("never") : DateText(d); };
+    auto date = [](double d) { return d <= 0 ? translate("Engine", "never") : DateText(d); };
     const ElementKind kind = e.GetKind();
     out.emplace_back("element", std::to_string(recno));
     out.emplace_back("kind", KindName(kind));
@@ -406,12 +409,12 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
         out.emplace_back("verified", date(e.GetLastVerified()));
         out.emplace_back("verified before", date(e.GetBeforeLastVerified()));
         const std::string next = NextCheckText(e.GetNextVerify(), Now());
-        out.emplace_back("next check", next.empty() ? "never" : next);
+        out.emplace_back("next check", next.empty() ? translate("Engine", "never") : next);
         out.emplace_back("local file", e.LocalFileName());
     }
     out.emplace_back("frequency", FrequencyText(e.GetFrequency(), false,
                                                 e.GetStatus(flag::kOnlyIfRead)));
-    out.emplace_back("active", e.GetActive() ? "yes" : "no");
+    out.emplace_back("active", e.GetActive() ? translate("Engine", "yes") : translate("Engine", "no"));
     out.emplace_back("versions kept", std::to_string(e.GetVersions()));
     out.emplace_back("link depth", std::to_string(e.GetLinkDepth()));
     LinkRules rules = e.ParseLinkRules();

@@ -30,6 +30,7 @@ std::vector<LanguageChoice> AvailableLanguages(const std::string& data_dir) {
     std::vector<LanguageChoice> list(std::begin(kBuiltIn), std::end(kBuiltIn));
     std::vector<LanguageChoice> files;
     std::error_code ec;
+    if (data_dir.empty()) return list;
     for (const auto& entry : std::filesystem::directory_iterator(LanguagesFolder(data_dir), ec)) {
         const std::filesystem::path& p = entry.path();
         if (!entry.is_regular_file(ec) || p.extension() != ".qm") continue;
@@ -54,7 +55,7 @@ std::string StartLanguage(const IniFile& settings, const std::string& data_dir, 
     return has(system) ? system : "en";
 }
 
-bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code) {
+bool UseLanguage(const std::string& data_dir, const std::string& code) {
     bool ok = false;
     for (const LanguageChoice& l : AvailableLanguages(data_dir)) {
         if (l.code != code) continue;
@@ -63,6 +64,11 @@ bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::s
     }
     if (!ok) SetLanguage("en");
     Current() = ok ? code : "en";
+    return ok;
+}
+
+bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code) {
+    const bool ok = UseLanguage(data_dir, code);
     settings.Set(kSection, "Language", Current());
     return ok;
 }

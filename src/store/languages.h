@@ -25,8 +25,10 @@ std::vector<LanguageChoice> AvailableLanguages(const std::string& data_dir);
 // for it, else English.
 std::string StartLanguage(const IniFile& settings, const std::string& data_dir, const std::string& system_locale);
 
-// Loads the table of `code` and keeps the choice in `settings`; false (and
-// English) when there is no such table.
+// Loads the table of `code` (built in, or in the data folder when
+// `data_dir` is not empty); false (and English) when there is no such table.
+bool UseLanguage(const std::string& data_dir, const std::string& code);
+// UseLanguage, and the choice kept in `settings`.
 bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code);
 
 // The language the environment asks for (LC_ALL, else LC_MESSAGES, else

@@ -25,7 +25,10 @@ std::string Fixed(double x, int decimals) {
     return std::string(buf, static_cast<size_t>(res.ptr - buf));
 }
 
-// Two decimals, with the decimal sign of the language in use.
+std::string Whole(double x) { return Fixed(x, 0); }
+
+}  // namespace
+
 std::string TwoDecimals(double x) {
     std::string text = Fixed(x, 2);
     if (CurrentLanguage() == "en") return text;
@@ -34,9 +37,6 @@ std::string TwoDecimals(double x) {
     if (dot != std::string::npos) text.replace(dot, 1, point.toStdString());
     return text;
 }
-std::string Whole(double x) { return Fixed(x, 0); }
-
-}  // namespace
 
 std::string StatusText(int code, bool with_code) {
     if (code < 0) {

@@ -35,6 +35,9 @@ constexpr int kUnsafeAddress = -20;     // a line break or NUL in an address sen
 std::string StatusText(int code, bool with_code = false);
 // "1023 bytes", "1.50 kb", "1.00 MB".
 std::string SizeText(int64_t bytes);
+// `x` with two decimals and the decimal sign of the language in use
+// (English keeps ".").
+std::string TwoDecimals(double x);
 // A duration in days as months, days, hours or minutes.
 std::string DurationText(double days);
 // A point in time with the interface's long date and time formats; empty

@@ -23,6 +23,7 @@
 #include "store/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -139,7 +140,7 @@ Result<std::string> ChooseDataFolder(FileSystem& fs, const DataFolderCandidates&
         chosen = where.data_location;
     }
     if (chosen.empty()) {
-        return Status::Error(xbase::kErrOpen, "no folder is available for the data");
+        return Status::Error(xbase::kErrOpen, translate("Engine", "no folder is available for the data"));
     }
     chosen = WithSlash(chosen);
     Status s = fs.CreateDirectories(chosen);
@@ -466,7 +467,7 @@ bool IsStoreFileName(std::string_view name) {
 Result<std::string> SafeJoin(const std::string& dir, std::string_view name) {
     if (!IsUsableName(name)) {
         return Status::Error(xbase::kErrFieldValue,
-                             "\"" + std::string(name) + "\" cannot be used as a file name");
+                             Text(translate("Engine", "\"%1\" cannot be used as a file name"), name));
     }
     return JoinPath(dir, std::string(name));
 }

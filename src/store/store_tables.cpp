@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "store/texts.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::store {
 
@@ -462,7 +463,7 @@ Status StoreTables::Close() {
 
 Status OpenStore(const StoreContext& ctx, StoreTables& tables) {
     if (!ctx.fs->IsDirectory(ctx.data_dir)) {
-        return Status::Error(xbase::kErrOpen, "no data folder " + ctx.data_dir);
+        return Status::Error(xbase::kErrOpen, Text(translate("Engine", "no data folder %1"), ctx.data_dir));
     }
     Status s = CreateMissingTables(ctx);
     if (!s.ok()) return s;
@@ -488,7 +489,9 @@ TableReport ReportTable(Table& table) {
     for (int t = 1; t <= table.TagCount(); ++t) {
         report.tags.emplace_back(table.TagName(t), table.TagKeyCount(t));
     }
-    report.problems = table.Check();
+    size_t tag_problems = 0;
+    report.problems = table.Check(&tag_problems);
+    report.only_tags = !report.problems.empty() && tag_problems == report.problems.size();
     return report;
 }
 

@@ -137,6 +137,7 @@ struct TableReport {
     std::vector<std::pair<std::string, size_t>> tags;  // name, key count
     std::vector<std::string> problems;  // damage that remains
     std::vector<std::string> repairs;   // damage found and mended (indexes rebuilt)
+    bool only_tags = false;             // every problem is a tag that does not match
 };
 // Checks the records, memos and tags of an open table.
 TableReport ReportTable(xbase::Table& table);

@@ -1,5 +1,7 @@
 #include "store/texts.h"
 
+#include "base/translate.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -38,6 +40,18 @@ QString Lookup(std::string_view key) {
     return English().translate(kContext, k.constData());
 }
 
+// The engine's translate() looks in the current table only: English is
+// the text in the code.
+std::string LookupSentence(const char* context, const char* text, const char* disambiguation, int n) {
+    QString found;
+    if (Current()) found = Current()->translate(context, text, disambiguation, n);
+    // The English table holds the English plural forms.
+    if (found.isEmpty() && n >= 0) found = English().translate(context, text, disambiguation, n);
+    return found.toStdString();
+}
+
+[[maybe_unused]] const bool kSentencesTranslated = (SetTranslator(&LookupSentence), true);
+
 }  // namespace
 
 std::string Msg(std::string_view key) {
@@ -51,10 +65,16 @@ namespace {
 
 // Makes `table` (may be null: English) the current one, for the keys and
 // for the application's own texts.
+// English goes in first, behind the language chosen: it holds the English
+// plural forms ("1 document moved") of the windows' texts.
 void Install(std::unique_ptr<QTranslator> table) {
-    if (QCoreApplication::instance() != nullptr && Current()) QCoreApplication::removeTranslator(Current().get());
+    const bool app = QCoreApplication::instance() != nullptr;
+    if (app && Current()) QCoreApplication::removeTranslator(Current().get());
     Current() = std::move(table);
-    if (QCoreApplication::instance() != nullptr && Current()) QCoreApplication::installTranslator(Current().get());
+    if (!app) return;
+    QCoreApplication::removeTranslator(&English());
+    QCoreApplication::installTranslator(&English());
+    if (Current()) QCoreApplication::installTranslator(Current().get());
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "upkeep/record_copy.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
+#include "base/translate.h"
 
 namespace quillop::upkeep {
 
@@ -398,7 +399,7 @@ Status CopyTable(FileSystem& fs, const std::string& from, const std::string& to,
 }  // namespace
 
 Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
-    if (!app.started()) return Status::Error(xbase::kErrOpen, "the store is not open");
+    if (!app.started()) return Status::Error(xbase::kErrOpen, translate("Engine", "the store is not open"));
     if (app.transfers_running()) return Status::Error(xbase::kErrLocked, Msg("@PleaseStopDownloads"));
     store::Store& st = app.store();
     FileSystem& fs = st.fs();

@@ -4,6 +4,7 @@
 #include "store/store.h"
 #include "store/store_tables.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::upkeep {
 
@@ -21,12 +22,12 @@ std::vector<uint32_t> DeletedElements(store::Store& store) {
 Result<size_t> Recover(store::Store& store, const std::vector<uint32_t>& recnos, uint32_t destination) {
     store::TElement target(store, store::TableId::kMain);
     if (destination <= 1 || !target.SetRecNo(destination) || target.table().Deleted()) {
-        return Status::Error(xbase::kErrFieldValue, "elements are recovered into an agent, a folder or a document");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "elements are recovered into an agent, a folder or a document"));
     }
     const store::ElementKind kind = target.GetKind();
     if (kind != store::ElementKind::kAgent && kind != store::ElementKind::kFolder &&
         kind != store::ElementKind::kAddress) {
-        return Status::Error(xbase::kErrFieldValue, "elements are recovered into an agent, a folder or a document");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "elements are recovered into an agent, a folder or a document"));
     }
     size_t recovered = 0;
     store::TElement e(store, store::TableId::kMain);

@@ -6,6 +6,7 @@
 #include "store/store.h"
 #include "store/store_tables.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::upkeep {
 
@@ -40,7 +41,7 @@ uint32_t FindFolder(store::Store& store, uint32_t parent, const std::string& seg
 Result<size_t> RebuildServerStructure(store::Store& store, uint32_t recno) {
     store::TElement page(store, store::TableId::kMain);
     if (!page.SetRecNo(recno) || page.GetKind() != store::ElementKind::kAddress) {
-        return Status::Error(xbase::kErrFieldValue, "the structure is rebuilt below a document");
+        return Status::Error(xbase::kErrFieldValue, translate("Engine", "the structure is rebuilt below a document"));
     }
     const std::string prefix = search::SitePrefix(page.GetURL());
     const std::string lower_prefix = Lower(prefix);

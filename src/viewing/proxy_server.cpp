@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "viewing/content_builder.h"
+#include "base/translate.h"
 
 namespace quillop::viewing {
 
@@ -143,7 +144,7 @@ Result<std::vector<std::pair<QHostAddress, int>>> ParseAllowList(const std::stri
         std::pair<QHostAddress, int> range = QHostAddress::parseSubnet(q);
         if (range.first.isNull()) {
             QHostAddress single(q);
-            if (single.isNull()) return Status::Error(kErrBadSetting, "not an address or network: " + part);
+            if (single.isNull()) return Status::Error(kErrBadSetting, Text(translate("Engine", "not an address or network: %1"), part));
             range = {single, single.protocol() == QAbstractSocket::IPv4Protocol ? 32 : 128};
         }
         ranges.push_back(range);
@@ -155,7 +156,7 @@ Result<std::vector<QHostAddress>> ParseListenAddresses(const std::string& text) 
     std::vector<QHostAddress> addresses;
     for (const std::string& part : SplitList(text)) {
         QHostAddress a(QString::fromStdString(part));
-        if (a.isNull()) return Status::Error(kErrBadSetting, "not an address to listen on: " + part);
+        if (a.isNull()) return Status::Error(kErrBadSetting, Text(translate("Engine", "not an address to listen on: %1"), part));
         addresses.push_back(a);
     }
     if (addresses.empty()) addresses.emplace_back(QHostAddress::LocalHost);
@@ -530,7 +531,7 @@ void ProxyConnection::Answer(ProxyAnswer a) {
             auto f = std::make_unique<QFile>(QString::fromStdString(a.file));
             if (!f->open(QIODevice::ReadOnly)) {
                 Log("stored file unreadable");
-                SendPage(404, "The stored file cannot be read.");
+                SendPage(404, translate("Engine", "The stored file cannot be read."));
                 return;
             }
             Log(std::to_string(a.status) + " file of " + std::to_string(f->size()) + " bytes");
@@ -629,11 +630,11 @@ void ProxyConnection::StartForward() {
     const std::string via = "quillop:" + std::to_string(server_.port());
     const std::string earlier_via = r.Header("Via");
     if ((r.port == server_.port() && NamesThisMachine(r.host)) || ViaNames(earlier_via, via)) {
-        SendPage(508, "This address is the proxy itself.");
+        SendPage(508, translate("Engine", "This address is the proxy itself."));
         return;
     }
     if (!r.client_is_local && NamesThisMachine(r.host)) {
-        SendPage(403, "This proxy does not reach its own machine for other computers.");
+        SendPage(403, translate("Engine", "This proxy does not reach its own machine for other computers."));
         return;
     }
     capture::Request q;
@@ -758,8 +759,8 @@ void ProxyConnection::ForwardDone(capture::Transfer& t) {
         Log("forwarding failed: " + resp.curl_error);
         state_ = State::kWaiting;
         const bool refused = resp.curl_code == 42;  // CURLE_ABORTED_BY_CALLBACK: a local destination
-        SendPage(refused ? 403 : 502, refused ? "This proxy does not reach its own machine for other computers."
-                                              : "The server could not be reached: " + resp.curl_error);
+        SendPage(refused ? 403 : 502, refused ? translate("Engine", "This proxy does not reach its own machine for other computers.")
+                                              : Text(translate("Engine", "The server could not be reached: %1"), resp.curl_error));
         return;
     }
     if (resp.curl_code != 0) {
@@ -786,7 +787,7 @@ void ProxyConnection::StartTunnel() {
         int port = 0;
         if (!SplitHostPort(o.next_hop, false, &host, &port)) {
             state_ = State::kWaiting;
-            SendPage(502, "The next proxy's address is not valid.");
+            SendPage(502, translate("Engine", "The next proxy's address is not valid."));
             return;
         }
         // The next proxy answers the CONNECT itself; its answer goes through.
@@ -813,7 +814,7 @@ void ProxyConnection::StartTunnel() {
     if (!literal.isNull() || r.client_is_local) {
         if (!r.client_is_local && capture::IsLocalDestination(r.host)) {
             state_ = State::kWaiting;
-            SendPage(403, "This proxy does not reach its own machine for other computers.");
+            SendPage(403, translate("Engine", "This proxy does not reach its own machine for other computers."));
             return;
         }
         ConnectTunnel(literal.isNull() ? QHostAddress() : literal);
@@ -835,8 +836,8 @@ void ProxyConnection::StartTunnel() {
         }
         self->state_ = State::kWaiting;
         self->SendPage(info.addresses().isEmpty() ? 502 : 403,
-                       info.addresses().isEmpty() ? "The server's name is not known."
-                                                  : "This proxy does not reach its own machine for other computers.");
+                       info.addresses().isEmpty() ? translate("Engine", "The server's name is not known.")
+                                                  : translate("Engine", "This proxy does not reach its own machine for other computers."));
     });
 }
 
@@ -871,7 +872,7 @@ void ProxyConnection::ConnectTunnel(const QHostAddress& address) {
             socket_ && socket_->bytesToWrite() == 0 && state_ == State::kTunnel) {
             Log("tunnel failed: " + upstream_->errorString().toStdString());
             state_ = State::kWaiting;
-            SendPage(502, "The server could not be reached.");
+            SendPage(502, translate("Engine", "The server could not be reached."));
             return;
         }
         Close();
@@ -901,7 +902,7 @@ ProxyServer::~ProxyServer() { Close(); }
 
 Result<int> ProxyServer::Listen(int first, int last) {
     Close();
-    std::string error = "no port to try";
+    std::string error = translate("Engine", "no port to try");
     for (int port = first; port <= std::max(first, last) && port <= 65535; ++port) {
         bool all = true;
         for (const QHostAddress& a : options_.listen) {

@@ -13,13 +13,15 @@
 
 #include "base/text.h"
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop {
 namespace {
 
-std::string ErrnoText(const std::string& what, const std::string& path) {
-    if (errno == ENOSPC || errno == EDQUOT) return "the disk is full: " + what + " " + path;
-    return what + " " + path + ": " + std::strerror(errno);
+// `what` names the failed step and its file; errno tells why.
+std::string ErrnoText(const std::string& what) {
+    if (errno == ENOSPC || errno == EDQUOT) return Text(translate("Engine", "the disk is full: %1"), what);
+    return what + ": " + std::strerror(errno);
 }
 
 class PosixFile final : public File {
@@ -35,7 +37,7 @@ public:
             if (n < 0) {
                 if (errno == EINTR) continue;
                 *got = done;
-                return Status::Error(xbase::kErrRead, ErrnoText("cannot read", path_));
+                return Status::Error(xbase::kErrRead, ErrnoText(Text(translate("Engine", "cannot read %1"), path_)));
             }
             if (n == 0) break;
             done += static_cast<size_t>(n);
@@ -51,7 +53,7 @@ public:
             ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return Status::Error(xbase::kErrWrite, ErrnoText("cannot write", path_));
+                return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot write %1"), path_)));
             }
             done += static_cast<size_t>(n);
         }
@@ -61,14 +63,14 @@ public:
     Result<uint64_t> Size() override {
         struct stat st {};
         if (::fstat(fd_, &st) != 0) {
-            return Status::Error(xbase::kErrRead, ErrnoText("cannot stat", path_));
+            return Status::Error(xbase::kErrRead, ErrnoText(Text(translate("Engine", "cannot read the size of %1"), path_)));
         }
         return static_cast<uint64_t>(st.st_size);
     }
 
     Status Truncate(uint64_t size) override {
         if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText("cannot truncate", path_));
+            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot shorten %1"), path_)));
         }
         return Status::Ok();
     }
@@ -77,7 +79,7 @@ public:
 
     Status Sync() override {
         if (::fdatasync(fd_) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText("cannot flush", path_));
+            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot write %1 to the disk"), path_)));
         }
         return Status::Ok();
     }
@@ -113,7 +115,7 @@ public:
         int fd = ::open(path.c_str(), flags, 0600);
         if (fd < 0) {
             int code = mode == OpenMode::kCreate ? xbase::kErrCreate : xbase::kErrOpen;
-            return Status::Error(code, ErrnoText("cannot open", path));
+            return Status::Error(code, ErrnoText(Text(translate("Engine", "cannot open %1"), path)));
         }
         return std::unique_ptr<File>(new PosixFile(fd, path));
     }
@@ -130,14 +132,14 @@ public:
 
     Status Remove(const std::string& path) override {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return Status::Error(xbase::kErrWrite, ErrnoText("cannot delete", path));
+            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot delete %1"), path)));
         }
         return Status::Ok();
     }
 
     Status Rename(const std::string& from, const std::string& to) override {
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText("cannot rename", from));
+            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot rename %1"), from)));
         }
         return Status::Ok();
     }
@@ -153,10 +155,10 @@ public:
             start = end + 1;
             if (made.empty() || IsDirectory(made)) continue;
             if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                return Status::Error(xbase::kErrCreate, ErrnoText("cannot create", made));
+                return Status::Error(xbase::kErrCreate, ErrnoText(Text(translate("Engine", "cannot create %1"), made)));
             }
         }
-        if (!IsDirectory(path)) return Status::Error(xbase::kErrCreate, "cannot create " + path);
+        if (!IsDirectory(path)) return Status::Error(xbase::kErrCreate, Text(translate("Engine", "cannot create %1"), path));
         return Status::Ok();
     }
 

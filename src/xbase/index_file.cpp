@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::xbase {
 
@@ -84,7 +85,10 @@ private:
     unsigned pending_size_ = 0;
 };
 
-Status Bad(const std::string& why) { return Status::Error(kErrBadIndex, "index file: " + why); }
+// `why` is already translated.
+Status Bad(const std::string& why) {
+    return Status::Error(kErrBadIndex, Text(translate("Engine", "index file: %1"), why));
+}
 
 class Reader {
 public:
@@ -232,20 +236,20 @@ Status DecodeEntries(Reader& in, KeyList& keys, uint32_t count, uint64_t encoded
         const size_t n = std::min<size_t>(left, keys.block_capacity());
         char* block = keys.AppendBlock(n);
         for (size_t i = 0; i < n; ++i) {
-            if (!fill(longest)) return Bad("short read");
+            if (!fill(longest)) return Bad(translate("Engine", "short read"));
             const char* p = buffer.data() + at;
             const char* end = buffer.data() + buffer.size();
             size_t shared = 0, head = 0, run = 0, tail = 0;
             if (!GetVarint(p, end, &shared) || !GetVarint(p, end, &head) || shared > width ||
                 head > width - shared || (previous == nullptr && shared > 0) ||
                 static_cast<size_t>(end - p) < head) {
-                return Bad("bad entry");
+                return Bad(translate("Engine", "bad entry"));
             }
             const char* head_bytes = p;
             p += head;
             if (!GetVarint(p, end, &run) || !GetVarint(p, end, &tail) || run > width - shared - head ||
                 tail > width - shared - head - run || static_cast<size_t>(end - p) < tail + 4) {
-                return Bad("bad entry");
+                return Bad(translate("Engine", "bad entry"));
             }
             char* entry = block + i * es;
             if (shared > 0) std::memcpy(entry, previous, shared);
@@ -255,13 +259,13 @@ Status DecodeEntries(Reader& in, KeyList& keys, uint32_t count, uint64_t encoded
             const size_t filled = shared + head + run + tail;
             std::memset(entry + filled, ' ', width - filled);
             std::memcpy(entry + width, p + tail, 4);
-            if (!check_recno(entry)) return Bad("record number out of range");
+            if (!check_recno(entry)) return Bad(translate("Engine", "record number out of range"));
             at = static_cast<size_t>(p + tail + 4 - buffer.data());
             previous = entry;
         }
         left -= static_cast<uint32_t>(n);
     }
-    if (unread != 0 || at != buffer.size()) return Bad("bad entry count");
+    if (unread != 0 || at != buffer.size()) return Bad(translate("Engine", "bad entry count"));
     return Status::Ok();
 }
 
@@ -274,39 +278,39 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
     if (!s.ok()) return s;
     char header[kHeaderSize];
     if (!in.Read(header, sizeof header) || std::memcmp(header, kMagic, 8) != 0) {
-        return Bad("not an index file");
+        return Bad(translate("Engine", "not an index file"));
     }
     const uint32_t version = Get32(header + 8);
-    if (version != kVersionWhole && version != kVersion) return Bad("unknown version");
+    if (version != kVersionWhole && version != kVersion) return Bad(translate("Engine", "unknown version"));
     IndexFileHeader out;
     out.dirty = (Get32(header + kFlagsOffset) & kFlagDirty) != 0;
     out.record_count = Get32(header + 16);
     out.tag_count = Get32(header + 20);
-    if (out.tag_count > kMaxTags) return Bad("too many tags");
+    if (out.tag_count > kMaxTags) return Bad(translate("Engine", "too many tags"));
 
     for (uint32_t t = 0; t < out.tag_count; ++t) {
         TagHeader tag;
         if (!in.ReadText(&tag.name) || !in.ReadText(&tag.key) || !in.ReadText(&tag.condition) ||
             !in.Read32(&tag.key_width) || !in.Read32(&tag.count)) {
-            return Bad("truncated tag header");
+            return Bad(translate("Engine", "truncated tag header"));
         }
-        if (tag.key_width == 0 || tag.key_width > kMaxKeyWidth) return Bad("bad key width");
+        if (tag.key_width == 0 || tag.key_width > kMaxKeyWidth) return Bad(translate("Engine", "bad key width"));
         const size_t es = tag.key_width + 4;
         uint64_t encoded = 0;
         if (version == kVersion) {
             char size[8];
-            if (!in.Read(size, 8)) return Bad("truncated tag header");
+            if (!in.Read(size, 8)) return Bad(translate("Engine", "truncated tag header"));
             encoded = Get64(size);
-            if (encoded > in.remaining() || in.remaining() - encoded < 8) return Bad("truncated keys");
+            if (encoded > in.remaining() || in.remaining() - encoded < 8) return Bad(translate("Engine", "truncated keys"));
             // Four varints and a record number: no coded entry is shorter
             // than 8 bytes, so a damaged count cannot ask for more room
             // than the file could fill.
-            if (tag.count > encoded / 8) return Bad("bad key count");
+            if (tag.count > encoded / 8) return Bad(translate("Engine", "bad key count"));
         } else if (uint64_t{tag.count} * es + 8 > in.remaining()) {
-            return Bad("truncated keys");
+            return Bad(translate("Engine", "truncated keys"));
         }
         KeyList* keys = on_tag(tag);
-        if (keys == nullptr || keys->key_width() != tag.key_width) return Bad("unusable tag");
+        if (keys == nullptr || keys->key_width() != tag.key_width) return Bad(translate("Engine", "unusable tag"));
         keys->Clear();
         keys->Reserve(tag.count);
         Checksum sum;
@@ -324,18 +328,18 @@ Result<IndexFileHeader> ReadIndexFile(File& file,
             while (left > 0) {
                 size_t n = std::min<size_t>(left, keys->block_capacity());
                 char* block = keys->AppendBlock(n);
-                if (!in.Read(block, n * es)) return Bad("short read");
+                if (!in.Read(block, n * es)) return Bad(translate("Engine", "short read"));
                 sum.Add(block, n * es);
                 for (size_t i = 0; i < n; ++i) {
-                    if (!check_recno(block + i * es)) return Bad("record number out of range");
+                    if (!check_recno(block + i * es)) return Bad(translate("Engine", "record number out of range"));
                 }
                 left -= static_cast<uint32_t>(n);
             }
         }
         char stored[8];
-        if (!in.Read(stored, 8) || Get64(stored) != sum.value()) return Bad("checksum mismatch");
+        if (!in.Read(stored, 8) || Get64(stored) != sum.value()) return Bad(translate("Engine", "checksum mismatch"));
     }
-    if (in.remaining() != 0) return Bad("trailing bytes");
+    if (in.remaining() != 0) return Bad(translate("Engine", "trailing bytes"));
     return out;
 }
 

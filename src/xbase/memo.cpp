@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "xbase/errors.h"
+#include "base/translate.h"
 
 namespace quillop::xbase {
 
@@ -56,13 +57,13 @@ Status MemoFile::ReloadHeader() {
     if (!size.ok()) return size.status();
     file_size_ = *size;
     if (got != sizeof header || std::memcmp(header + 8, kMagic, sizeof kMagic) != 0) {
-        return Status::Error(kErrBadMemo, "not a memo file: " + path_);
+        return Status::Error(kErrBadMemo, Text(translate("Engine", "not a memo file: %1"), path_));
     }
     block_size_ = (uint32_t{header[6]} << 8) | header[7];
     next_free_ = Get32(header);
     if (block_size_ < 16 || block_size_ > kHeaderSize || kHeaderSize % block_size_ != 0 ||
         next_free_ < kHeaderSize / block_size_) {
-        return Status::Error(kErrBadMemo, "corrupt memo header: " + path_);
+        return Status::Error(kErrBadMemo, Text(translate("Engine", "damaged memo header: %1"), path_));
     }
     // The header is written back when the file is flushed, not after every
     // memo added at the end: memos past the pointer (a process that died in
@@ -118,8 +119,7 @@ Result<std::string> MemoFile::Read(uint32_t block) {
         auto size = file_->Size();
         if (size.ok()) file_size_ = *size;
         if (block < kHeaderSize / block_size_ || offset + 8 > file_size_) {
-            return Status::Error(kErrBadMemo, "memo block " + std::to_string(block) +
-                                                  " outside " + path_);
+            return Status::Error(kErrBadMemo, Text(translate("Engine", "memo block %1 outside %2"), block, path_));
         }
     }
     unsigned char header[8];
@@ -128,13 +128,12 @@ Result<std::string> MemoFile::Read(uint32_t block) {
     if (!s.ok()) return s;
     uint32_t length = Get32(header + 4);
     if (got != 8 || length > kMaxMemo || offset + 8 + length > file_size_) {
-        return Status::Error(kErrBadMemo, "corrupt memo block " + std::to_string(block) +
-                                              " in " + path_);
+        return Status::Error(kErrBadMemo, Text(translate("Engine", "damaged memo block %1 in %2"), block, path_));
     }
     std::string data(length, '\0');
     s = file_->ReadAt(offset + 8, data.data(), length, &got);
     if (!s.ok()) return s;
-    if (got != length) return Status::Error(kErrBadMemo, "short memo in " + path_);
+    if (got != length) return Status::Error(kErrBadMemo, Text(translate("Engine", "memo cut short in %1"), path_));
     if (!cache_.empty()) cache_[block % kCacheSlots] = {block, data};
     return data;
 }
@@ -159,7 +158,7 @@ void MemoFile::Free(uint32_t block) {
 Result<uint32_t> MemoFile::Write(std::string_view data, uint32_t scratch_block) {
     if (!file_) return Status::Error(kErrNotOpen, "memo file not open");
     if (data.empty()) return uint32_t{0};
-    if (data.size() > kMaxMemo) return Status::Error(kErrFieldValue, "memo too long");
+    if (data.size() > kMaxMemo) return Status::Error(kErrFieldValue, translate("Engine", "text too long to be stored"));
     const uint32_t needed =
         static_cast<uint32_t>((uint64_t{data.size()} + 8 + block_size_ - 1) / block_size_);
     uint32_t target = 0;

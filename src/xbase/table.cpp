@@ -10,6 +10,7 @@
 #include "base/text.h"
 #include "xbase/errors.h"
 #include "xbase/index_file.h"
+#include "base/translate.h"
 
 namespace quillop::xbase {
 
@@ -152,26 +153,26 @@ struct DbfLayout {
 
 // Reads and checks the header and field list of `file` (`size` bytes).
 Result<DbfLayout> ReadLayout(File& file, uint64_t size, const std::string& path) {
-    auto bad = [&](const std::string& why) { return Status::Error(kErrBadHeader, path + ": " + why); };
+    auto bad = [&](const std::string& why) { return Status::Error(kErrBadHeader, path + ": " + why); };  // why: translated
     unsigned char head[32];
     size_t got = 0;
     Status s = file.ReadAt(0, head, sizeof head, &got);
     if (!s.ok()) return s;
-    if (got != sizeof head) return bad("too short for a table");
+    if (got != sizeof head) return bad(translate("Engine", "too short for a table"));
     DbfLayout l;
     l.version = head[0];
-    if (l.version != kVersionMemo && l.version != kVersionNoMemo) return bad("not a table of this program");
+    if (l.version != kVersionMemo && l.version != kVersionNoMemo) return bad(translate("Engine", "not a table of this program"));
     l.count = Get32(head + 4);
     l.header_size = Get16(head + 8);
     l.record_size = Get16(head + 10);
     if (l.header_size < 65 || (l.header_size - 33) % 32 != 0 || l.header_size > size) {
-        return bad("bad header size");
+        return bad(translate("Engine", "bad header size"));
     }
     const uint32_t nfields = (l.header_size - 33) / 32;
     std::vector<unsigned char> desc(l.header_size - 32);
     s = file.ReadAt(32, desc.data(), desc.size(), &got);
     if (!s.ok()) return s;
-    if (got != desc.size() || desc.back() != 0x0D) return bad("bad field list");
+    if (got != desc.size() || desc.back() != 0x0D) return bad(translate("Engine", "bad field list"));
     uint32_t offset = 1;
     for (uint32_t i = 0; i < nfields; ++i) {
         const unsigned char* d = &desc[32 * i];
@@ -184,14 +185,14 @@ Result<DbfLayout> ReadLayout(File& file, uint64_t size, const std::string& path)
         f.decimals = d[17];
         if (f.name.empty() || !ValidFieldType(f.type) || f.width == 0 ||
             (f.type == 'M' && f.width != kMemoWidth)) {
-            return bad("bad field " + std::to_string(i + 1));
+            return bad(Text(translate("Engine", "bad field %1"), i + 1));
         }
         l.has_memo = l.has_memo || f.type == 'M';
         l.offsets.push_back(offset);
         offset += static_cast<uint32_t>(f.width);
         l.fields.push_back(std::move(f));
     }
-    if (offset != l.record_size) return bad("record size does not match the fields");
+    if (offset != l.record_size) return bad(translate("Engine", "record size does not match the fields"));
     return l;
 }
 
@@ -354,7 +355,7 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     std::unique_ptr<File> file = std::move(opened).value();
     bool locked = access == Access::kExclusive ? file->TryLockExclusive() : file->TryLockShared();
     if (!locked) {
-        return Fail(Status::Error(kErrLocked, "table in use by another opening: " + dbf_path));
+        return Fail(Status::Error(kErrLocked, Text(translate("Engine", "table in use by another opening: %1"), dbf_path)));
     }
 
     auto size = file->Size();
@@ -372,9 +373,9 @@ Status Table::Open(const std::string& dbf_path, Access access) {
     const bool truncated = count > on_disk;
     if (truncated) {
         // Records promised by the header are missing: keep what exists.
-        Fail(Status::Error(kErrBadHeader, dbf_path + ": file is truncated, " +
-                                              std::to_string(count - on_disk) +
-                                              " records lost"));
+        const int lost = static_cast<int>(count - on_disk);
+        Fail(Status::Error(kErrBadHeader,
+                           Text(translate("Engine", "%1: the file is cut short, %n records lost", nullptr, lost), dbf_path)));
     }
     count = on_disk;
 
@@ -450,10 +451,10 @@ Status Table::LoadIndexFile() {
             s = header.status();
         } else if (header->dirty) {
             s = Status::Error(kErrBadIndex,
-                              index_path_ + ": the table was changed by a program that did not "
-                                            "close it");
+                              Text(translate("Engine", "%1: the table was changed by a program that did not close it"),
+                                   index_path_));
         } else if (header->record_count != count_) {
-            s = Status::Error(kErrBadIndex, index_path_ + ": index does not match the table");
+            s = Status::Error(kErrBadIndex, Text(translate("Engine", "%1: the index does not match the table"), index_path_));
         }
     }
     if (!s.ok()) {
@@ -540,7 +541,7 @@ bool Table::LockForWriting() { return is_open() && TakeWriterLock().ok(); }
 Status Table::TakeWriterLock() {
     if (writer_) return Status::Ok();
     if (!dbf_->TryLockWriter()) {
-        return Status::Error(kErrLocked, "table written by another opening: " + path_);
+        return Status::Error(kErrLocked, Text(translate("Engine", "table written by another opening: %1"), path_));
     }
     writer_ = true;
     cache_.clear();  // filled from now on, while no one else writes
@@ -607,7 +608,7 @@ Status Table::ReadRecord(uint32_t recno, std::string& out) const {
     Status s = dbf_->ReadAt(offset, out.data(), record_size_, &got);
     if (!s.ok()) return s;
     if (got != record_size_) {
-        return Status::Error(kErrBadRecord, "record " + std::to_string(recno) + " is cut short");
+        return Status::Error(kErrBadRecord, Text(translate("Engine", "record %1 is cut short"), recno));
     }
     Remember(recno, out);
     return Status::Ok();
@@ -644,7 +645,7 @@ Status Table::Go(uint32_t recno) {
     }
     if (recno > count_) {
         ResetCursor();
-        return Fail(Status::Error(kErrRecNo, "no record " + std::to_string(recno)));
+        return Fail(Status::Error(kErrRecNo, Text(translate("Engine", "no record %1"), recno)));
     }
     return LoadCurrent(recno);
 }
@@ -772,8 +773,7 @@ Status Table::Skip(int64_t n) {
                         break;
                     }
                 }
-                Fail(Status::Error(kErrBadIndex, "tag " + tag.name + " does not match record " +
-                                                     std::to_string(recno_)));
+                Fail(Status::Error(kErrBadIndex, Text(translate("Engine", "tag %1 does not match record %2"), tag.name, recno_)));
             }
             if (direction > 0) {
                 if (here) pos = tag.keys.Next(pos);
@@ -1002,8 +1002,7 @@ Result<std::string> Table::GetMemo(int pos) {
     bool ok = false;
     double block = ParseNumber(FieldBytes(pos), &ok);
     if (!ok || block < 0 || block > 4294967295.0) {
-        return Fail(Status::Error(kErrBadMemo, "bad memo reference in record " +
-                                                   std::to_string(recno_)));
+        return Fail(Status::Error(kErrBadMemo, Text(translate("Engine", "bad memo reference in record %1"), recno_)));
     }
     auto memo = memo_.Read(static_cast<uint32_t>(block));
     if (!memo.ok()) return Fail(memo.status());
@@ -1123,7 +1122,7 @@ Status Table::ScanRecords(const std::function<Status(uint32_t, const char*)>& fn
         Status s = dbf_->ReadAt(header_size_ + uint64_t{first - 1} * record_size_, chunk.data(),
                                 chunk.size(), &got);
         if (!s.ok()) return s;
-        if (got != chunk.size()) return Status::Error(kErrBadRecord, "table cut short: " + path_);
+        if (got != chunk.size()) return Status::Error(kErrBadRecord, Text(translate("Engine", "table cut short: %1"), path_));
         for (uint32_t i = 0; i < n; ++i) {
             s = fn(first + i, chunk.data() + size_t{i} * record_size_);
             if (!s.ok()) return s;
@@ -1312,9 +1311,8 @@ Status Table::CopyRecordsTo(Table& target) {
                     if (memo.ok()) {
                         text = std::move(memo).value();
                     } else {
-                        Fail(Status::Error(kErrBadMemo, memo.status().message() +
-                                                            " (record " + std::to_string(recno) +
-                                                            ", copied empty)"));
+                        Fail(Status::Error(kErrBadMemo, Text(translate("Engine", "%1 (record %2, copied empty)"),
+                                                        memo.status().message(), recno)));
                     }
                 }
                 auto written = target.memo_.Write(text, 0);
@@ -1401,17 +1399,18 @@ Status Table::Pack() {
     return s;
 }
 
-std::vector<std::string> Table::Check() {
+std::vector<std::string> Table::Check(size_t* tag_problems) {
     std::vector<std::string> problems;
+    if (tag_problems != nullptr) *tag_problems = 0;
     if (!is_open()) return {"table not open"};
-    if (!Commit().ok()) problems.push_back("the current record cannot be written");
+    if (!Commit().ok()) problems.push_back(translate("Engine", "the current record cannot be written"));
     std::string record, key;
     std::vector<std::unique_ptr<KeyList>> expected;
     for (const auto& t : tags_) expected.push_back(std::make_unique<KeyList>(t->keys.key_width()));
     Status s = ScanRecords([&](uint32_t recno, const char* data) {
         record.assign(data, record_size_);
         if (record[0] != ' ' && record[0] != '*') {
-            problems.push_back("record " + std::to_string(recno) + ": bad deletion mark");
+            problems.push_back(Text(translate("Engine", "record %1: bad deletion mark"), recno));
         }
         for (int pos = 1; pos <= FieldCount(); ++pos) {
             const FieldDef& f = FieldAt(pos);
@@ -1421,13 +1420,12 @@ std::vector<std::string> Table::Check() {
             double v = 0;
             if (f.type == 'N' || f.type == 'M') v = ParseNumber(bytes, &ok);
             if (!ok) {
-                problems.push_back("record " + std::to_string(recno) + ": field " + f.name +
-                                   " is not a number");
+                problems.push_back(Text(translate("Engine", "record %1: field %2 is not a number"), recno, f.name));
             } else if (f.type == 'M' && v > 0) {
                 auto memo = memo_.Read(v < 4294967295.0 ? static_cast<uint32_t>(v) : 1);
                 if (!memo.ok()) {
-                    problems.push_back("record " + std::to_string(recno) + ": field " + f.name +
-                                       ": " + memo.status().message());
+                    problems.push_back(Text(translate("Engine", "record %1: field %2: %3"), recno, f.name,
+                                            memo.status().message()));
                 }
             }
         }
@@ -1447,7 +1445,10 @@ std::vector<std::string> Table::Check() {
              a = have.Next(a), b = want.Next(b)) {
             same = have.KeyAt(a) == want.KeyAt(b) && have.RecNoAt(a) == want.RecNoAt(b);
         }
-        if (!same) problems.push_back("tag " + tags_[t]->name + " does not match the records");
+        if (!same) {
+            problems.push_back(Text(translate("Engine", "tag %1 does not match the records"), tags_[t]->name));
+            if (tag_problems != nullptr) ++*tag_problems;
+        }
     }
     return problems;
 }

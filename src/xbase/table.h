@@ -190,8 +190,11 @@ public:
     // Copies the table and its memos to a new table without the records
     // marked deleted. The copy has no index file.
     Status CopyTo(const std::string& dbf_path);
-    // Reads every record, memo and tag; answers the problems found.
-    std::vector<std::string> Check();
+    // Reads every record, memo and tag; answers the problems found (in the
+    // user's language). `tag_problems`, when given, counts those that are
+    // only a tag that does not match the records (building the index
+    // again mends them).
+    std::vector<std::string> Check(size_t* tag_problems = nullptr);
 
     size_t IndexMemoryBytes() const;
 

@@ -15,7 +15,9 @@
 
 #include <curl/curl.h>
 
+#include "base/translate.h"
 #include "store/ini_file.h"
+#include "store/texts.h"
 #include "test_util.h"
 
 extern char** environ;
@@ -97,8 +99,9 @@ struct Done {
     std::string out;
 };
 
-Done RunToEnd(const std::string& args) {
-    std::string cmd = std::string(QUILLOP_CLI) + " " + args + " 2>&1";
+// `env`: assignments for `env` before the program ("LANG=fr_FR.UTF-8").
+Done RunToEnd(const std::string& args, const std::string& env = "") {
+    std::string cmd = (env.empty() ? "" : "env " + env + " ") + std::string(QUILLOP_CLI) + " " + args + " 2>&1";
     Done d{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     char buf[4096];
@@ -116,6 +119,32 @@ bool IsRunningLeft(const std::string& dir) {
 }
 
 std::string Address(int i) { return "http://site.example/page" + std::to_string(i) + ".html"; }
+
+// The command line speaks the language its locale names, when there is a
+// table for it; English otherwise.
+TEST(CliProcess, SpeaksTheLanguageOfTheLocale) {
+    TempDir dir;
+    const std::string missing = dir.path() + "none/";
+    const std::string english = Text(translate("Cli", "no store in %1 (create one with quillop-cli init, or give --data)"), missing);
+    struct Case {
+        const char* env;
+        const char* language;
+    } cases[] = {{"LANG=fr_FR.UTF-8", "fr"}, {"LC_MESSAGES=pl_PL.UTF-8 LANG=en_US.UTF-8", "pl"},
+                 {"LC_ALL=sv_SE.UTF-8 LANG=fr_FR.UTF-8", "sv"}, {"LANG=C", "en"}, {"LANG=de_DE.UTF-8", "en"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.env);
+        ASSERT_TRUE(SetLanguage(c.language));
+        const std::string error = Text(translate("Cli", "no store in %1 (create one with quillop-cli init, or give --data)"), missing);
+        const std::string usage = translate("Cli", "Answer yes to every question");
+        SetLanguage("en");
+        const Done ls = RunToEnd("--data " + missing + " ls", std::string("-u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env);
+        EXPECT_EQ(ls.status, 2);
+        EXPECT_NE(ls.out.find(error), std::string::npos) << ls.out;
+        EXPECT_EQ(std::string(c.language) != "en", ls.out.find(english) == std::string::npos) << ls.out;
+        const Done help = RunToEnd("--help", std::string("-u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env);
+        EXPECT_NE(help.out.find(usage), std::string::npos) << help.out;
+    }
+}
 
 TEST(CliProcess, ASecondProgramOnTheStoreStopsAndTheFirstGoesOn) {
     TempDir dir;

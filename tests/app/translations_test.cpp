@@ -113,6 +113,14 @@ TEST(Translations, EveryLanguageHoldsEveryTextWithItsPlaceholders) {
     ASSERT_TRUE(lupdate.waitForFinished(120000));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
     Table wanted = ReadTs(found);
+    // A text with a count has its English singular and plural ("1 document
+    // moved", not "1 documents moved").
+    for (const auto& [id, e] : wanted) {
+        if (!e.source.contains(QStringLiteral("%n"))) continue;
+        auto it = english.find(id);
+        EXPECT_TRUE(it != english.end() && it->second.translations.size() == 2 && !it->second.unfinished)
+            << "no English plural forms: " << id.second.toStdString();
+    }
     for (const auto& [id, e] : english) wanted[id] = e;  // the keys, with their English texts
 
     for (const QString& language : kLanguages) {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "base/clock.h"
 #include "base/dates.h"
+#include "base/translate.h"
 #include "store/ini_file.h"
 #include "store/languages.h"
 #include "store/status_texts.h"
@@ -24,6 +26,29 @@ TEST(Texts, TheEnglishTableIsCompiledIn) {
     EXPECT_TRUE(SetLanguage("en"));
     EXPECT_EQ(Format("Every %d days, %s", {"3", "ok"}), "Every 3 days, ok");
     EXPECT_EQ(Format("%s of %d", {"only"}), "only of ");
+}
+
+TEST(Texts, TheEngineSentencesFollowTheLanguage) {
+    // Each argument goes in once where its number stands; its own "%2" stays.
+    EXPECT_EQ(Text("%2 of %1, %3 and 100%", "a%2", 7), "7 of a%2, %3 and 100%");
+    ASSERT_TRUE(SetLanguage("fr"));
+    const std::string french = Text(translate("Engine", "no element %1"), 12);
+    // An error made on the way keeps the errno it reports.
+    errno = ENOSPC;
+    const std::string full = translate("Engine", "the disk is full: %1");
+    EXPECT_EQ(errno, ENOSPC);
+    const std::string lost = translate("Engine", "%1: the file is cut short, %n records lost", nullptr, 1);
+    ASSERT_TRUE(SetLanguage("en"));
+    EXPECT_NE(french, "no element 12");
+    EXPECT_NE(french.find("12"), std::string::npos);
+    EXPECT_NE(full, "the disk is full: %1");
+    EXPECT_EQ(lost.find("%n"), std::string::npos);
+    EXPECT_EQ(Text(translate("Engine", "no element %1"), 12), "no element 12");
+    // English has its plural forms too.
+    EXPECT_EQ(translate("Engine", "%1: the file is cut short, %n records lost", nullptr, 1),
+              "%1: the file is cut short, 1 record lost");
+    EXPECT_EQ(translate("Engine", "%1: the file is cut short, %n records lost", nullptr, 3),
+              "%1: the file is cut short, 3 records lost");
 }
 
 TEST(Languages, TheStartLanguageAndTheChoiceKept) {

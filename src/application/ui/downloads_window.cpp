@@ -179,7 +179,8 @@ DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
     only_urgent_->setToolTip(tr("Only documents to download \"As soon as possible\" are updated"));
     layout->addWidget(bar);
 
-    const char* const session_texts[] = {"Running", "Total", "Speed", "Remaining time"};
+    const char* const session_texts[] = {QT_TR_NOOP("Running"), QT_TR_NOOP("Total"), QT_TR_NOOP("Speed"),
+                                         QT_TR_NOOP("Remaining time")};
     for (int i = 0; i < 4; ++i) {
         session_[i] = new QLabel(tr(session_texts[i]), this);
         session_bar_->addWidget(session_[i], i == 0 ? 0 : 1);
@@ -269,7 +270,7 @@ void DownloadsWindow::Refresh() {
     imgs_view_->setColumnHidden(QueueModel::kProgress, !session);
     session_[0]->setText(Q(Msg("@Running")) + " : " + QString::number(m.running()));
     session_[1]->setText(QString::number(m.bytes() / 1024) + " " + Q(Msg("@KB")));
-    session_[2]->setText(QString::number(static_cast<double>(m.speed()) / 1024.0, 'f', 2) + " " +
+    session_[2]->setText(Q(TwoDecimals(static_cast<double>(m.speed()) / 1024.0)) + " " +
                          Q(Msg("@KBs")));
     const double left = m.RemainingTime();
     const int seconds = static_cast<int>(std::lround(left * 86400));

@@ -341,7 +341,7 @@ QVariant ElementTreeModel::headerData(int section, Qt::Orientation orientation, 
     if (role != Qt::DisplayRole) return {};
     if (section < 0 || section >= kColumns) return {};
     if (section == kExtra && extra_ != ExtraColumn::kType) {
-        return tr(ExtraColumnCaption(extra_));
+        return QString::fromStdString(ExtraColumnCaption(extra_));
     }
     return ColumnCaption(section);
 }

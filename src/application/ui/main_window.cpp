@@ -506,8 +506,10 @@ void MainWindow::BuildMenus() {
     look->setObjectName(QStringLiteral("MenuLook"));
     auto* looks = new QActionGroup(this);
     int index = 0;
-    for (const char* theme : {"Modern", "Emphasized", "Minded", "Stripes", "Bright", "Colored"}) {
+    for (const char* theme : {QT_TR_NOOP("Modern"), QT_TR_NOOP("Emphasized"), QT_TR_NOOP("Minded"),
+                              QT_TR_NOOP("Stripes"), QT_TR_NOOP("Bright"), QT_TR_NOOP("Colored")}) {
         QAction* a = look->addAction(tr(theme));
+        a->setProperty(kSourceText, theme);
         a->setObjectName(QStringLiteral("MenuLook%1").arg(index));
         a->setCheckable(true);
         looks->addAction(a);
@@ -839,7 +841,7 @@ void MainWindow::BuildPanels() {
         for (int c = 0; c <= static_cast<int>(ExtraColumn::kUsedBy); ++c) {
             const auto choice = static_cast<ExtraColumn>(c);
             if (!ExtraColumnOffered(choice, false, expert, kept)) continue;
-            QAction* a = popup.addAction(tr(ExtraColumnCaption(choice)));
+            QAction* a = popup.addAction(QString::fromStdString(ExtraColumnCaption(choice)));
             a->setCheckable(true);
             a->setChecked(model_->extra_column() == choice);
             connect(a, &QAction::triggered, this, [this, choice] {
@@ -1589,7 +1591,7 @@ void MainWindow::UpdateConnectionPanels() {
     if (m.running_session()) {
         status_left_->setText(Q(Msg("@Running")) + " : " + QString::number(m.running()));
         const int64_t speed = m.speed();
-        status_right_->setText(QString::number(static_cast<double>(speed) / 1024.0, 'f', 2) + " " + Q(Msg("@KBs")));
+        status_right_->setText(Q(TwoDecimals(static_cast<double>(speed) / 1024.0)) + " " + Q(Msg("@KBs")));
         if (!downloads_) ShowDownloads();
     } else {
         status_left_->setText(control.stop() ? tr("Stopped") : QString());

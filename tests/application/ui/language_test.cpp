@@ -12,6 +12,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "application/tree_rules.h"
+#include "application/ui/element_tree_model.h"
 #include "application/ui/element_tree_view.h"
 #include "store/ini_file.h"
 #include "store/languages.h"
@@ -52,8 +54,17 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     // An open window speaks it too.
     ASSERT_NE(window_.downloads_window(), nullptr);
     EXPECT_EQ(window_.downloads_window()->windowTitle(), "Téléchargements");
+    // The tree's second column and the look menu take the language too, and
+    // the engine's own errors.
+    ElementTreeModel* model = window_.tree()->tree_model();
+    model->SetExtraColumn(ExtraColumn::kUsedBy);
+    EXPECT_NE(model->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Used by");
+    EXPECT_TRUE(window_.findChild<QAction*>(QStringLiteral("MenuLook0"))->text() != "Modern");
+    EXPECT_EQ(store::ResolveElement(st(), "999999", 0).status().message().find("no element"), std::string::npos);
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "en"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window_.command(QStringLiteral("MenuQuitter"))->text() == "Exit"; }));
+    EXPECT_EQ(model->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Used by");
+    EXPECT_EQ(window_.findChild<QAction*>(QStringLiteral("MenuLook0"))->text(), "Modern");
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&File");
 }
 
