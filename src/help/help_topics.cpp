@@ -8,6 +8,8 @@
 #include <QShortcut>
 #include <functional>
 
+#include "store/languages.h"
+
 namespace quillop::help {
 
 namespace {
@@ -44,16 +46,28 @@ constexpr Place kPlaces[] = {
     {kImport, "tools.html", "import"},
 };
 
+// The page in the language in use when the help has it (in a folder named
+// by the language's code), else in English.
+QString PageFile(const char* page) {
+    const QString folder = HelpFolder();
+    const QString language = QString::fromStdString(CurrentLanguage());
+    if (language != QLatin1String("en")) {
+        const QString translated = folder + QLatin1Char('/') + language + QLatin1Char('/') + QLatin1String(page);
+        if (QFileInfo::exists(translated)) return translated;
+    }
+    return folder + QLatin1Char('/') + QLatin1String(page);
+}
+
 }  // namespace
 
 QUrl HelpPage(int topic) {
     for (const Place& p : kPlaces) {
         if (p.topic != topic) continue;
-        QUrl url = QUrl::fromLocalFile(HelpFolder() + QLatin1Char('/') + QLatin1String(p.page));
+        QUrl url = QUrl::fromLocalFile(PageFile(p.page));
         url.setFragment(QLatin1String(p.section));
         return url;
     }
-    return QUrl::fromLocalFile(HelpFolder() + QStringLiteral("/index.html"));
+    return QUrl::fromLocalFile(PageFile("index.html"));
 }
 
 void OpenHelp(int topic) { QDesktopServices::openUrl(HelpPage(topic)); }

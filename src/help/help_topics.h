@@ -34,7 +34,8 @@ enum Topic : int {
     kImport = 1048,
 };
 
-// The page of `topic` (the summary for a topic without a page of its own).
+// The page of `topic` (the summary for a topic without a page of its own),
+// in the language in use when the help has it.
 QUrl HelpPage(int topic);
 // Opens it in the desktop's browser.
 void OpenHelp(int topic);

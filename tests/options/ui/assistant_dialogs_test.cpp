@@ -19,6 +19,7 @@
 
 #include "application/ui/main_window.h"
 #include "help/help_topics.h"
+#include "store/languages.h"
 #include "application/ui/address_box.h"
 #include "application/ui/element_tree_view.h"
 #include "options/ui/agent_assistant_dialog.h"
@@ -290,20 +291,27 @@ TEST_F(AssistantDialogsTest, ANewServerPortInThePreferencesTakesEffectAtOnce) {
 }
 
 // Each help topic of the dialogs opens a page of the help folder at a
-// section that is there.
+// section that is there, in each language's own pages.
 TEST(HelpTopics, EveryTopicLeadsToASectionOfTheHelp) {
-    for (int topic : {help::kOptionsParameters, help::kOptionsRefreshment, help::kOptionsCapture, help::kDomains,
-                      help::kPreferencesConnection, help::kPreferencesHighlighting, help::kPreferencesServer,
-                      help::kPreferencesMiscellaneous, help::kPreferencesAdvanced, help::kProxy, help::kSearch,
-                      help::kBlackList, help::kRecycleBin, help::kPacking, help::kRebuildStructure, help::kExchange,
-                      help::kHtmlExport, help::kImport, help::kSummary}) {
-        const QUrl url = help::HelpPage(topic);
-        QFile page(url.toLocalFile());
-        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic << " " << url.toString().toStdString();
-        if (url.hasFragment()) {
-            EXPECT_TRUE(page.readAll().contains("id=\"" + url.fragment().toUtf8() + "\"")) << topic;
+    for (const char* language : {"en", "fr", "pl", "sv"}) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(UseLanguage({}, language));
+        for (int topic : {help::kOptionsParameters, help::kOptionsRefreshment, help::kOptionsCapture, help::kDomains,
+                          help::kPreferencesConnection, help::kPreferencesHighlighting, help::kPreferencesServer,
+                          help::kPreferencesMiscellaneous, help::kPreferencesAdvanced, help::kProxy, help::kSearch,
+                          help::kBlackList, help::kRecycleBin, help::kPacking, help::kRebuildStructure,
+                          help::kExchange, help::kHtmlExport, help::kImport, help::kSummary}) {
+            const QUrl url = help::HelpPage(topic);
+            QFile page(url.toLocalFile());
+            ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << topic << " " << url.toString().toStdString();
+            const QByteArray html = page.readAll();
+            EXPECT_TRUE(html.contains(QByteArray("<html lang=\"") + language + "\"")) << topic;
+            if (url.hasFragment()) {
+                EXPECT_TRUE(html.contains("id=\"" + url.fragment().toUtf8() + "\"")) << topic;
+            }
         }
     }
+    UseLanguage({}, "en");
 }
 
 }  // namespace
