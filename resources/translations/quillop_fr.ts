@@ -4746,14 +4746,6 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
       <source>never</source>
       <translation>jamais</translation>
     </message>
-    <message>
-      <source>yes</source>
-      <translation>oui</translation>
-    </message>
-    <message>
-      <source>no</source>
-      <translation>non</translation>
-    </message>
   </context>
   <context>
     <name>Cli</name>
@@ -5701,10 +5693,6 @@ named and their contents to --depth; sites: the sites of the elements named</sou
       <translation>impossible d'écrire %1</translation>
     </message>
     <message>
-      <source>closed</source>
-      <translation>fermé</translation>
-    </message>
-    <message>
       <source>diff takes a document, or --files OLD NEW</source>
       <translation>diff prend un document, ou --files OLD NEW</translation>
     </message>
@@ -5847,10 +5835,6 @@ include-domains, exclude-domains, include-masks, exclude-masks, et les indicateu
     <message>
       <source>only one file can be standard input</source>
       <translation>un seul fichier peut être l'entrée standard</translation>
-    </message>
-    <message>
-      <source>open</source>
-      <translation>ouvert</translation>
     </message>
     <message>
       <source>problem: %1</source>

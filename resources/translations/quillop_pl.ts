@@ -4750,14 +4750,6 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
       <source>never</source>
       <translation>nigdy</translation>
     </message>
-    <message>
-      <source>yes</source>
-      <translation>tak</translation>
-    </message>
-    <message>
-      <source>no</source>
-      <translation>nie</translation>
-    </message>
   </context>
   <context>
     <name>Cli</name>
@@ -5720,10 +5712,6 @@ elementy i ich zawartość do --depth; sites: witryny wskazanych elementów</tra
       <translation>nie można zapisać pliku %1</translation>
     </message>
     <message>
-      <source>closed</source>
-      <translation>zamknięty</translation>
-    </message>
-    <message>
       <source>diff takes a document, or --files OLD NEW</source>
       <translation>diff przyjmuje dokument albo --files OLD NEW</translation>
     </message>
@@ -5866,10 +5854,6 @@ include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
     <message>
       <source>only one file can be standard input</source>
       <translation>tylko jeden plik może być standardowym wejściem</translation>
-    </message>
-    <message>
-      <source>open</source>
-      <translation>otwarty</translation>
     </message>
     <message>
       <source>problem: %1</source>

@@ -4746,14 +4746,6 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
       <source>never</source>
       <translation>aldrig</translation>
     </message>
-    <message>
-      <source>yes</source>
-      <translation>ja</translation>
-    </message>
-    <message>
-      <source>no</source>
-      <translation>nej</translation>
-    </message>
   </context>
   <context>
     <name>Cli</name>
@@ -5701,10 +5693,6 @@ elementen och deras innehåll till --depth; sites: de angivna elementens webbpla
       <translation>kan inte skriva %1</translation>
     </message>
     <message>
-      <source>closed</source>
-      <translation>stängd</translation>
-    </message>
-    <message>
       <source>diff takes a document, or --files OLD NEW</source>
       <translation>diff kräver ett dokument, eller --files OLD NEW</translation>
     </message>
@@ -5847,10 +5835,6 @@ include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
     <message>
       <source>only one file can be standard input</source>
       <translation>endast en fil kan vara standard in</translation>
-    </message>
-    <message>
-      <source>open</source>
-      <translation>öppen</translation>
     </message>
     <message>
       <source>problem: %1</source>

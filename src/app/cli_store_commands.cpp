@@ -137,12 +137,10 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
         agent->add_subcommand("list", translate("Cli", "The agents, with their state and folder"));
     Then(agent_list, cmds, [&c] {
         return WithStore(c, [&c](Application& a) {
-            // The state words, as wide as the wider one.
-            const std::string open = translate("Cli", "open"), closed = translate("Cli", "closed");
-            const size_t width = std::max(Width(open), Width(closed));
+            // The state stays a word scripts read, like the kinds of ls.
             for (const store::AgentEntry& e : a.store().agents().entries()) {
-                c.out << e.code << "  " << Padded(e.open ? open : closed, width) << "  "
-                      << Shown(e.name) << "  " << Shown(e.files_dir) << "\n";
+                c.out << e.code << "  " << (e.open ? "open  " : "closed") << "  " << Shown(e.name) << "  "
+                      << Shown(e.files_dir) << "\n";
             }
             return kOk;
         });

@@ -414,7 +414,7 @@ std::vector<std::pair<std::string, std::string>> DescribeElement(Store& store, u
     }
     out.emplace_back("frequency", FrequencyText(e.GetFrequency(), false,
                                                 e.GetStatus(flag::kOnlyIfRead)));
-    out.emplace_back("active", e.GetActive() ? translate("Engine", "yes") : translate("Engine", "no"));
+    out.emplace_back("active", e.GetActive() ? "yes" : "no");  // as set reads it
     out.emplace_back("versions kept", std::to_string(e.GetVersions()));
     out.emplace_back("link depth", std::to_string(e.GetLinkDepth()));
     LinkRules rules = e.ParseLinkRules();

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTranslator>
 #include <QtGlobal>
+#include <atomic>
 #include <memory>
 
 namespace quillop {
@@ -26,15 +27,21 @@ QTranslator& English() {
     return *table;
 }
 
-std::unique_ptr<QTranslator>& Current() {
-    static std::unique_ptr<QTranslator> table;
+// The table of the language chosen (null: English). Worker threads read it
+// while the desktop may switch languages: readers take their own reference
+// (an atomic shared pointer), so a table replaced under them lives until they are
+// done with it.
+std::atomic<std::shared_ptr<QTranslator>>& Current() {
+    static std::atomic<std::shared_ptr<QTranslator>> table;
     return table;
 }
 
+std::shared_ptr<QTranslator> CurrentTable() { return Current().load(); }
+
 QString Lookup(std::string_view key) {
     const QByteArray k(key.data(), static_cast<qsizetype>(key.size()));
-    if (Current()) {
-        QString text = Current()->translate(kContext, k.constData());
+    if (const auto table = CurrentTable()) {
+        QString text = table->translate(kContext, k.constData());
         if (!text.isEmpty()) return text;
     }
     return English().translate(kContext, k.constData());
@@ -44,7 +51,7 @@ QString Lookup(std::string_view key) {
 // the text in the code.
 std::string LookupSentence(const char* context, const char* text, const char* disambiguation, int n) {
     QString found;
-    if (Current()) found = Current()->translate(context, text, disambiguation, n);
+    if (const auto table = CurrentTable()) found = table->translate(context, text, disambiguation, n);
     // The English table holds the English plural forms.
     if (found.isEmpty() && n >= 0) found = English().translate(context, text, disambiguation, n);
     return found.toStdString();
@@ -67,14 +74,15 @@ namespace {
 // for the application's own texts.
 // English goes in first, behind the language chosen: it holds the English
 // plural forms ("1 document moved") of the windows' texts.
-void Install(std::unique_ptr<QTranslator> table) {
+void Install(std::shared_ptr<QTranslator> table) {
     const bool app = QCoreApplication::instance() != nullptr;
-    if (app && Current()) QCoreApplication::removeTranslator(Current().get());
-    Current() = std::move(table);
+    const auto old = CurrentTable();
+    if (app && old) QCoreApplication::removeTranslator(old.get());
+    Current().store(table);
     if (!app) return;
     QCoreApplication::removeTranslator(&English());
     QCoreApplication::installTranslator(&English());
-    if (Current()) QCoreApplication::installTranslator(Current().get());
+    if (table) QCoreApplication::installTranslator(table.get());
 }
 
 }  // namespace

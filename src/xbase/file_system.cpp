@@ -18,10 +18,11 @@
 namespace quillop {
 namespace {
 
-// `what` names the failed step and its file; errno tells why.
-std::string ErrnoText(const std::string& what) {
-    if (errno == ENOSPC || errno == EDQUOT) return Text(translate("Engine", "the disk is full: %1"), what);
-    return what + ": " + std::strerror(errno);
+// `what` names the failed step and its file; `err` (the errno of the
+// failed call, taken before the message is made) tells why.
+std::string ErrnoText(int err, const std::string& what) {
+    if (err == ENOSPC || err == EDQUOT) return Text(translate("Engine", "the disk is full: %1"), what);
+    return what + ": " + std::strerror(err);
 }
 
 class PosixFile final : public File {
@@ -37,7 +38,8 @@ public:
             if (n < 0) {
                 if (errno == EINTR) continue;
                 *got = done;
-                return Status::Error(xbase::kErrRead, ErrnoText(Text(translate("Engine", "cannot read %1"), path_)));
+                const int err = errno;
+                return Status::Error(xbase::kErrRead, ErrnoText(err, Text(translate("Engine", "cannot read %1"), path_)));
             }
             if (n == 0) break;
             done += static_cast<size_t>(n);
@@ -53,7 +55,8 @@ public:
             ssize_t n = ::pwrite(fd_, in + done, size - done, static_cast<off_t>(offset + done));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot write %1"), path_)));
+                const int err = errno;
+                return Status::Error(xbase::kErrWrite, ErrnoText(err, Text(translate("Engine", "cannot write %1"), path_)));
             }
             done += static_cast<size_t>(n);
         }
@@ -63,14 +66,16 @@ public:
     Result<uint64_t> Size() override {
         struct stat st {};
         if (::fstat(fd_, &st) != 0) {
-            return Status::Error(xbase::kErrRead, ErrnoText(Text(translate("Engine", "cannot read the size of %1"), path_)));
+            const int err = errno;
+            return Status::Error(xbase::kErrRead, ErrnoText(err, Text(translate("Engine", "cannot read the size of %1"), path_)));
         }
         return static_cast<uint64_t>(st.st_size);
     }
 
     Status Truncate(uint64_t size) override {
         if (::ftruncate(fd_, static_cast<off_t>(size)) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot shorten %1"), path_)));
+            const int err = errno;
+            return Status::Error(xbase::kErrWrite, ErrnoText(err, Text(translate("Engine", "cannot shorten %1"), path_)));
         }
         return Status::Ok();
     }
@@ -79,7 +84,8 @@ public:
 
     Status Sync() override {
         if (::fdatasync(fd_) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot write %1 to the disk"), path_)));
+            const int err = errno;
+            return Status::Error(xbase::kErrWrite, ErrnoText(err, Text(translate("Engine", "cannot write %1 to the disk"), path_)));
         }
         return Status::Ok();
     }
@@ -115,7 +121,8 @@ public:
         int fd = ::open(path.c_str(), flags, 0600);
         if (fd < 0) {
             int code = mode == OpenMode::kCreate ? xbase::kErrCreate : xbase::kErrOpen;
-            return Status::Error(code, ErrnoText(Text(translate("Engine", "cannot open %1"), path)));
+            const int err = errno;
+            return Status::Error(code, ErrnoText(err, Text(translate("Engine", "cannot open %1"), path)));
         }
         return std::unique_ptr<File>(new PosixFile(fd, path));
     }
@@ -132,14 +139,16 @@ public:
 
     Status Remove(const std::string& path) override {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot delete %1"), path)));
+            const int err = errno;
+            return Status::Error(xbase::kErrWrite, ErrnoText(err, Text(translate("Engine", "cannot delete %1"), path)));
         }
         return Status::Ok();
     }
 
     Status Rename(const std::string& from, const std::string& to) override {
         if (::rename(from.c_str(), to.c_str()) != 0) {
-            return Status::Error(xbase::kErrWrite, ErrnoText(Text(translate("Engine", "cannot rename %1"), from)));
+            const int err = errno;
+            return Status::Error(xbase::kErrWrite, ErrnoText(err, Text(translate("Engine", "cannot rename %1"), from)));
         }
         return Status::Ok();
     }
@@ -155,7 +164,8 @@ public:
             start = end + 1;
             if (made.empty() || IsDirectory(made)) continue;
             if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                return Status::Error(xbase::kErrCreate, ErrnoText(Text(translate("Engine", "cannot create %1"), made)));
+                const int err = errno;
+                return Status::Error(xbase::kErrCreate, ErrnoText(err, Text(translate("Engine", "cannot create %1"), made)));
             }
         }
         if (!IsDirectory(path)) return Status::Error(xbase::kErrCreate, Text(translate("Engine", "cannot create %1"), path));

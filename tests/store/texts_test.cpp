@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "base/clock.h"
 #include "base/dates.h"
@@ -49,6 +51,26 @@ TEST(Texts, TheEngineSentencesFollowTheLanguage) {
               "%1: the file is cut short, 1 record lost");
     EXPECT_EQ(translate("Engine", "%1: the file is cut short, %n records lost", nullptr, 3),
               "%1: the file is cut short, 3 records lost");
+}
+
+// Workers look texts up while the desktop switches languages: a table
+// replaced under a reader must outlive the reading.
+TEST(Texts, ALanguageSwitchedWhileAnotherThreadReads) {
+    std::atomic<bool> stop{false};
+    std::atomic<long> read{0};
+    std::thread reader([&] {
+        while (!stop) {
+            const std::string text = Msg("@DefaultAgentName") + translate("Engine", "no element %1");
+            if (!text.empty()) ++read;
+        }
+    });
+    bool switched = true;
+    for (int i = 0; switched && (i < 400 || read < 1000); ++i) switched = SetLanguage(i % 2 == 0 ? "fr" : "pl");
+    stop = true;
+    reader.join();
+    EXPECT_TRUE(switched);
+    ASSERT_TRUE(SetLanguage("en"));
+    EXPECT_EQ(Msg("@DefaultAgentName"), "Pages and sites");
 }
 
 TEST(Languages, TheStartLanguageAndTheChoiceKept) {

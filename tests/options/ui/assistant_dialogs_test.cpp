@@ -5,6 +5,8 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QDialogButtonBox>
 #include <QSpinBox>
 #include <QTcpServer>
@@ -310,6 +312,14 @@ TEST(HelpTopics, EveryTopicLeadsToASectionOfTheHelp) {
                 EXPECT_TRUE(html.contains("id=\"" + url.fragment().toUtf8() + "\"")) << topic;
             }
         }
+    }
+    // A language without help pages of its own opens the English ones.
+    quillop::testing::TempDir data;
+    std::filesystem::create_directories(data / "Languages");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/i18n/quillop_fr.qm"), QString::fromStdString(data / "Languages/de.qm")));
+    ASSERT_TRUE(UseLanguage(data.path(), "de"));
+    for (int topic : {help::kSummary, help::kProxy, help::kImport}) {
+        EXPECT_EQ(QFileInfo(help::HelpPage(topic).toLocalFile()).dir().dirName(), QStringLiteral("help")) << topic;
     }
     UseLanguage({}, "en");
 }
