@@ -9,6 +9,8 @@ packages=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-webengine-dev qt6-webengine-dev-tools qt6-pdf-dev libqt6opengl6-dev libgl-dev
+  # Qt's own texts (standard buttons, key names) in the languages offered
+  qt6-translations-l10n
   # libraries of the engine
   libcurl4-openssl-dev libgumbo-dev libzip-dev qtkeychain-qt6-dev libcli11-dev libhttp-parser-dev
   # tests and benchmarks

@@ -17,7 +17,8 @@ vanished.
       "Quillop" may carry "english", kept as the comment translators see.
   scripts/translations.py prune LANG
       removes from quillop_LANG.ts the texts the sources no longer hold
-      (the keys of context "Quillop" stay: they are looked up at run time).
+      (the keys of context "Quillop" stay: they are looked up at run time;
+      so do contexts the sources never use, Qt's own texts a table supplies).
 """
 import json
 import os
@@ -142,9 +143,12 @@ def prune(lang):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     removed = 0
+    known = {context for context, _ in wanted}
     for context in ET.fromstring(text.encode("utf-8")).iter("context"):
         name = context.findtext("name")
-        if name == "Quillop":
+        # The keys, and the contexts of Qt's own texts a table supplies
+        # (QPlatformTheme...), are not the sources' to prune.
+        if name == "Quillop" or name not in known:
             continue
         for message in context.iter("message"):
             source = message.findtext("source")

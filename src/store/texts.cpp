@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 #include <QtGlobal>
@@ -74,7 +76,16 @@ namespace {
 // for the application's own texts.
 // English goes in first, behind the language chosen: it holds the English
 // plural forms ("1 document moved") of the windows' texts.
-void Install(std::shared_ptr<QTranslator> table) {
+// Qt's own texts in the language (its standard buttons, key names, file
+// dialog), from the system's Qt translations when they are installed.
+std::unique_ptr<QTranslator>& QtTable() {
+    static std::unique_ptr<QTranslator> table;
+    return table;
+}
+
+// Then Qt's own table, then the language chosen: Qt asks the most recently
+// installed first, so our texts win.
+void Install(std::shared_ptr<QTranslator> table, const QString& code) {
     const bool app = QCoreApplication::instance() != nullptr;
     const auto old = CurrentTable();
     if (app && old) QCoreApplication::removeTranslator(old.get());
@@ -82,6 +93,15 @@ void Install(std::shared_ptr<QTranslator> table) {
     if (!app) return;
     QCoreApplication::removeTranslator(&English());
     QCoreApplication::installTranslator(&English());
+    if (QtTable()) QCoreApplication::removeTranslator(QtTable().get());
+    QtTable().reset();
+    if (table && !code.isEmpty()) {
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qt_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            QtTable() = std::move(qt);
+        }
+    }
     if (table) QCoreApplication::installTranslator(table.get());
 }
 
@@ -89,23 +109,21 @@ void Install(std::shared_ptr<QTranslator> table) {
 
 bool SetLanguage(std::string_view language) {
     if (language.empty() || language == "en") {
-        Install(nullptr);
+        Install(nullptr, {});
         return true;
     }
+    const QString code = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
     auto table = std::make_unique<QTranslator>();
-    if (!table->load(QStringLiteral(":/i18n/quillop_%1.qm")
-                         .arg(QString::fromUtf8(language.data(),
-                                                static_cast<qsizetype>(language.size()))))) {
-        return false;
-    }
-    Install(std::move(table));
+    if (!table->load(QStringLiteral(":/i18n/quillop_%1.qm").arg(code))) return false;
+    Install(std::move(table), code);
     return true;
 }
 
 bool SetLanguageFile(const std::string& path) {
     auto table = std::make_unique<QTranslator>();
-    if (!table->load(QString::fromStdString(path))) return false;
-    Install(std::move(table));
+    const QString file = QString::fromStdString(path);
+    if (!table->load(file)) return false;
+    Install(std::move(table), QFileInfo(file).completeBaseName());
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -66,6 +68,22 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     EXPECT_EQ(model->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Used by");
     EXPECT_EQ(window_.findChild<QAction*>(QStringLiteral("MenuLook0"))->text(), "Modern");
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&File");
+}
+
+// Qt's own texts (the standard buttons of every dialog) follow too: from
+// the system's Qt tables, and from ours where those lack them.
+TEST_F(LanguageTest, TheStandardButtonsSpeakTheLanguageChosen) {
+    struct Case {
+        const char* code;
+        const char* cancel;
+    } cases[] = {{"fr", "&Annuler"}, {"pl", "Anuluj"}, {"sv", "Avbryt"}, {"en", "Cancel"}};
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Choose(window_, c.code));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+                  QString::fromUtf8(c.cancel).remove(QLatin1Char('&')))
+            << c.code;
+    }
 }
 
 // The home page takes the language's texts and tips.
