@@ -124,15 +124,11 @@ int Say(Context& c, const std::string& text, int status) {
 
 std::string Shown(std::string_view text) { return Printable(MaskPassword(text)); }
 
-size_t Width(std::string_view text) {
+std::string Padded(const std::string& text, size_t width) {
     // Every byte but the continuation bytes of a sequence starts a character.
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
+    const auto has = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char ch) {
         return (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     }));
-}
-
-std::string Padded(const std::string& text, size_t width) {
-    const size_t has = Width(text);
     return has >= width ? text : text + std::string(width - has, ' ');
 }
 

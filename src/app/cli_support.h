@@ -74,7 +74,5 @@ bool OutIsTerminal();
 // `text` followed by spaces up to `width` characters (UTF-8), for a column
 // of translated words.
 std::string Padded(const std::string& text, size_t width);
-// How many characters (UTF-8) `text` has.
-size_t Width(std::string_view text);
 
 }  // namespace quillop::cli

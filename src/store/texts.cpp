@@ -49,8 +49,8 @@ QString Lookup(std::string_view key) {
     return English().translate(kContext, k.constData());
 }
 
-// The engine's translate() looks in the current table only: English is
-// the text in the code.
+// The engine's translate(): the current table, then (for a text with a
+// count) the English table's plural forms; otherwise the code's English.
 std::string LookupSentence(const char* context, const char* text, const char* disambiguation, int n) {
     QString found;
     if (const auto table = CurrentTable()) found = table->translate(context, text, disambiguation, n);
