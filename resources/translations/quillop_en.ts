@@ -1681,6 +1681,25 @@ from the black list?</translation>
         <source>@AddressesSelected</source>
         <translation>addresses selected</translation>
     </message>
+    <message>
+      <source>@AskNeedToCompact</source>
+      <translation>The database structure has changed since version 5.5.
+Quillop needs to pack the database in order to update it.
+For security reasons, you should also back up the data by yourself
+even if Quillop saves the the database before each packing operation.
+Please note that versions prior to 5.5 won't accept the new database structure,
+so don't try an old version with the new database.
+
+Proceed with packing and updating database structure ?</translation>
+    </message>
+    <message>
+      <source>@PortInUse</source>
+      <translation>Port %d is in use, please chose another one</translation>
+    </message>
+    <message>
+      <source>@PortAlert</source>
+      <translation>Quillop can not be a server on the same port as the one it uses to connect to the internet. Correct the port by using the connection tab in Preferences.</translation>
+    </message>
 </context>
   <context>
     <name>quillop::ui::MainWindow</name>
@@ -1831,6 +1850,30 @@ from the black list?</translation>
       <translation>
         <numerusform>tag %1: %n key</numerusform>
         <numerusform>tag %1: %n keys</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n file left out: larger than the document limit or the room on the disk</numerusform>
+        <numerusform>%n files left out: larger than the document limit or the room on the disk</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::exchange::ExchangeWindow</name>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n file left out: larger than the document limit or the room on the disk</numerusform>
+        <numerusform>%n files left out: larger than the document limit or the room on the disk</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n malformed element left out</numerusform>
+        <numerusform>%n malformed elements left out</numerusform>
       </translation>
     </message>
   </context>

@@ -2141,6 +2141,25 @@ de la liste noire ?</translation>
       <extracomment>English: addresses selected</extracomment>
       <translation>adresses sélectionnées</translation>
     </message>
+    <message>
+      <source>@AskNeedToCompact</source>
+      <translation>La structure de la base de données a changé depuis la version 5.5.
+Quillop doit compacter la base de données pour la mettre à jour.
+Par sécurité, sauvegardez aussi vous-même vos données,
+même si Quillop conserve la base de données avant chaque compactage.
+Les versions antérieures à la 5.5 n'acceptent pas la nouvelle structure :
+n'utilisez pas une ancienne version avec la nouvelle base.
+
+Compacter et mettre à jour la structure de la base de données ?</translation>
+    </message>
+    <message>
+      <source>@PortAlert</source>
+      <translation>Quillop ne peut pas être serveur sur le port qu'il utilise pour se connecter à Internet. Corrigez le port dans l'onglet Connexion des Préférences.</translation>
+    </message>
+    <message>
+      <source>@PortInUse</source>
+      <translation>Le port %d est utilisé, choisissez-en un autre</translation>
+    </message>
   </context>
   <context>
     <name>QObject</name>
@@ -2266,6 +2285,20 @@ de la liste noire ?</translation>
     <message>
       <source>%1 elements, %2 attached files and %3 files imported</source>
       <translation>%1 éléments, %2 fichiers attachés et %3 fichiers importés</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n fichier laissé de côté : plus grand que la limite des documents ou que la place sur le disque</numerusform>
+        <numerusform>%n fichiers laissés de côté : plus grands que la limite des documents ou que la place sur le disque</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n élément mal formé laissé de côté</numerusform>
+        <numerusform>%n éléments mal formés laissés de côté</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -3898,6 +3931,10 @@ sont téléchargés en premier</translation>
       <source>Stripes</source>
       <translation>À rayures</translation>
     </message>
+    <message>
+      <source>The language file %1 is damaged: Quillop speaks English.</source>
+      <translation>Le fichier de langue %1 est endommagé : Quillop parle anglais.</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4745,6 +4782,22 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
     <message>
       <source>never</source>
       <translation>jamais</translation>
+    </message>
+    <message>
+      <source>%1 is a file, not a folder</source>
+      <translation>%1 est un fichier, pas un dossier</translation>
+    </message>
+    <message>
+      <source>%1: larger than %2 bytes once extracted</source>
+      <translation>%1 : plus de %2 octets une fois extrait</translation>
+    </message>
+    <message>
+      <source>The folder %1 is not empty: export into a new or an empty folder</source>
+      <translation>Le dossier %1 n'est pas vide : exportez dans un dossier nouveau ou vide</translation>
+    </message>
+    <message>
+      <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
+      <translation>La base de %1 a la structure d'une version plus ancienne : elle s'ouvre une fois convertie.</translation>
     </message>
   </context>
   <context>
@@ -5886,6 +5939,25 @@ include-domains, exclude-domains, include-masks, exclude-masks, et les indicateu
     <message>
       <source>unused attached files: %1 (moved to their page's agent: %2)</source>
       <translation>fichiers attachés inutilisés : %1 (déplacés dans l'agent de leur page : %2)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n fichier laissé de côté : plus grand que la limite des documents ou que la place sur le disque</numerusform>
+        <numerusform>%n fichiers laissés de côté : plus grands que la limite des documents ou que la place sur le disque</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Only the elements' settings, without any file</source>
+      <translation>Seulement les paramètres des éléments, sans aucun fichier</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list, its files, attached files and previous versions: a backup</source>
+      <translation>Toute la base, avec sa liste noire, ses fichiers, fichiers attachés et versions précédentes : une sauvegarde</translation>
+    </message>
+    <message>
+      <source>the store should be packed (quillop-cli pack)</source>
+      <translation>la base devrait être compactée (quillop-cli pack)</translation>
     </message>
   </context>
 </TS>

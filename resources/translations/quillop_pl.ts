@@ -2141,6 +2141,25 @@ z czarnej listy?</translation>
       <extracomment>English: addresses selected</extracomment>
       <translation>zaznaczonych adresów</translation>
     </message>
+    <message>
+      <source>@AskNeedToCompact</source>
+      <translation>Struktura bazy danych zmieniła się od wersji 5.5.
+Quillop musi skompaktować bazę danych, aby ją zaktualizować.
+Dla bezpieczeństwa zrób też samodzielnie kopię zapasową danych,
+chociaż Quillop zachowuje bazę danych przed każdym kompaktowaniem.
+Wersje starsze niż 5.5 nie przyjmą nowej struktury bazy,
+więc nie używaj starej wersji z nową bazą.
+
+Skompaktować i zaktualizować strukturę bazy danych?</translation>
+    </message>
+    <message>
+      <source>@PortAlert</source>
+      <translation>Quillop nie może być serwerem na tym samym porcie, którego używa do łączenia się z internetem. Popraw port na karcie połączenia w Preferencjach.</translation>
+    </message>
+    <message>
+      <source>@PortInUse</source>
+      <translation>Port %d jest zajęty, wybierz inny</translation>
+    </message>
   </context>
   <context>
     <name>QObject</name>
@@ -2266,6 +2285,22 @@ z czarnej listy?</translation>
     <message>
       <source>%1 elements, %2 attached files and %3 files imported</source>
       <translation>Zaimportowano – elementy: %1, pliki załączone: %2, pliki: %3</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>Pominięto %n plik: większy niż limit dokumentu lub miejsce na dysku</numerusform>
+        <numerusform>Pominięto %n pliki: większe niż limit dokumentu lub miejsce na dysku</numerusform>
+        <numerusform>Pominięto %n plików: większych niż limit dokumentu lub miejsce na dysku</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>Pominięto %n błędny element</numerusform>
+        <numerusform>Pominięto %n błędne elementy</numerusform>
+        <numerusform>Pominięto %n błędnych elementów</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -3899,6 +3934,10 @@ są pobierane jako pierwsze</translation>
       <source>Stripes</source>
       <translation>Paski</translation>
     </message>
+    <message>
+      <source>The language file %1 is damaged: Quillop speaks English.</source>
+      <translation>Plik języka %1 jest uszkodzony: Quillop mówi po angielsku.</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4749,6 +4788,22 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
     <message>
       <source>never</source>
       <translation>nigdy</translation>
+    </message>
+    <message>
+      <source>%1 is a file, not a folder</source>
+      <translation>%1 jest plikiem, a nie folderem</translation>
+    </message>
+    <message>
+      <source>%1: larger than %2 bytes once extracted</source>
+      <translation>%1: po rozpakowaniu większy niż %2 bajtów</translation>
+    </message>
+    <message>
+      <source>The folder %1 is not empty: export into a new or an empty folder</source>
+      <translation>Folder %1 nie jest pusty: eksportuj do nowego lub pustego folderu</translation>
+    </message>
+    <message>
+      <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
+      <translation>Baza w %1 ma strukturę starszej wersji: otworzy się po przekształceniu.</translation>
     </message>
   </context>
   <context>
@@ -5906,6 +5961,26 @@ include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
     <message>
       <source>unused attached files: %1 (moved to their page's agent: %2)</source>
       <translation>nieużywane pliki załączone: %1 (przeniesione do agenta ich strony: %2)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>Pominięto %n plik: większy niż limit dokumentu lub miejsce na dysku</numerusform>
+        <numerusform>Pominięto %n pliki: większe niż limit dokumentu lub miejsce na dysku</numerusform>
+        <numerusform>Pominięto %n plików: większych niż limit dokumentu lub miejsce na dysku</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Only the elements' settings, without any file</source>
+      <translation>Tylko ustawienia elementów, bez żadnych plików</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list, its files, attached files and previous versions: a backup</source>
+      <translation>Cała baza, z czarną listą, plikami, plikami dołączonymi i poprzednimi wersjami: kopia zapasowa</translation>
+    </message>
+    <message>
+      <source>the store should be packed (quillop-cli pack)</source>
+      <translation>bazę należy skompaktować (quillop-cli pack)</translation>
     </message>
   </context>
 </TS>

@@ -2141,6 +2141,25 @@ från den svarta listan?</translation>
       <extracomment>English: addresses selected</extracomment>
       <translation>markerade adresser</translation>
     </message>
+    <message>
+      <source>@AskNeedToCompact</source>
+      <translation>Databasens struktur har ändrats sedan version 5.5.
+Quillop måste komprimera databasen för att uppdatera den.
+Av säkerhetsskäl bör du även säkerhetskopiera dina data själv,
+även om Quillop sparar databasen före varje komprimering.
+Versioner före 5.5 accepterar inte den nya databasstrukturen,
+så använd inte en gammal version med den nya databasen.
+
+Komprimera och uppdatera databasens struktur?</translation>
+    </message>
+    <message>
+      <source>@PortAlert</source>
+      <translation>Quillop kan inte vara server på samma port som den använder för att ansluta till internet. Ändra porten på fliken Anslutning i Inställningar.</translation>
+    </message>
+    <message>
+      <source>@PortInUse</source>
+      <translation>Port %d används, välj en annan</translation>
+    </message>
   </context>
   <context>
     <name>QObject</name>
@@ -2266,6 +2285,20 @@ från den svarta listan?</translation>
     <message>
       <source>%1 elements, %2 attached files and %3 files imported</source>
       <translation>%1 element, %2 bifogade filer och %3 filer importerade</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n fil utelämnad: större än gränsen för dokument eller utrymmet på disken</numerusform>
+        <numerusform>%n filer utelämnade: större än gränsen för dokument eller utrymmet på disken</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n malformed elements left out</source>
+      <translation>
+        <numerusform>%n felaktigt element utelämnat</numerusform>
+        <numerusform>%n felaktiga element utelämnade</numerusform>
+      </translation>
     </message>
   </context>
   <context>
@@ -3898,6 +3931,10 @@ laddas ned först</translation>
       <source>Stripes</source>
       <translation>Randigt</translation>
     </message>
+    <message>
+      <source>The language file %1 is damaged: Quillop speaks English.</source>
+      <translation>Språkfilen %1 är skadad: Quillop talar engelska.</translation>
+    </message>
   </context>
   <context>
     <name>quillop::ui::SourceWindow</name>
@@ -4745,6 +4782,22 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
     <message>
       <source>never</source>
       <translation>aldrig</translation>
+    </message>
+    <message>
+      <source>%1 is a file, not a folder</source>
+      <translation>%1 är en fil, inte en mapp</translation>
+    </message>
+    <message>
+      <source>%1: larger than %2 bytes once extracted</source>
+      <translation>%1: större än %2 byte när den packats upp</translation>
+    </message>
+    <message>
+      <source>The folder %1 is not empty: export into a new or an empty folder</source>
+      <translation>Mappen %1 är inte tom: exportera till en ny eller tom mapp</translation>
+    </message>
+    <message>
+      <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
+      <translation>Databasen i %1 har en äldre versions struktur: den öppnas när den har konverterats.</translation>
     </message>
   </context>
   <context>
@@ -5886,6 +5939,25 @@ include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
     <message>
       <source>unused attached files: %1 (moved to their page's agent: %2)</source>
       <translation>oanvända bifogade filer: %1 (flyttade till sin sidas agent: %2)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n files left out: larger than the document limit or the room on the disk</source>
+      <translation>
+        <numerusform>%n fil utelämnad: större än gränsen för dokument eller utrymmet på disken</numerusform>
+        <numerusform>%n filer utelämnade: större än gränsen för dokument eller utrymmet på disken</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Only the elements' settings, without any file</source>
+      <translation>Endast elementens inställningar, utan några filer</translation>
+    </message>
+    <message>
+      <source>The whole store, with its black list, its files, attached files and previous versions: a backup</source>
+      <translation>Hela databasen, med dess svarta lista, filer, bifogade filer och tidigare versioner: en säkerhetskopia</translation>
+    </message>
+    <message>
+      <source>the store should be packed (quillop-cli pack)</source>
+      <translation>databasen bör komprimeras (quillop-cli pack)</translation>
     </message>
   </context>
   <context>

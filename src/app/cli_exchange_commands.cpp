@@ -17,7 +17,8 @@ namespace quillop::cli {
 namespace {
 
 struct ExportArgs {
-    bool all = false, files = false, attached = false, versions = false, only_missing = false, keep_passwords = false;
+    bool all = false, files = false, attached = false, versions = false, only_missing = false, keep_passwords = false,
+         settings_only = false;
     int volume_mb = 2048, level = 3, max_kb = -1;
     std::vector<std::string> ids;
     std::string file;
@@ -52,13 +53,20 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
         "export",
         translate("Cli",
                   "Write the store, or elements with their contents, into an archive (.qlz)"));
-    exp->add_flag("--all", ea->all, translate("Cli", "The whole store, with its black list"));
+    exp->add_flag("--all", ea->all,
+                  translate("Cli", "The whole store, with its black list, its files, attached files "
+                                   "and previous versions: a backup"));
     exp->add_option("ID", ea->ids, translate("Cli", "The elements (with everything below them)"));
-    exp->add_flag("--files", ea->files,
+    auto* files = exp->add_flag("--files", ea->files,
                   translate("Cli", "Also the downloaded files (else only the elements' settings)"));
-    exp->add_flag("--attached", ea->attached, translate("Cli", "Also the attached files"));
-    exp->add_flag("--versions", ea->versions,
+    auto* attached = exp->add_flag("--attached", ea->attached, translate("Cli", "Also the attached files"));
+    auto* versions = exp->add_flag("--versions", ea->versions,
                   translate("Cli", "Also the previous versions of the files"));
+    exp->add_flag("--settings-only", ea->settings_only,
+                  translate("Cli", "Only the elements' settings, without any file"))
+        ->excludes(files)
+        ->excludes(attached)
+        ->excludes(versions);
     exp->add_flag("--only-missing", ea->only_missing,
                   translate("Cli", "Only the files of documents no longer online"));
     exp->add_option("--max-kb", ea->max_kb,
@@ -86,9 +94,11 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 exchange::ExportSettings s;
                 s.Load(a.store().settings_file());
                 s.export_all = ea->all;
-                s.also_files = ea->files;
-                s.attached = ea->attached;
-                s.previous_versions = ea->versions;
+                // The whole store is a whole backup unless only the settings are asked for.
+                const bool whole = ea->all && !ea->settings_only;
+                s.also_files = ea->files || whole;
+                s.attached = ea->attached || whole;
+                s.previous_versions = ea->versions || whole;
                 s.only_404 = ea->only_missing;
                 s.ignore_larger = ea->max_kb >= 0;
                 if (ea->max_kb >= 0) s.ignore_larger_kb = ea->max_kb;
@@ -283,6 +293,12 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                 if (report->skipped > 0) {
                     c.out << translate("Cli", "%n malformed elements left out", nullptr,
                                        int(report->skipped))
+                          << "\n";
+                }
+                if (report->too_large > 0) {
+                    c.out << translate("Cli",
+                                       "%n files left out: larger than the document limit or the room on the disk",
+                                       nullptr, int(report->too_large))
                           << "\n";
                 }
                 if (ia->black_list) {

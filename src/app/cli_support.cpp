@@ -191,11 +191,15 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
             kProblems);
         if (status == kOk) status = kProblems;
     }
+    // A packing left pending (interrupted, or after the conversion of an
+    // older store) is told once the command has done its work.
+    const bool pack_pending = app.started() && app.store().options().ToCompact;
     s = app.Close();
     if (!s.ok()) {
         Fail(c, s, kProblems);
         return status == kOk ? kProblems : status;
     }
+    if (pack_pending) c.err << "quillop-cli: " << translate("Cli", "the store should be packed (quillop-cli pack)") << "\n";
     return status;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <filesystem>
 #include <algorithm>
 #include <iterator>
 
@@ -16,6 +17,7 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/ini_file.h"
+#include "store/record_copy.h"
 #include "store/settings.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
@@ -111,6 +113,7 @@ Status Application::Start(const std::string& data_dir) {
     }
 
     s = CheckStoreFiles();
+    if (s.ok()) s = ConvertOlderLayout();
     if (s.ok()) s = ApplyVersionRules();
     if (!s.ok()) {
         Unlock();
@@ -145,6 +148,7 @@ Status Application::Start(const std::string& data_dir) {
         const size_t half = store::RemoveHalfMadeElements(*store_);
         if (half > 0) ui_.ShowInfo(Format(Msg("@HalfMadeRemoved"), {std::to_string(half)}));
     }
+    RemoveUnfinishedWrites();
     hub_.KeepPlaceOf({&store_->main(), &store_->img()});
     alarms_ = std::make_unique<AlarmList>(*store_, hub_);
     searches_ = std::make_unique<Searches>(*store_, *alarms_);
@@ -161,6 +165,41 @@ Status Application::Start(const std::string& data_dir) {
     store_->SaveSettings();
     started_ = true;
     return Status::Ok();
+}
+
+void Application::NoteWriting(const std::string& final_path) {
+    store_->settings_file().Set("State", "Writing", final_path);
+    store_->SaveSettings();
+}
+
+void Application::NoteWritten() {
+    store_->settings_file().Remove("State", "Writing");
+    store_->SaveSettings();
+}
+
+void Application::RemoveUnfinishedWrites() {
+    IniFile& ini = store_->settings_file();
+    const std::string writing = ini.Get("State", "Writing", "");
+    std::error_code ec;
+    if (!writing.empty()) {
+        const std::filesystem::path final_path(writing);
+        const std::string stem = final_path.filename().string();
+        for (const auto& entry : std::filesystem::directory_iterator(final_path.parent_path(), ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() > stem.size() && StartsWith(name, stem) && EndsWith(name, ".part") &&
+                entry.is_regular_file(ec)) {
+                std::filesystem::remove(entry.path(), ec);
+            }
+        }
+        ini.Remove("State", "Writing");
+        store_->SaveSettings();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(data_dir_, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (StartsWith(name, "exchange-") && entry.is_directory(ec) && !entry.is_symlink(ec)) {
+            std::filesystem::remove_all(entry.path(), ec);
+        }
+    }
 }
 
 Status Application::OpenStore() {
@@ -310,6 +349,48 @@ Status Application::CheckStoreFiles() {
         store::DeleteFolder(sample + "/" + agent);
         store::DeleteFolder(sample);
     }
+    return Status::Ok();
+}
+
+Status Application::ConvertOlderLayout() {
+    store::StoreContext ctx;
+    ctx.data_dir = data_dir_;
+    if (!store::StoreHasOlderLayout(ctx)) return Status::Ok();
+    // Today's fields are read by their places: nothing may read a table of
+    // another layout before it is copied into today's.
+    if (ui_.AskUser(Msg("@AskNeedToCompact"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) {
+        return Status::Error(xbase::kErrOpen,
+                             Text(translate("Engine", "The store in %1 has the layout of an older version: it opens once it is converted."),
+                                  data_dir_));
+    }
+    FileSystem& fs = *DefaultFileSystem();
+    IniFile ini;
+    ini.Load(fs, data_dir_ + kSettingsFileName);
+    TOptGene options;
+    ChargeOptions(ini, options, Now());
+    store::CopyRules rules;
+    rules.keep_messages_main = options.KeepCommForMain;
+    rules.keep_messages_img = options.KeepCommForImg;
+    rules.delay_between_downloads = options.DelayBetweenDownloads;
+    store::CopyProgress copy;
+    uint64_t done = 0, total = 0;
+    for (auto f : {store::StoreFile::kMainDbf, store::StoreFile::kImgDbf}) {
+        const int64_t size = store::FileSize(store::StorePath(fs, data_dir_, f));
+        total += static_cast<uint64_t>(std::max<int64_t>(size, 0) / 256 + 1);
+    }
+    copy.table = [this](store::TableKind kind) {
+        if (progress_) progress_->Begin(Msg("@PackingDB"), Msg(kind == store::TableKind::kMain ? "@MainDocuments" : "@AttachedFiles"));
+    };
+    copy.step = [&] {
+        if (progress_ && ++done % 64 == 0) progress_->Update(std::min(done, total), total);
+        return true;  // a conversion once begun goes to its end
+    };
+    auto copied = store::CopyStoreTables(ctx, rules, copy);
+    if (progress_) progress_->End();
+    if (!copied.ok()) return copied.status();
+    // The cleaning of a packing (duplicate, unused and lost files) is
+    // offered when the program closes.
+    pack_at_exit_ = true;
     return Status::Ok();
 }
 

@@ -74,6 +74,13 @@ public:
         repair_records_ = repair_records_ || records;
     }
 
+    // Files written beside their final name as NAME...".part" (an archive
+    // and its volumes) are noted while they are written, so that what a
+    // killed program leaves of them is removed at the next start, with the
+    // working folders ("exchange-*") of the data folder.
+    void NoteWriting(const std::string& final_path);
+    void NoteWritten();
+
     bool started() const { return started_; }
     bool first_idle_done() const { return first_idle_done_; }
     // Whether the previous session ended without closing (and was repaired).
@@ -143,6 +150,10 @@ public:
 
 private:
     Status CheckStoreFiles();
+    // A store whose tables have the layout of an older version is copied
+    // into today's layout once the user agrees (else it is not opened).
+    Status ConvertOlderLayout();
+    void RemoveUnfinishedWrites();
     // Makes the store object, with the hooks that tie it to the
     // application, and opens it.
     Status OpenStore();

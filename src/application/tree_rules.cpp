@@ -7,6 +7,7 @@
 #include "store/element.h"
 #include "store/schedule.h"
 #include "store/status_texts.h"
+#include "store/store_paths.h"
 #include "base/text.h"
 #include "store/texts.h"
 #include "base/translate.h"
@@ -73,7 +74,7 @@ NodeData MakeNode(store::Store& st, int32_t recno, ExtraColumn extra) {
             n.complete = e.IsComplete();
             const std::string type = e.GetContentType();
             n.content_type = type;
-            if (!type.empty() && type == Lower(Msg("@DossierFtp"))) {
+            if (store::IsFolderPageType(type)) {
                 n.icon = NodeData::kFtpFolderIcon;
             } else if (!n.complete) {
                 n.icon = (n.status == 0 || n.status == 200) ? NodeData::kWaitingIcon

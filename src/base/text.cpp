@@ -156,6 +156,23 @@ bool WildcardMatch(std::string_view mask, std::string_view text) {
     return m == mask.size();
 }
 
+std::string OneLine(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = ' ';
+    }
+    return out;
+}
+
+std::string_view HeaderValue(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return text.substr(0, i);
+    }
+    return text;
+}
+
 std::string Printable(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -48,4 +48,12 @@ bool WildcardMatch(std::string_view mask, std::string_view text);
 // fake a line.
 std::string Printable(std::string_view text);
 
+// Text from outside (an archive, another program's file) made fit for a
+// field of one line: every control byte (below 0x20, and 0x7F) becomes a
+// blank.
+std::string OneLine(std::string_view text);
+// A header value from outside cut at its first control byte other than a
+// tab, so that it can never end its line and start another header.
+std::string_view HeaderValue(std::string_view text);
+
 }  // namespace quillop

@@ -197,8 +197,11 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, &CurlLoop::OnDebug);
     curl_easy_setopt(e, CURLOPT_DEBUGDATA, t);
     curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
-    // FTP dates come from the listings (no MDTM for every file).
-    if (!EqualsNoCase(std::string_view(r.url).substr(0, 4), "ftp:")) curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
+    // FTP dates come from the listings (no MDTM for every file), but for the
+    // look at one file (no body) that asks for its exact date.
+    if (!EqualsNoCase(std::string_view(r.url).substr(0, 4), "ftp:") || r.method == Request::Method::kHead) {
+        curl_easy_setopt(e, CURLOPT_FILETIME, 1L);
+    }
     // A resumed body continues the bytes already stored, which are the
     // decoded ones: the rest is asked for without content coding.
     if (r.range_from <= 0 && r.decode_content) curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");

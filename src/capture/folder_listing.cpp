@@ -194,8 +194,9 @@ DirEntry ParseUnixLine(std::string_view line, double now) {
     }
     double date = ValidDay(year, m, static_cast<int>(day)) ? MakeDate(year, m, static_cast<int>(day), minutes / 60, minutes % 60)
                                                             : now + 1;
-    // Later than now: the same day of the calendar year before.
-    if (date > now && ValidDay(year - 1, m, static_cast<int>(day))) {
+    // More than a day later than now: the same day of the calendar year
+    // before. Less is a server clock (or time zone) a little ahead of ours.
+    if (date > now + 1 && ValidDay(year - 1, m, static_cast<int>(day))) {
         date = MakeDate(year - 1, m, static_cast<int>(day), minutes / 60, minutes % 60);
     }
     e.date = date;

@@ -34,7 +34,8 @@ std::vector<std::string> ListingLines(std::string_view listing);
 
 // One line in the Unix form ("-rw-r--r-- 1 u g 1234 Jan 15 10:30 name"):
 // an empty entry when it cannot be read. A date without its year is in the
-// year of `now`, or the one before when that would be later than `now`.
+// year of `now`, or the one before when that would be more than a day later
+// than `now`.
 DirEntry ParseUnixLine(std::string_view line, double now);
 // One line in the DOS form ("01-15-07  10:30AM  <DIR>  pub").
 DirEntry ParseDosLine(std::string_view line);

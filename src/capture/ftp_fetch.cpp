@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/clock.h"
+#include "base/dates.h"
 #include "base/text.h"
 #include "capture/folder_listing.h"
 #include "capture/stored_folder.h"
@@ -27,7 +28,8 @@ using viewing::EscapeHtml;
 namespace {
 
 constexpr size_t kMaxListing = size_t(16) << 20;
-constexpr double kSameDate = 0.001;  // days (86.4 s): a server date this close is not newer
+constexpr double kSameDate = 0.001;  // days (86.4 s): a listing's date this close is not newer
+constexpr double kSameExactDate = 1.0 / 86400;  // an exact (MDTM) date: one second
 constexpr int64_t kListingAgeMs = 5 * 60 * 1000;  // a folder's listing stands for its files so long
 
 
@@ -128,7 +130,7 @@ void FtpFetch::Start() {
         return;
     }
     const std::string type = store::TypeForExtension(store::ExtensionOf(url_));
-    if (!type.empty() && type != e.GetContentType() && e.GetContentType() != Lower(Msg("@DossierFtp"))) {
+    if (!type.empty() && type != e.GetContentType() && !store::IsFolderPageType(e.GetContentType())) {
         e.SetContentType(type);
     }
     // Listed with its folder a moment ago: that line is used.
@@ -144,7 +146,7 @@ void FtpFetch::Start() {
     Request list = BaseRequest();
     list.custom_method = address_.path.empty() ? std::string("LIST") : "LIST " + address_.path;
 
-    Issue(std::move(list), true);
+    Issue(std::move(list), Step::kListing);
 }
 
 Request FtpFetch::BaseRequest() const {
@@ -180,7 +182,7 @@ Request FtpFetch::BaseRequest() const {
     return r;
 }
 
-void FtpFetch::Issue(Request request, bool listing) {
+void FtpFetch::Issue(Request request, Step step) {
     auto t = std::make_unique<Transfer>(std::move(request));
     t->on_header = [this](const std::string& line) {
         last_activity_ = Now();
@@ -194,7 +196,32 @@ void FtpFetch::Issue(Request request, bool listing) {
         // Replies as "<-", commands as "->"; the password is hidden by the loop.
         Log("<br>" + EscapeHtml(MaskPassword(line)));
     };
-    if (listing) {
+    if (step == Step::kProbe) {
+        t->on_data = [this](const char*, size_t) {
+            last_activity_ = Now();
+            return true;
+        };
+        t->on_done = [this](Transfer& done) {
+            transfer_ = 0;
+            if (finished_) return;
+            DirEntry entry = probed_;
+            const Response& r = done.response();
+            bool exact = false;
+            // A server without MDTM or SIZE leaves the listing's word.
+            if (r.curl_code == 0 && !aborted_) {
+                if (r.last_modified > 0) {
+                    entry.date = DateTimeFromTime(static_cast<time_t>(r.last_modified));
+                    exact = true;
+                }
+                if (r.content_length >= 0) entry.size = r.content_length;
+            }
+            if (aborted_) {
+                Log("<br><br>" + EscapeHtml(Msg("@DownloadAborted")) + "<br>");
+                return Finish(status::kAborted);
+            }
+            FileListed(entry, probed_status_, exact);
+        };
+    } else if (step == Step::kListing) {
         listing_.clear();
         t->on_data = [this](const char* data, size_t size) {
             last_activity_ = Now();
@@ -270,7 +297,7 @@ void FtpFetch::Listed(const Response& response) {
     const std::string current = e.LocalFileName();
     if (ListingIsSingleFile(lines, url_)) {
         size_t index = 0;
-        return FileListed(GetDirEntry(lines, index, now), status);
+        return Probe(GetDirEntry(lines, index, now), status);
     }
     if (table_ != TableId::kMain) return Finish(status);  // an attached file is never a folder
     double newest = 0;
@@ -285,13 +312,25 @@ void FtpFetch::Listed(const Response& response) {
     Finish(status);
 }
 
-void FtpFetch::FileListed(const DirEntry& entry, int status) {
+void FtpFetch::Probe(DirEntry entry, int status) {
+    probed_ = std::move(entry);
+    probed_status_ = status;
+    Request probe = BaseRequest();
+    probe.url += UrlPath(address_.path);
+    probe.method = Request::Method::kHead;
+    Issue(std::move(probe), Step::kProbe);
+}
+
+void FtpFetch::FileListed(const DirEntry& entry, int status, bool exact) {
     TElement e(store_, table_);
     if (!e.SetRecNo(recno_)) return Finish(status);
     const std::string current = e.LocalFileName();
     {
         const std::string partial = current.empty() ? std::string() : store::VersionFileName(current, 0);
-        if (e.GetLastModified() + kSameDate >= entry.date) {
+        // Rewritten within the listing's minute: the size tells. A cut
+        // transfer had the size set before it began, so it continues.
+        const bool same_size = e.GetSize() <= 0 || entry.size == e.GetSize();
+        if (e.GetLastModified() + (exact ? kSameExactDate : kSameDate) >= entry.date && same_size) {
             const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
             if (partial_size > 0) {
                 Log("<br><br>" + EscapeHtml(Format(Msg("@ContinueDownloadFrom"), {SizeText(partial_size)})) + "<br>");
@@ -334,7 +373,7 @@ void FtpFetch::Retrieve(int64_t resume_from) {
     Request get = BaseRequest();
     get.url += UrlPath(address_.path);
     get.range_from = resume_from;
-    Issue(std::move(get), false);
+    Issue(std::move(get), Step::kRetrieval);
 }
 
 void FtpFetch::Retrieved(const Response& response) {
@@ -354,6 +393,15 @@ void FtpFetch::Retrieved(const Response& response) {
     const std::string current = e.LocalFileName();
     const std::string partial = store::VersionFileName(current, 0);
     Log("<br><br>" + EscapeHtml(Msg("@DownloadFinished")) + "<br>");
+    // The same bytes again (a date that moved, a listing's minute read
+    // as an exact date): the stored copy stands, only its date follows.
+    if (fs.Exists(current) && store::SameFileContent(partial, current)) {
+        fs.Remove(partial);
+        store::SetFileDate(current, e.GetLastModified());
+        Log("<br><br>" + EscapeHtml(Msg("@NotModified")) + "<br>");
+        if (table_ == TableId::kImg) e.SetParChged(false);
+        return Finish(status);
+    }
     e.SetDateDownLoaded(Now());
     if (table_ == TableId::kMain) e.SetRead(false);
     const std::string type = ContentTypeFromData(partial, url_, store::TypeForExtension(store::ExtensionOf(url_)));

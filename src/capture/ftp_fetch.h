@@ -1,8 +1,11 @@
 // One element whose address is an FTP file or folder, on the same curl
 // loop as HTTP. The path is listed first ("LIST path"): one line naming the
 // file makes it a file, fetched when the server's date is newer than the
-// stored one (a partial file left by a cut transfer is continued); anything
-// else is a folder, kept as a folder page when its listing changed.
+// stored one or its size differs (a partial file left by a cut transfer is
+// continued); anything else is a folder, kept as a folder page when its
+// listing changed. A listing gives dates to the minute: a file's exact date
+// and size are asked for too (MDTM, SIZE) where the server answers them,
+// and a file fetched again with the same bytes is not a change.
 //
 // Paths are relative to the folder the login lands in, as in curl and RFC
 // 1738 ("ftp://host/pub/f" is "pub/f" there); "%2F" at the start of the path
@@ -67,10 +70,15 @@ public:
 
 private:
     Request BaseRequest() const;
-    void Issue(Request request, bool listing);
+    enum class Step { kListing, kProbe, kRetrieval };
+    void Issue(Request request, Step step);
     void Listed(const Response& response);
-    // A file's listing line: fetched when it is newer than the stored copy.
-    void FileListed(const DirEntry& entry, int status);
+    // The exact date and size of a file the listing named (MDTM, SIZE).
+    void Probe(DirEntry entry, int status);
+    // A file's entry: fetched when it is newer than the stored copy or its
+    // size differs. `exact`: its date is to the second (MDTM), not to the
+    // listing's minute.
+    void FileListed(const DirEntry& entry, int status, bool exact = false);
     void Retrieve(int64_t resume_from);
     void Retrieved(const Response& response);
     // The end: the element's check dates, status and messages.
@@ -90,6 +98,8 @@ private:
     std::string url_;  // the element's address
     std::string log_;
     std::string listing_;
+    DirEntry probed_;  // the listing's word on the file being probed
+    int probed_status_ = 0;
     int last_reply_ = 0;  // the server's last reply code (QUIT's 221 aside)
     int partial_fd_ = -1;
     bool write_failed_ = false;

@@ -164,22 +164,46 @@ std::string UserAgent(const TOptGene& options) {
     return options.HideQuillop ? options.BrowserUserAgent : options.BrowserUserAgent + " " + kProductToken;
 }
 
-bool ProxyApplies(const std::string& without_proxy, const std::string& address) {
-    std::string list = without_proxy;
-    const bool inclusion = !list.empty() && list[0] == '+';
-    if (inclusion) list.erase(0, 1);
-    bool matched = false;
-    for (size_t start = 0; start <= list.size() && !matched;) {
-        size_t end = list.find(';', start);
-        if (end == std::string::npos) end = list.size();
-        std::string entry(Trim(std::string_view(list).substr(start, end - start)));
-        start = end + 1;
-        if (entry.empty() || address.empty()) continue;
-        entry = "http://" + entry;
-        const size_t n = std::min(entry.size(), address.size());
-        matched = EqualsNoCase(std::string_view(entry).substr(0, n), std::string_view(address).substr(0, n));
+namespace {
+
+// Whether `a` and `b` agree, ignoring case, over the length of the shorter.
+bool AgreeOverShorter(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    return EqualsNoCase(a.substr(0, n), b.substr(0, n));
+}
+
+bool EntryMatches(std::string_view entry, std::string_view address) {
+    if (entry == "*") return true;
+    if (entry.find("://") != std::string_view::npos) return AgreeOverShorter(entry, address);
+    // The address without its scheme and login.
+    std::string_view rest = address;
+    if (const size_t scheme = rest.find("://"); scheme != std::string_view::npos) rest.remove_prefix(scheme + 3);
+    const size_t path = rest.find('/');
+    if (const size_t at = rest.substr(0, path).rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
+    if (StartsWith(entry, "*.")) entry.remove_prefix(1);
+    if (StartsWith(entry, ".")) {
+        // A domain: the host (without its port) in it, or the domain itself.
+        std::string_view host = rest.substr(0, rest.find_first_of("/:?#"));
+        return EndsWith(Lower(host), Lower(entry)) || EqualsNoCase(host, entry.substr(1));
     }
-    return (matched && inclusion) || (!matched && !inclusion);
+    return AgreeOverShorter(entry, rest);
+}
+
+}  // namespace
+
+bool ProxyApplies(const std::string& without_proxy, const std::string& address) {
+    std::string_view list = Trim(without_proxy);
+    const bool inclusion = !list.empty() && list[0] == '+';
+    if (inclusion) list.remove_prefix(1);
+    bool matched = false;
+    for (size_t start = 0; start <= list.size() && !matched && !address.empty();) {
+        size_t end = list.find_first_of(";,", start);
+        if (end == std::string_view::npos) end = list.size();
+        const std::string_view entry = Trim(list.substr(start, end - start));
+        start = end + 1;
+        if (!entry.empty()) matched = EntryMatches(entry, address);
+    }
+    return matched == inclusion;
 }
 
 HttpFetch::HttpFetch(store::Store& store, CurlLoop& loop, const FetchSettings& settings,

@@ -72,7 +72,17 @@ std::string WithCredentialsOf(const std::string& address, const std::string& wit
 // product token unless the settings hide it.
 std::string UserAgent(const TOptGene& options);
 
-// Whether the proxy serves `address` under the WithoutProxy rule.
+// Whether the proxy serves `address` (http, https or ftp) under the
+// WithoutProxy rule: a list separated by ";" (or ","), an inclusion list
+// when it begins with "+" (only the addresses listed use the proxy), else an
+// exclusion list. One rule for every scheme; an entry matches, ignoring
+// case:
+// - "http://host/path" (with a scheme): addresses that begin with it;
+// - "host/path" or "host:port": the address after its scheme (and any
+//   user name and password), as it begins;
+// - ".example.com" or "*.example.com" (the environment's no_proxy form):
+//   the hosts in that domain, and "example.com" itself;
+// - "*": every address.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);
 
 // The end of any document's transfer: a failure of a document that alarms

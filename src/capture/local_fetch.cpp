@@ -1,7 +1,12 @@
 #include "capture/local_fetch.h"
 
 #include <QTimer>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <filesystem>
 
@@ -78,97 +83,175 @@ std::vector<DirEntry> LocalFolderEntries(const std::string& folder) {
 
 LocalFetch::LocalFetch(store::Store& store, const FetchSettings& settings, TableId table, uint32_t recno,
                        std::function<void(const FetchOutcome&)> done, QObject* parent)
-    : Fetch(parent), store_(store), settings_(settings), table_(table), recno_(recno), done_(std::move(done)) {}
+    : Fetch(parent), store_(store), settings_(settings), table_(table), recno_(recno), done_(std::move(done)) {
+    outcome_.table = table;
+    outcome_.recno = recno;
+    outcome_.complete = true;
+}
+
+LocalFetch::~LocalFetch() { CloseFiles(); }
+
+void LocalFetch::CloseFiles() {
+    if (source_fd_ >= 0) ::close(source_fd_);
+    if (partial_fd_ >= 0) ::close(partial_fd_);
+    source_fd_ = partial_fd_ = -1;
+}
 
 void LocalFetch::Start() {
-    FetchOutcome outcome;
-    outcome.table = table_;
-    outcome.recno = recno_;
-    outcome.complete = true;
     TElement e(store_, table_);
     if (!e.SetRecNo(recno_) || e.table().Deleted()) {
-        QTimer::singleShot(0, this, [this, outcome] { done_(outcome); });
+        finished_ = true;
+        QTimer::singleShot(0, this, [this] { done_(outcome_); });
         return;
     }
-    FileSystem& files = store_.fs();
+    last_activity_ = Now();
     e.SetBeforeLastVerified(e.GetLastVerified());
     e.SetLastVerified(Now());
-    const std::string address = e.GetURL();
-    const std::string path = LocalPathOf(address);
-    std::string log;
-    int status = 404;
-    bool in_error = true;
+    e.table().Commit();
+    address_ = e.GetURL();
+    path_ = LocalPathOf(address_);
     struct stat st {};
-    if (path.empty()) {
+    if (path_.empty()) {
         // Another machine's share, or no path at all.
-        status = status::kLocalHostAddress;
-        log = "<br>" + Msg("@FileHasHost");
-    } else if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && table_ == TableId::kMain) {
-        status = 200;
-        in_error = false;
-        double newest = 0;
-        const std::string page =
-            FolderPage(path, address, LocalFolderEntries(path), false, Now(), &newest);
-        StoreFolderPage(e, page, newest, false, outcome, log);
-        received_ = static_cast<int64_t>(page.size());
-    } else if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-        status = 200;
-        in_error = false;
-        const double date = DateTimeFromTime(st.st_mtime);
-        std::string current = e.LocalFileName();
-        if (!(e.GetLastModified() >= date && !current.empty() && files.Exists(current))) {
-            std::string content;
-            if (!store::ReadWholeFile(files, path, &content)) status = status::kFileInUse;
-            received_ = static_cast<int64_t>(content.size());
-            // The type by the file's extension and its first bytes; the
-            // stored file takes its name from it.
-            const std::string type = ContentTypeFromBytes(std::string_view(content).substr(0, 256), address,
-                                                          store::TypeForExtension(store::ExtensionOf(path)));
-            if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
-            current = e.LocalFileName();
-            bool changed = e.GetLastModified() == 0 || current.empty() || !files.Exists(current);
-            if (!changed && status == 200) {
-                const bool text_only = settings_.compare_text_only && (e.IsHtml() || e.IsText());
-                changed = text_only ? !SameTextOnly(content, current) : ContentDiffers(content, current);
-            }
-            if (changed && status == 200 && !current.empty()) {
-                e.SetComplete(true);
-                store::RotateVersions(files, current, e.GetVersions());
-                if (store::WriteWholeFile(files, current, content)) {
-                    outcome.stored = true;
-                    outcome.modified = e.GetLastModified() != 0;
-                    e.SetBeforeLastModified(e.GetLastModified());
-                    e.SetLastModified(date);
-                    store::SetFileDate(current, date);
-                    e.SetBeforeSize(e.GetSize());
-                    e.SetSize(static_cast<int64_t>(content.size()));
-                    e.SetRead(false);
-                    e.SetDateDownLoaded(Now());
-                    if (table_ == TableId::kMain) {
-                        e.QueueForAnalysis(Now() - 21000);
-                        outcome.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
-                    }
-                } else {
-                    status = status::kFileInUse;
-                }
-            } else if (status == 200 && !current.empty()) {
-                // The same text: the newer copy is kept in place.
-                e.SetLastModified(date);
-                store::WriteWholeFile(files, current, content);
-                store::SetFileDate(current, date);
-            }
-            in_error = status != 200;
-        }
+        log_ = "<br>" + Msg("@FileHasHost");
+        return Finish(status::kLocalHostAddress);
     }
+    if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && table_ == TableId::kMain) {
+        double newest = 0;
+        const std::string page = FolderPage(path_, address_, LocalFolderEntries(path_), false, Now(), &newest);
+        StoreFolderPage(e, page, newest, false, outcome_, log_);
+        received_ = expected_ = static_cast<int64_t>(page.size());
+        return Finish(200);
+    }
+    if (::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Finish(404);
+    date_ = DateTimeFromTime(st.st_mtime);
+    const std::string current = e.LocalFileName();
+    if (e.GetLastModified() >= date_ && !current.empty() && store_.fs().Exists(current)) return Finish(200);
+    // Read as a body is: in slices on the event loop, into the partial file,
+    // within the size a document may have.
+    expected_ = static_cast<int64_t>(st.st_size);
+    if (expected_ > settings_.max_document_bytes) {
+        log_ += "<br><br>" + Msg("@DocumentTooLarge");
+        return Finish(status::kDocumentTooLarge);
+    }
+    partial_ = current.empty() ? std::string() : store::VersionFileName(current, 0);
+    source_fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source_fd_ < 0 || partial_.empty()) return Finish(status::kFileInUse);
+    partial_fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (partial_fd_ < 0) {
+        log_ += "<br>" + Format(Msg("@CannotWriteFile"), {partial_, std::strerror(errno)});
+        return Finish(status::kFileInUse);
+    }
+    QTimer::singleShot(0, this, [this] { CopySlice(); });
+}
+
+void LocalFetch::CopySlice() {
+    if (finished_) return;
+    if (aborted_) return Finish(status::kAborted);
+    last_activity_ = Now();
+    constexpr size_t kSlice = size_t(1) << 20;
+    std::vector<char> buffer(kSlice);
+    const ssize_t n = ::read(source_fd_, buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) {
+        QTimer::singleShot(0, this, [this] { CopySlice(); });
+        return;
+    }
+    if (n < 0) return Finish(status::kFileInUse);
+    if (n == 0) return Copied();
+    if (received_ + n > settings_.max_document_bytes) {
+        // The file grew past the limit while it was read.
+        log_ += "<br><br>" + Msg("@DocumentTooLarge");
+        return Finish(status::kDocumentTooLarge);
+    }
+    for (ssize_t done = 0; done < n;) {
+        const ssize_t w = ::write(partial_fd_, buffer.data() + done, static_cast<size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+            log_ += "<br>" + Format(Msg("@CannotWriteFile"), {partial_, std::strerror(errno)});
+            return Finish(errno == ENOSPC ? status::kDiskFull : status::kFileInUse);
+        }
+        done += w;
+    }
+    if (first_bytes_.size() < 256) first_bytes_.append(buffer.data(), std::min<size_t>(256 - first_bytes_.size(), static_cast<size_t>(n)));
+    received_ += n;
+    expected_ = std::max(expected_, received_);
+    QTimer::singleShot(0, this, [this] { CopySlice(); });
+}
+
+void LocalFetch::Copied() {
+    CloseFiles();
+    TElement e(store_, table_);
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) return Finish(status::kFileInUse);
+    FileSystem& files = store_.fs();
+    // The type by the file's extension and its first bytes; the stored
+    // file takes its name from it.
+    const std::string type =
+        ContentTypeFromBytes(first_bytes_, address_, store::TypeForExtension(store::ExtensionOf(path_)));
+    if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
+    e.table().Commit();
+    const std::string current = e.LocalFileName();
+    if (current.empty()) return Finish(status::kFileInUse);
+    const std::string partial = store::VersionFileName(current, 0);
+    if (partial != partial_ && !files.Rename(partial_, partial).ok()) return Finish(status::kFileInUse);
+    partial_ = partial;
+    bool changed = e.GetLastModified() == 0 || !files.Exists(current);
+    if (!changed) {
+        std::string content;
+        store::ReadWholeFile(files, partial, &content, settings_.max_document_bytes);
+        const bool text_only = settings_.compare_text_only && (e.IsHtml() || e.IsText());
+        changed = text_only ? !SameTextOnly(content, current) : ContentDiffers(content, current);
+    }
+    if (changed) {
+        e.SetComplete(true);
+        store::RotateVersions(files, current, e.GetVersions());
+    }
+    // The same text: the newer copy is kept in place all the same.
+    if (!files.Rename(partial, current).ok()) return Finish(status::kFileInUse);
+    partial_.clear();
+    store::SetFileDate(current, date_);
+    if (changed) {
+        outcome_.stored = true;
+        outcome_.modified = e.GetLastModified() != 0;
+        e.SetBeforeLastModified(e.GetLastModified());
+        e.SetBeforeSize(e.GetSize());
+        e.SetSize(received_);
+        e.SetRead(false);
+        e.SetDateDownLoaded(Now());
+    }
+    e.SetLastModified(date_);
+    if (changed && table_ == TableId::kMain) {
+        e.QueueForAnalysis(Now() - 21000);
+        outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
+    }
+    e.table().Commit();
+    Finish(200);
+}
+
+void LocalFetch::Abort() {
+    aborted_ = true;
+}
+
+void LocalFetch::Finish(int status) {
+    if (finished_) return;
+    finished_ = true;
+    CloseFiles();
+    // A read that did not end leaves nothing behind.
+    if (!partial_.empty()) store_.fs().Remove(partial_);
+    TElement e(store_, table_);
+    outcome_.status = status;
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) {
+        QTimer::singleShot(0, this, [this] { done_(outcome_); });
+        return;
+    }
+    const bool in_error = status != 200;
     const bool keep = table_ == TableId::kMain ? settings_.keep_comm_main : settings_.keep_comm_img;
-    e.SetMessages(keep ? log : std::string());
+    e.SetMessages(keep ? log_ : std::string());
     e.SetStatusNumber(status);
     e.SetStatus(flag::kInError, in_error);
     e.SetNextVerify(0);
     e.table().Commit();
-    outcome.status = status;
-    NoteAlarmAndPrint(e, in_error, outcome);
-    QTimer::singleShot(0, this, [this, outcome] { done_(outcome); });
+    NoteAlarmAndPrint(e, in_error, outcome_);
+    QTimer::singleShot(0, this, [this] { done_(outcome_); });
 }
 
 }  // namespace quillop::capture

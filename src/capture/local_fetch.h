@@ -1,6 +1,8 @@
 // One element whose address is a local file or folder ("file:///path"),
-// read directly: a file is compared with the stored copy and copied when it
-// changed; a folder becomes a folder page. A "file:" address with a host
+// read directly: a file is read as a body is (in slices on the event loop,
+// into the partial file, within MaxDocumentMB), compared with the stored
+// copy and kept as a new version when it changed; a folder becomes a
+// folder page. A "file:" address with a host
 // (a network share elsewhere) names nothing on this machine and fails with
 // its own status.
 #pragma once
@@ -29,19 +31,35 @@ class LocalFetch : public Fetch {
 public:
     LocalFetch(store::Store& store, const FetchSettings& settings, store::TableId table, uint32_t recno,
                std::function<void(const FetchOutcome&)> done, QObject* parent = nullptr);
+    ~LocalFetch() override;
     void Start() override;
-    void Abort() override {}
+    void Abort() override;
     int64_t received() const override { return received_; }
-    int64_t expected() const override { return received_; }
-    double last_activity() const override { return 0; }
+    int64_t expected() const override { return expected_; }
+    double last_activity() const override { return last_activity_; }
 
 private:
+    void CopySlice();
+    // The whole file read: the change decision and the new version.
+    void Copied();
+    // The end: status, messages, next check; `done` on the next turn.
+    void Finish(int status);
+    void CloseFiles();
+
     store::Store& store_;
     FetchSettings settings_;
     store::TableId table_;
     uint32_t recno_;
     std::function<void(const FetchOutcome&)> done_;
-    int64_t received_ = 0;
+    FetchOutcome outcome_;
+    std::string address_, path_, log_;
+    std::string partial_;      // being written; removed unless it became the version
+    std::string first_bytes_;  // for the type
+    int source_fd_ = -1, partial_fd_ = -1;
+    double date_ = 0;          // the file's
+    double last_activity_ = 0;
+    int64_t received_ = 0, expected_ = 0;
+    bool aborted_ = false, finished_ = false;
 };
 
 }  // namespace quillop::capture

@@ -327,15 +327,21 @@ std::vector<std::string> SrcsetAddresses(std::string_view srcset) {
     return out;
 }
 
-CssReferences FindCssReferences(std::string_view css) {
-    CssReferences refs;
+std::vector<CssReferenceAt> ScanCssReferences(std::string_view css) {
+    std::vector<CssReferenceAt> refs;
     const std::string lower = Lower(css);
-    auto unquote = [](std::string_view v) {
-        v = Trim(v);
+    // The value between `from` and `to`, trimmed and unquoted, with its span.
+    auto take = [&](size_t from, size_t to, bool import) {
+        CssReferenceAt r;
+        r.begin = from;
+        r.end = to;
+        r.import = import;
+        std::string_view v = Trim(css.substr(from, to - from));
         if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) {
             v = v.substr(1, v.size() - 2);
         }
-        return std::string(Trim(v));
+        r.value = std::string(Trim(v));
+        return r;
     };
     std::vector<bool> imported(css.size(), false);
     for (size_t at = lower.find("@import"); at != std::string::npos; at = lower.find("@import", at + 7)) {
@@ -344,11 +350,16 @@ CssReferences FindCssReferences(std::string_view css) {
         if (i < css.size() && (css[i] == '"' || css[i] == '\'')) {
             const size_t close = css.find(css[i], i + 1);
             if (close == std::string::npos) continue;
-            refs.imports.emplace_back(css.substr(i + 1, close - i - 1));
+            CssReferenceAt r;
+            r.begin = i + 1;
+            r.end = close;
+            r.import = true;
+            r.value = std::string(css.substr(i + 1, close - i - 1));
+            refs.push_back(std::move(r));
         } else if (lower.compare(i, 4, "url(") == 0) {
             const size_t close = css.find(')', i + 4);
             if (close == std::string::npos) continue;
-            refs.imports.push_back(unquote(css.substr(i + 4, close - i - 4)));
+            refs.push_back(take(i + 4, close, true));
             std::fill(imported.begin() + static_cast<long>(i), imported.begin() + static_cast<long>(close), true);
         }
     }
@@ -356,10 +367,57 @@ CssReferences FindCssReferences(std::string_view css) {
         if (imported[at]) continue;
         const size_t close = css.find(')', at + 4);
         if (close == std::string::npos) break;
-        const std::string value = unquote(css.substr(at + 4, close - at - 4));
-        if (!value.empty() && !StartsWith(Lower(value), "data:")) refs.urls.push_back(value);
+        CssReferenceAt r = take(at + 4, close, false);
+        if (!r.value.empty() && !StartsWith(Lower(r.value), "data:")) refs.push_back(std::move(r));
     }
+    std::sort(refs.begin(), refs.end(),
+              [](const CssReferenceAt& a, const CssReferenceAt& b) { return a.begin < b.begin; });
     return refs;
+}
+
+CssReferences FindCssReferences(std::string_view css) {
+    CssReferences refs;
+    for (CssReferenceAt& r : ScanCssReferences(css)) (r.import ? refs.imports : refs.urls).push_back(std::move(r.value));
+    return refs;
+}
+
+std::string RewriteCssReferences(std::string_view css,
+                                 const std::function<std::optional<std::string>(const CssReferenceAt&)>& replace) {
+    std::string out;
+    out.reserve(css.size());
+    size_t done = 0;
+    for (const CssReferenceAt& r : ScanCssReferences(css)) {
+        if (r.begin < done) continue;
+        std::optional<std::string> to = replace(r);
+        if (!to) continue;
+        // Written as the reference was: in its quotes, or bare. Quotes,
+        // parentheses, blanks, backslashes and control bytes would end the
+        // address early: they are written as %XX.
+        std::string safe;
+        for (char c : *to) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte <= 0x20 || byte == 0x7F || c == '"' || c == '\'' || c == '\\' || c == '(' || c == ')') {
+                static const char kHex[] = "0123456789ABCDEF";
+                safe += '%';
+                safe += kHex[byte >> 4];
+                safe += kHex[byte & 15];
+            } else {
+                safe += c;
+            }
+        }
+        out.append(css, done, r.begin - done);
+        const std::string_view inner = Trim(css.substr(r.begin, r.end - r.begin));
+        const bool inside_quotes = r.begin > 0 && (css[r.begin - 1] == '"' || css[r.begin - 1] == '\'');
+        const char quote = !inside_quotes && !inner.empty() && (inner.front() == '"' || inner.front() == '\'')
+                               ? inner.front()
+                               : '\0';
+        if (quote != '\0') out += quote;
+        out += safe;
+        if (quote != '\0') out += quote;
+        done = r.end;
+    }
+    out.append(css, done, std::string_view::npos);
+    return out;
 }
 
 std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_view page,

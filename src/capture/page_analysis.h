@@ -3,6 +3,8 @@
 // (images, style sheets, scripts, media), which become attached files.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,23 @@ struct CssReferences {
     std::vector<std::string> imports;
 };
 CssReferences FindCssReferences(std::string_view css);
+
+// One reference of a style sheet where it stands: [begin, end) is the text
+// to replace to point it elsewhere (inside the quotes of `@import "..."`,
+// between the parentheses of `url(...)`); `value` is the reference
+// unquoted. `data:` addresses are not references.
+struct CssReferenceAt {
+    size_t begin = 0, end = 0;
+    bool import = false;
+    std::string value;
+};
+std::vector<CssReferenceAt> ScanCssReferences(std::string_view css);
+
+// `css` with each reference `replace` answers a new address for written
+// again, quoted as it was (characters that would end it as %XX); the
+// others stay as written.
+std::string RewriteCssReferences(std::string_view css,
+                                 const std::function<std::optional<std::string>(const CssReferenceAt&)>& replace);
 
 // Where a page's own scripts would send the browser as it loads, with no
 // user action: windows opened (`window.open("...")`) and redirections

@@ -15,7 +15,7 @@ bool StoreFolderPage(TElement& e, const std::string& page, double newest, bool f
                      std::string& log) {
     FileSystem& fs = e.store().fs();
     // A folder page is HTML: its type first, so that its file has its name.
-    const std::string type = Lower(Msg("@DossierFtp"));
+    const std::string type(store::kFolderPageType);
     if (e.GetContentType() != type) e.SetContentType(type);
     const std::string current = e.LocalFileName();
     if (current.empty()) return false;

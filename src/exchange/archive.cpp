@@ -1,6 +1,7 @@
 #include "exchange/archive.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,6 +68,8 @@ bool ArchiveWriter::AddFile(const std::string& entry, const std::string& file) {
     if (Has(entry)) return false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
+    struct stat st {};
+    const bool dated = ::fstat(fd, &st) == 0;
     ::close(fd);
     zip_source_t* source = zip_source_file(zip_, file.c_str(), 0, -1);
     if (source == nullptr) return false;
@@ -78,6 +81,8 @@ bool ArchiveWriter::AddFile(const std::string& entry, const std::string& file) {
     const bool store = level_ < 3 && AlreadyCompressed(entry);
     const zip_uint32_t flags = level_ == 1 ? 1 : level_ == 2 ? 6 : 9;
     zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, flags);
+    // The entry carries the file's date (a version's date is its file's).
+    if (dated) zip_file_set_mtime(zip_, static_cast<zip_uint64_t>(index), st.st_mtime, 0);
     entries_.push_back(entry);
     return true;
 }
@@ -141,19 +146,28 @@ bool ArchiveReader::Has(const std::string& entry) const {
     return std::find(entries_.begin(), entries_.end(), entry) != entries_.end();
 }
 
-Status ArchiveReader::Extract(const std::string& entry, const std::string& target) {
+Status ArchiveReader::Extract(const std::string& entry, const std::string& target, uint64_t at_most) {
     const zip_int64_t index = zip_name_locate(zip_, entry.c_str(), ZIP_FL_ENC_GUESS);
     if (index < 0) return Status::Error(kArchiveError, Text(translate("Engine", "%1: not in the archive"), entry));
+    zip_stat_t info;
+    zip_stat_init(&info);
+    const bool stated = zip_stat_index(zip_, static_cast<zip_uint64_t>(index), 0, &info) == 0;
+    auto too_large = [&] {
+        return Status::Error(kTooLarge, Text(translate("Engine", "%1: larger than %2 bytes once extracted"), entry, at_most));
+    };
+    // The size the entry declares is checked first, and again as it is read.
+    if (stated && (info.valid & ZIP_STAT_SIZE) && info.size > at_most) return too_large();
     zip_file_t* in = zip_fopen_index(zip_, static_cast<zip_uint64_t>(index), 0);
     if (in == nullptr) return ZipError(entry, zip_get_error(zip_));
     const std::string temp = target + ".part";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
         zip_fclose(in);
         return Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), temp));
     }
     char buffer[65536];
     Status s;
+    uint64_t written = 0;
     for (;;) {
         const zip_int64_t n = zip_fread(in, buffer, sizeof buffer);
         if (n < 0) {
@@ -161,6 +175,11 @@ Status ArchiveReader::Extract(const std::string& entry, const std::string& targe
             break;
         }
         if (n == 0) break;
+        written += static_cast<uint64_t>(n);
+        if (written > at_most) {
+            s = too_large();
+            break;
+        }
         for (zip_int64_t done = 0; done < n;) {
             const ssize_t w = ::write(fd, buffer + done, static_cast<size_t>(n - done));
             if (w < 0 && errno == EINTR) continue;
@@ -174,6 +193,13 @@ Status ArchiveReader::Extract(const std::string& entry, const std::string& targe
     }
     zip_fclose(in);
     if (::close(fd) != 0 && s.ok()) s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
+    if (s.ok() && stated && (info.valid & ZIP_STAT_MTIME)) {
+        // The file keeps its date: a version's date is its file's.
+        struct timespec times[2];
+        times[0].tv_sec = times[1].tv_sec = info.mtime;
+        times[0].tv_nsec = times[1].tv_nsec = 0;
+        ::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    }
     if (s.ok() && ::rename(temp.c_str(), target.c_str()) != 0) {
         s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
     }

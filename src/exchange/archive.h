@@ -50,8 +50,12 @@ public:
 
     const std::vector<std::string>& entries() const { return entries_; }
     bool Has(const std::string& entry) const;
-    // Writes entry `entry` to `target` (through a temporary file beside it).
-    Status Extract(const std::string& entry, const std::string& target);
+    // Writes entry `entry` to `target` (through a temporary file beside it),
+    // readable by its owner only and dated as the archive dates it. An
+    // entry that expands beyond `at_most` bytes is refused (kTooLarge) and
+    // leaves nothing.
+    Status Extract(const std::string& entry, const std::string& target, uint64_t at_most = UINT64_MAX);
+    static constexpr int kTooLarge = 3002;
 
 private:
     ArchiveReader() = default;

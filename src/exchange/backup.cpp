@@ -376,8 +376,10 @@ Result<ExportReport> ExportArchive(Application& app, const ExportSettings& setti
         const std::string path = FindCaseless(fs, work.dir.path().toStdString(), name);
         if (!(*writer)->AddFile(name, path)) return Status::Error(xbase::kErrRead, Text(translate("Engine", "%1 cannot be read"), path));
     }
+    app.NoteWriting(archive);
     s = (*writer)->Write([&](double share) { report.Update(static_cast<uint64_t>(share * 1000), 1000); },
                          [&] { return report.cancelled(); });
+    app.NoteWritten();
     report.End();
     if (!s.ok()) return s;
     out.volumes = ExistingVolumes(archive);

@@ -21,11 +21,13 @@ namespace quillop::exchange {
 
 // The section [Export] of the settings file.
 struct ExportSettings {
+    // An archive is a whole backup unless the user chooses less: the
+    // files, the attached files and the previous versions go by default.
     bool export_all = false;         // ExportAll: else the selection
-    bool attached = false;           // Attached
-    bool also_files = false;         // AlsoFiles: else only the parameters
+    bool attached = true;            // Attached
+    bool also_files = true;          // AlsoFiles: else only the parameters
     bool only_404 = false;           // Only404: only files no longer online
-    bool previous_versions = false;  // AlsoPreviousVersions
+    bool previous_versions = true;   // AlsoPreviousVersions
     bool ignore_larger = false;      // IgnoreLargerThan
     int ignore_larger_kb = 100;      // 0..2048
     bool hide_passwords = true;      // HidePasswords
@@ -52,7 +54,8 @@ struct ExportReport {
 
 // Writes `archive` (extension ".qlz" added when missing) from the whole
 // store (`settings.export_all`) or from `selection` with all their
-// contents. Cancelled through `progress`, nothing is left of the archive.
+// contents. A killed export leaves "NAME.qlz.part" behind, which the next
+// start of the application removes. Cancelled through `progress`, nothing is left of the archive.
 Result<ExportReport> ExportArchive(Application& app, const ExportSettings& settings,
                                    const std::vector<uint32_t>& selection, const std::string& archive,
                                    ProgressReporter* progress);
@@ -80,7 +83,10 @@ struct ImportOptions {
 
 struct ImportReport {
     uint32_t folder = 0;  // the new "Imported on" folder
-    size_t elements = 0, attached = 0, files = 0, skipped = 0;
+    // skipped: records that could not be the store's own (damaged codes,
+    // an address other than http, https or ftp); too_large: files beyond
+    // the document limit or the room on the disk, left out.
+    size_t elements = 0, attached = 0, files = 0, skipped = 0, too_large = 0;
     bool black_list_replaced = false;
 };
 
@@ -89,7 +95,9 @@ struct ImportReport {
 // archive's agents become folders in it. Attached files already in the
 // store are not added again. File names that clash get new ones. An
 // archive is outside input: only entries of the store's own file-name form
-// are extracted, always to the new elements' own files.
+// are extracted, always to the new elements' own files, each bounded by
+// MaxDocumentMB and the free space; names, types and tags lose their
+// control characters; only http, https and ftp addresses are taken.
 Result<ImportReport> ImportArchive(Application& app, const std::string& archive, uint32_t place,
                                    const ImportOptions& options, ProgressReporter* progress);
 

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "exchange/archive.h"
 #include "exchange/backup.h"
+#include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
@@ -33,6 +34,17 @@ namespace fld = store::fld;
 
 constexpr int kArchiveError = 3001;
 constexpr double kOneSecond = 1.0 / 86400;
+// Room left on the disk whatever an archive holds.
+constexpr int64_t kSpareBytes = 16 << 20;
+
+// The most an entry may expand to in `folder`: the free space less a
+// margin, and `limit` when given.
+uint64_t Room(const std::string& folder, int64_t limit = -1) {
+    const int64_t free = store::FreeSpace(folder);
+    uint64_t room = free < 0 ? UINT64_MAX : static_cast<uint64_t>(std::max<int64_t>(free - kSpareBytes, 0));
+    if (limit >= 0) room = std::min(room, static_cast<uint64_t>(limit));
+    return room;
+}
 
 Status Broken(const Status& why) { return Status::Error(kArchiveError, Text(translate("Engine", "Error in zip file: %1"), why.message())); }
 
@@ -63,7 +75,7 @@ public:
                 status_ = Broken(Status::Error(kArchiveError, Text(translate("Engine", "%1 is missing"), name)));
                 return;
             }
-            status_ = reader_->Extract(name, Path(name));
+            status_ = reader_->Extract(name, Path(name), Room(data_dir));
             if (!status_.ok()) {
                 status_ = Broken(status_);
                 return;
@@ -88,6 +100,11 @@ private:
 std::string MemoOf(xbase::Table& t, int field) {
     auto memo = t.GetMemo(field);
     return memo.ok() ? *memo : std::string();
+}
+
+// A relocation is an address too: only a network one is taken.
+std::string NetworkOnly(const std::string& address) {
+    return IsNetworkAddress(address) ? address : std::string();
 }
 
 std::string ArchiveAddress(xbase::Table& t) {
@@ -200,8 +217,10 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         if (!wanted) continue;
         // Outside input: codes and names that could not be the store's own
         // are never used.
+        const std::string address = ArchiveAddress(mexp);
         if (!IsPath(path) || !IsCode(childs) || (is_file != "T" && is_file != "F") ||
-            prefix.size() + path.size() > store::kMaxPath) {
+            prefix.size() + path.size() > store::kMaxPath ||
+            (is_file == "T" && !address.empty() && !IsNetworkAddress(address))) {
             ++out.skipped;
             continue;
         }
@@ -210,8 +229,8 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         const std::string sv = document ? FreeFileName(st, TableId::kMain, archived) : std::string();
         s = main.AppendBlank();
         if (!s.ok()) return s;
-        main.ReplaceString(fld::kName, mexp.GetString(fld::kName));
-        auto [first, rest] = store::SplitAddress(ArchiveAddress(mexp));
+        main.ReplaceString(fld::kName, OneLine(mexp.GetString(fld::kName)));
+        auto [first, rest] = store::SplitAddress(is_file == "T" ? address : std::string());
         main.ReplaceString(fld::kURL, first);
         main.ReplaceMemo(fld::kURL2, rest);
         for (int f : {fld::kDLastModif, fld::kDDwnLoaded, fld::kDVerified}) {
@@ -220,16 +239,16 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         main.ReplaceDouble(fld::kDNextVerif, mexp.GetDouble(fld::kDNextVerif) == 0 ? now + kOneSecond
                                                                                      : mexp.GetDouble(fld::kDNextVerif));
         main.ReplaceDouble(fld::kSize, mexp.GetDouble(fld::kSize));
-        main.ReplaceString(fld::kEtag, mexp.GetString(fld::kEtag));
+        main.ReplaceString(fld::kEtag, std::string(HeaderValue(mexp.GetString(fld::kEtag))));
         if (mexp.GetDouble(fld::kStatNumber) != 0) main.ReplaceDouble(fld::kStatNumber, mexp.GetDouble(fld::kStatNumber));
-        main.ReplaceString(fld::kContType, mexp.GetString(fld::kContType));
+        main.ReplaceString(fld::kContType, std::string(HeaderValue(mexp.GetString(fld::kContType))));
         main.ReplaceString(fld::kStatus, mexp.GetString(fld::kStatus));
         main.ReplaceString(fld::kSvFileName, sv);
         main.ReplaceString(fld::kActive, mexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
         main.ReplaceString(fld::kFrequency, mexp.GetString(fld::kFrequency));
         main.ReplaceString(fld::kPath, prefix + path);
         main.ReplaceString(fld::kChildsPath, childs);
-        if (options.relocations) main.ReplaceMemo(fld::kReLocation, MemoOf(mexp, fld::kReLocation));
+        if (options.relocations) main.ReplaceMemo(fld::kReLocation, NetworkOnly(MemoOf(mexp, fld::kReLocation)));
         main.ReplaceMemo(fld::kNotes, MemoOf(mexp, fld::kNotes));
         main.ReplaceString(fld::kIsFile, is_file);
         const double depth = std::clamp(mexp.GetDouble(fld::kDnLdDepth), 0.0, 99.0);
@@ -258,12 +277,16 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         if (whole_store && codes.count(iexp.GetTrimString(fld::kPath)) == 0) continue;
         const std::string address = ArchiveAddress(iexp);
         if (address.empty() || probe.FindURL(address)) continue;
+        if (!IsNetworkAddress(address)) {
+            ++out.skipped;
+            continue;
+        }
         if (progress) progress->Item(Format(Msg("@ImportingAttached"), {iexp.GetTrimString(fld::kName)}));
         const std::string archived = Lower(iexp.GetTrimString(fld::kSvFileName));
         const std::string sv = FreeFileName(st, TableId::kImg, archived);
         s = img.AppendBlank();
         if (!s.ok()) return s;
-        img.ReplaceString(fld::kName, iexp.GetString(fld::kName));
+        img.ReplaceString(fld::kName, OneLine(iexp.GetString(fld::kName)));
         auto [first, rest] = store::SplitAddress(address);
         img.ReplaceString(fld::kURL, first);
         img.ReplaceMemo(fld::kURL2, rest);
@@ -274,15 +297,15 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         img.ReplaceDouble(fld::kDNextVerif, iexp.GetDouble(fld::kDNextVerif) == 0 ? now + kOneSecond
                                                                                    : iexp.GetDouble(fld::kDNextVerif));
         img.ReplaceDouble(fld::kSize, iexp.GetDouble(fld::kSize));
-        img.ReplaceString(fld::kEtag, iexp.GetString(fld::kEtag));
+        img.ReplaceString(fld::kEtag, std::string(HeaderValue(iexp.GetString(fld::kEtag))));
         if (iexp.GetDouble(fld::kStatNumber) != 0) img.ReplaceDouble(fld::kStatNumber, iexp.GetDouble(fld::kStatNumber));
-        img.ReplaceString(fld::kContType, iexp.GetString(fld::kContType));
+        img.ReplaceString(fld::kContType, std::string(HeaderValue(iexp.GetString(fld::kContType))));
         img.ReplaceString(fld::kStatus, iexp.GetString(fld::kStatus));
         img.ReplaceString(fld::kSvFileName, sv);
         img.ReplaceString(fld::kActive, iexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
         img.ReplaceString(fld::kFrequency, iexp.GetString(fld::kFrequency));
         img.ReplaceString(fld::kPath, agent);
-        if (options.relocations) img.ReplaceMemo(fld::kReLocation, MemoOf(iexp, fld::kReLocation));
+        if (options.relocations) img.ReplaceMemo(fld::kReLocation, NetworkOnly(MemoOf(iexp, fld::kReLocation)));
         img.ReplaceLogical(fld::kParChged, iexp.GetLogical(fld::kParChged));
         img.ReplaceLogical(fld::kOnlyIfPar, iexp.GetLogical(fld::kOnlyIfPar));
         if (iexp.GetDouble(fld::kVersions) != 0) img.ReplaceDouble(fld::kVersions, std::clamp(iexp.GetDouble(fld::kVersions), 0.0, 99.0));
@@ -314,12 +337,19 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         const std::string dir = e.IsInMain() ? st.agents().FilesDirOf(agent) : st.agents().ImgsDirOf(agent);
         if (dir.empty() || DirName(target) + "/" != dir || !store::IsStoreFileName(BaseName(target))) continue;
         fs.CreateDirectories(dir);
-        if (x.reader().Extract(entry, target).ok()) ++out.files;
+        // Outside input: a file is bounded by the document limit and the
+        // room on the disk.
+        const Status extracted = x.reader().Extract(entry, target, Room(dir, st.options().MaxDocumentMB << 20));
+        if (extracted.ok()) {
+            ++out.files;
+        } else if (extracted.code() == ArchiveReader::kTooLarge) {
+            ++out.too_large;
+        }
     }
     if (options.black_list && whole_store) {
         const std::string dbf = x.Path("BlackLst.dbf"), nsx = x.Path("BlackLst.nsx");
-        Status b = x.reader().Extract("BlackLst.dbf", dbf);
-        if (b.ok() && x.reader().Has("BlackLst.nsx")) x.reader().Extract("BlackLst.nsx", nsx);
+        Status b = x.reader().Extract("BlackLst.dbf", dbf, Room(st.data_dir()));
+        if (b.ok() && x.reader().Has("BlackLst.nsx")) x.reader().Extract("BlackLst.nsx", nsx, Room(st.data_dir()));
         if (b.ok()) b = st.ReplaceBlackList(dbf, nsx);
         out.black_list_replaced = b.ok();
     }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -70,7 +72,53 @@ struct Exported {
     std::string address;
     std::string title;
     bool html = false;
+    bool css = false;      // a style sheet: its references are followed too
 };
+
+// The name of `target` as a file in `from_name`'s folder sees it (every
+// attached file lives in "files/").
+std::string RelativeName(const std::string& target, const std::string& from_name) {
+    if (from_name.rfind("files/", 0) != 0) return target;
+    return target.rfind("files/", 0) == 0 ? target.substr(6) : "../" + target;
+}
+
+// A style sheet's references to exported files, made relative.
+std::string RewriteCss(std::string_view css, const std::string& base, const std::string& own_name,
+                       const std::map<std::string, std::string>& by_address) {
+    return capture::RewriteCssReferences(css, [&](const capture::CssReferenceAt& r) -> std::optional<std::string> {
+        if (r.value.empty() || r.value[0] == '#') return std::nullopt;
+        auto it = by_address.find(StripFragment(DecodeURL(store::CombineURL(base, r.value))));
+        if (it == by_address.end()) return std::nullopt;
+        const size_t hash = r.value.find('#');
+        return RelativeName(it->second, own_name) + (hash == std::string::npos ? std::string() : r.value.substr(hash));
+    });
+}
+
+// Where the value of a tag's style attribute lies, without its quotes.
+bool StyleAttribute(std::string_view tag, size_t* begin, size_t* end) {
+    const std::string lower = Lower(tag);
+    for (size_t at = lower.find("style"); at != std::string::npos; at = lower.find("style", at + 5)) {
+        if (at == 0 || !std::isspace(static_cast<unsigned char>(lower[at - 1]))) continue;
+        size_t i = at + 5;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size() || tag[i] != '=') continue;
+        ++i;
+        while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+        if (i >= tag.size()) return false;
+        if (tag[i] == '"' || tag[i] == '\'') {
+            const size_t close = tag.find(tag[i], i + 1);
+            if (close == std::string_view::npos) return false;
+            *begin = i + 1;
+            *end = close;
+        } else {
+            *begin = i;
+            *end = tag.find_first_of(" \t\r\n>", i);
+            if (*end == std::string_view::npos) *end = tag.size();
+        }
+        return true;
+    }
+    return false;
+}
 
 // Rewrites the links of a page: an address that resolves to an exported
 // file becomes the relative name of that file.
@@ -78,7 +126,6 @@ std::string RewriteLinks(const std::string& page, const std::string& base, const
                          const std::map<std::string, std::string>& by_address) {
     static const char* kAttributes[] = {"href", "src", "background", "data", "value"};
     UrlResolver resolver(base);
-    const bool in_files = own_name.rfind("files/", 0) == 0;
     std::string out;
     out.reserve(page.size());
     size_t i = 0;
@@ -100,19 +147,42 @@ std::string RewriteLinks(const std::string& page, const std::string& base, const
                 if (!absolute) continue;
                 auto it = by_address.find(DecodeURL(*absolute));
                 if (it == by_address.end()) continue;
-                std::string relative = it->second;
-                if (in_files) relative = relative.rfind("files/", 0) == 0 ? relative.substr(6) : "../" + relative;
-                capture::SetValue(name, relative + fragment, tag);
+                capture::SetValue(name, RelativeName(it->second, own_name) + fragment, tag);
+            }
+            size_t begin = 0, end = 0;
+            if (StyleAttribute(tag, &begin, &end)) {
+                tag.replace(begin, end - begin,
+                            RewriteCss(std::string_view(tag).substr(begin, end - begin), base, own_name, by_address));
             }
         }
         out += tag;
         i = close + 1;
+        // A style element's sheet, up to its end tag.
+        if (lower.rfind("<style", 0) == 0 && (lower.size() == 7 || !std::isalnum(static_cast<unsigned char>(lower[6])))) {
+            size_t end = Lower(std::string_view(page).substr(i)).find("</style");
+            end = end == std::string::npos ? page.size() : i + end;
+            out += RewriteCss(std::string_view(page).substr(i, end - i), base, own_name, by_address);
+            i = end;
+        }
     }
     out.append(page, i, std::string::npos);
     return out;
 }
 
 }  // namespace
+
+Status PrepareExportFolder(FileSystem& fs, const std::string& path) {
+    std::string folder = path;
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (fs.Exists(folder) && !fs.IsDirectory(folder)) {
+        return Status::Error(xbase::kErrCreate, Text(translate("Engine", "%1 is a file, not a folder"), folder));
+    }
+    if (fs.IsDirectory(folder) && !fs.List(folder).empty()) {
+        return Status::Error(xbase::kErrCreate,
+                             Text(translate("Engine", "The folder %1 is not empty: export into a new or an empty folder"), folder));
+    }
+    return fs.CreateDirectories(JoinPath(folder, "files"));
+}
 
 std::string FreshExportFolder(const std::string& base) {
     std::string folder = base;
@@ -130,7 +200,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
     std::string folder = options.folder;
     if (folder.empty()) return Status::Error(xbase::kErrFieldValue, translate("Engine", "no folder to export to"));
     if (folder.back() != '/') folder += '/';
-    Status s = fs.CreateDirectories(folder + "files");
+    Status s = PrepareExportFolder(fs, folder);
     if (!s.ok()) return s;
     Target selected;
     for (uint32_t r : selection) selected.push_back(static_cast<int32_t>(r));
@@ -139,6 +209,27 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
     Names names(options.short_names);
     TElement e(st, TableId::kMain);
     std::set<uint32_t> attached_seen;
+    TElement img(st, TableId::kImg);
+    // An attached file to export, once; a style sheet's own references are
+    // followed as the capture followed them.
+    std::function<void(const std::string&)> attach = [&](const std::string& address) {
+        if (!img.FindURL(address) || img.table().Deleted() || !attached_seen.insert(img.RecNo()).second) return;
+        const std::string file = img.LocalFileName();
+        if (file.empty() || !fs.Exists(file)) return;
+        Exported a{img.RecNo(), true, file, "", address, std::string(TrimRight(img.GetName())), false};
+        a.css = Lower(img.GetContentType()).find("text/css") != std::string::npos ||
+                Lower(store::ExtensionOf(file)) == ".css";
+        a.name = "files/" + names.Take(a.title, store::ExtensionOf(file));
+        by_address[address] = a.name;
+        files.push_back(a);
+        if (!a.css) return;
+        std::string css;
+        if (!store::ReadWholeFile(fs, file, &css, st.options().MaxAnalysedMB << 20)) return;
+        const std::string sheet = img.GetURL();
+        for (const capture::CssReferenceAt& r : capture::ScanCssReferences(css)) {
+            attach(StripFragment(DecodeURL(store::CombineURL(sheet, r.value))));
+        }
+    };
     for (int32_t r : ElementActions(app).MakeTarget(selected, 999)) {
         if (r <= 1 || !e.SetRecNo(static_cast<uint32_t>(r)) || e.GetKind() != store::ElementKind::kAddress) continue;
         const bool html = e.IsHtml();
@@ -156,16 +247,7 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, e.GetContentType());
         capture::AttachedKinds all;
         all.videos = all.sounds = all.scripts = all.plugins = true;
-        TElement img(st, TableId::kImg);
-        for (const std::string& address : capture::FindAttachedFiles(doc, e.GetEffectiveAddress(), all)) {
-            if (!img.FindURL(address) || img.table().Deleted() || !attached_seen.insert(img.RecNo()).second) continue;
-            const std::string file = img.LocalFileName();
-            if (file.empty() || !fs.Exists(file)) continue;
-            Exported a{img.RecNo(), true, file, "", address, std::string(TrimRight(img.GetName())), false};
-            a.name = "files/" + names.Take(a.title, store::ExtensionOf(file));
-            by_address[address] = a.name;
-            files.push_back(a);
-        }
+        for (const std::string& address : capture::FindAttachedFiles(doc, e.GetEffectiveAddress(), all)) attach(address);
         e.SetRecNo(static_cast<uint32_t>(r));
     }
     HtmlExportReport report;
@@ -183,6 +265,8 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
             TElement page(st, TableId::kMain);
             page.SetRecNo(x.recno);
             bytes = RewriteLinks(bytes, page.GetEffectiveAddress(), x.name, by_address);
+        } else if (x.css && !options.keep_intact) {
+            bytes = RewriteCss(bytes, x.address, x.name, by_address);
         }
         if (!store::WriteWholeFile(fs, folder + x.name, bytes)) {
             return Status::Error(xbase::kErrWrite, Text(translate("Engine", "%1 cannot be written"), folder + x.name));

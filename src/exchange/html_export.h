@@ -12,13 +12,14 @@
 
 namespace quillop {
 class Application;
+class FileSystem;
 class ProgressReporter;
 }  // namespace quillop
 
 namespace quillop::exchange {
 
 struct HtmlExportOptions {
-    std::string folder;            // created when missing
+    std::string folder;            // created when missing; an existing one must be empty
     bool only_html_text = false;   // "Only html and text documents"
     bool keep_intact = false;      // "Keep the exported pages intact": links as they were
     bool short_names = false;      // "Limit the names of files to 31 characters"
@@ -29,6 +30,10 @@ struct HtmlExportReport {
     size_t documents = 0, attached = 0;
     std::string index;  // the index page, when made
 };
+
+// Makes `folder` (with its "files" folder) for an export. A folder that
+// holds anything is refused: an export never replaces the user's files.
+Status PrepareExportFolder(FileSystem& fs, const std::string& folder);
 
 // `base` with every "~" removed, then "~" appended as long as a folder of
 // that name exists: a folder of its own for each export.

@@ -1,6 +1,7 @@
 #include "options/address_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "base/text.h"
 #include "store/address_codec.h"
@@ -28,14 +29,19 @@ std::string Slashes(std::string s) {
 
 std::string CompleteAddress(std::string_view text) {
     const std::string lower = Lower(text);
-    if (StartsWith(lower, "file:///")) return "file://" + std::string(text.substr(8));
     if (text.empty() || StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://") ||
-        StartsWith(lower, "file://")) {
+        StartsWith(lower, "file:")) {
         return std::string(text);
     }
     if (StartsWith(lower, "ftp")) return "ftp://" + std::string(text);
-    if (text.size() > 1 && text[1] == ':') return "file://" + Slashes(std::string(text));
+    // A path of this machine; "\\server\share" (or "//server") is another
+    // machine's share.
     if (StartsWith(text, "\\\\") || StartsWith(text, "//")) return "file:" + Slashes(std::string(text));
+    if (StartsWith(text, "/")) return "file://" + std::string(text);
+    if (StartsWith(text, "~/")) {
+        const char* home = std::getenv("HOME");
+        if (home != nullptr && *home == '/') return "file://" + std::string(home) + std::string(text.substr(1));
+    }
     if (StartsWith("http://", lower) || StartsWith("https://", lower) || lower.find("http://") != std::string::npos ||
         lower.find("https://") != std::string::npos) {
         return std::string(text);

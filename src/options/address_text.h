@@ -13,9 +13,11 @@
 namespace quillop::options {
 
 // "http://", "ftp://" or "file://" in front of a typed text that has none:
-// "ftp..." is FTP, "C:..." and "\\server\..." are files (backslashes made
-// "/"), anything else is the web, unless it is the beginning of "http://"
-// or "https://" or already holds one. "file:///" loses its third "/".
+// "ftp..." is FTP, a path ("/home/me", "~/docs") is a file of this machine
+// ("file:///home/me"), "\\server\..." a share of another (backslashes
+// made "/"), anything else is the web, unless it is the beginning of
+// "http://" or "https://" or already holds one. A "file:" address stays as
+// typed.
 std::string CompleteAddress(std::string_view text);
 
 // The address the clipboard's text stands for, or empty: a text that

@@ -130,6 +130,12 @@ void ElementProperties::Load(store::TableId table, uint32_t recno) {
     }
     const bool document = s_.kind == store::ElementKind::kAddress;
     s_.has_capture = document;
+    const std::string type = Lower(Trim(e.GetContentType()));
+    s_.show_ignore_small = main && (type.empty() || e.IsHtml() || e.IsText());
+    s_.show_auto_print = main && s_.kind != store::ElementKind::kAgent;
+    const bool ftp = StartsWith(Lower(url), "ftp");
+    s_.show_downloads = s_.kind != store::ElementKind::kAttached && !ftp;
+    s_.show_cookies = !ftp;
     if (s_.kind == store::ElementKind::kAgent || s_.kind == store::ElementKind::kFolder) {
         s_.has_alarms = false;
         s_.address.clear();
@@ -190,6 +196,13 @@ void ElementProperties::Merge(store::TableId table, uint32_t recno) {
         s_.mask_mode = MaskMode::kNone;
     }
     if (e.GetFrequency() != first_frequency_) s_.frequency_unchanged = true;
+    // A grouped edit shows what applies to any of its elements.
+    const std::string type = Lower(Trim(e.GetContentType()));
+    s_.show_ignore_small = s_.show_ignore_small || (main && (type.empty() || e.IsHtml() || e.IsText()));
+    s_.show_auto_print = s_.show_auto_print || (main && e.GetKind() != store::ElementKind::kAgent);
+    const bool ftp = StartsWith(Lower(e.GetURL()), "ftp");
+    s_.show_downloads = s_.show_downloads || (main && !ftp);
+    s_.show_cookies = s_.show_cookies || !ftp;
     if (main) {
         s_.has_alarms = s_.has_notes = true;
         if (e.GetAlarmSearch() != first_condition_) {
@@ -213,6 +226,39 @@ void ElementProperties::Merge(store::TableId table, uint32_t recno) {
     }
     if (s_.versions != e.GetVersions()) s_.versions = -1;
     if (e.GetKind() == store::ElementKind::kAddress) s_.has_capture = true;
+}
+
+void ElementProperties::SetAlarmUpdated(bool on) {
+    s_.alarm_updated = TriOf(on);
+    if (!s_.every_time) s_.next_time = on;
+}
+
+void ElementProperties::ExpressionsEdited() {
+    if (s_.alarm_updated != Tri::kOn) SetAlarmUpdated(true);
+}
+
+void ElementProperties::FrequencyChanged(double now) {
+    if (s_.frequency_unchanged) return;
+    TElement e(store_, first_table_);
+    if (!e.SetRecNo(first_recno_)) return;
+    const double next = e.NextVerifyFor(s_.frequency.Code(), now);
+    if (next > now + 5000) {
+        s_.next_date = NextDateChoice::kNotNow;
+    } else if (next <= now) {
+        s_.next_date = NextDateChoice::kAsSoonAsPossible;
+    } else if (s_.next_date != NextDateChoice::kUnchanged) {
+        s_.next_date = NextDateChoice::kSpecified;
+        s_.specified = next;
+    }
+}
+
+DomainTexts ElementProperties::DomainsFor(DomainChoice choice) const {
+    switch (choice) {
+        case DomainChoice::kFolder: return {InDirectoryMask(effective_at_opening_), {}};
+        case DomainChoice::kSite: return {InSiteMask(effective_at_opening_), {}};
+        case DomainChoice::kAll: return {};
+        default: return {s_.include_domains, s_.exclude_domains};
+    }
 }
 
 void ElementProperties::SetDepth(int depth) {

@@ -61,6 +61,16 @@ struct PropertiesState {
     std::string notes;
     bool notes_apply = true;  // grouped: only once the user chose to edit them
     bool has_alarms = true, has_capture = true, has_notes = true;
+    // Options that mean nothing for some elements are not shown for them:
+    // "Ignore numerical changes" for attached files and for documents that
+    // are neither HTML nor text; "Print as soon as modified" for agents and
+    // attached files; the download options (images, scripts, media, pop-up
+    // windows) and cookies for FTP documents and folders of FTP addresses.
+    bool show_ignore_small = true, show_auto_print = true, show_downloads = true, show_cookies = true;
+};
+
+struct DomainTexts {
+    std::string include, exclude;
 };
 
 // What "Ok" found before storing.
@@ -84,6 +94,20 @@ public:
     PropertiesState& state() { return s_; }
     store::Store& store() { return store_; }
     const PropertiesState& state() const { return s_; }
+
+    // "Alarm if updated:" checked or not: "Next time" follows the box unless
+    // "Every time" is chosen.
+    void SetAlarmUpdated(bool on);
+    // The user typed in an expression list: the alarm is on.
+    void ExpressionsEdited();
+    // The frequency changed while the dialog is shown (`state().frequency`
+    // holds it): the next date is computed again for it, as the first
+    // element would be checked under it, and the next-date choice follows.
+    void FrequencyChanged(double now);
+
+    // The domains a fixed choice stands for ("Stay in the folder", "Stay on
+    // the site", "Follow all links"), from the address at opening.
+    DomainTexts DomainsFor(DomainChoice choice) const;
 
     // The depth box changed: the choice follows it.
     void SetDepth(int depth);

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <sstream>
 
+#include <QString>
+#include <QTcpServer>
+
 #include "base/text.h"
 #include "store/ini_file.h"
 
@@ -116,6 +119,27 @@ std::string NextHopProxy(const TOptGene& o) {
     const double port = ParseNumber(o.HttpProxyPort, &ok);
     if (!ok || port == 0) return {};
     return o.HttpProxy + ":" + o.HttpProxyPort;
+}
+
+PortVerdict CheckListenPort(int& port, int current, const TOptGene& o, const std::function<bool(int)>& free) {
+    if (port <= 0 || port == current) return PortVerdict::kOk;
+    bool numeric = false;
+    const int proxy_port = QString::fromStdString(o.HttpProxyPort).toInt(&numeric);
+    if (o.UseProxy && !o.HttpProxy.empty() && numeric && proxy_port == port) {
+        port = 0;
+        return PortVerdict::kSameAsProxy;
+    }
+    if (!free(port)) {
+        port = std::min(port + 1, 65535);
+        return PortVerdict::kInUse;
+    }
+    return PortVerdict::kOk;
+}
+
+bool PortIsFree(int port) {
+    if (port <= 0 || port > 65535) return false;
+    QTcpServer probe;
+    return probe.listen(QHostAddress::Any, static_cast<quint16>(port));
 }
 
 }  // namespace quillop::options

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "store/settings.h"
@@ -70,5 +71,15 @@ void DemandAllConfirmations(IniFile& settings);
 // The next hop of the external proxy: "host:port" of the HTTP proxy when
 // one is used and complete, else empty.
 std::string NextHopProxy(const TOptGene& o);
+
+// The listen port typed in the preferences, checked as the user leaves its
+// box. A port other than `current` (the one the program answers on) that
+// another program holds is in use: `port` becomes the next one. The port of
+// the proxy that leads to the internet cannot be ours as well: `port`
+// becomes 0 (no server). `free` tells whether a port can be listened on.
+enum class PortVerdict { kOk, kInUse, kSameAsProxy };
+PortVerdict CheckListenPort(int& port, int current, const TOptGene& o, const std::function<bool(int)>& free);
+// Whether a server can listen on `port` of this machine now.
+bool PortIsFree(int port);
 
 }  // namespace quillop::options

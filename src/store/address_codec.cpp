@@ -280,10 +280,14 @@ std::string DecodeURL(std::string_view address) {
     return s;
 }
 
-bool MayFetchFor(std::string_view address, std::string_view page) {
+bool IsNetworkAddress(std::string_view address) {
     const std::string lower = Lower(address.substr(0, 8));
-    if (StartsWith(lower, "file:")) return StartsWith(Lower(page.substr(0, 5)), "file:");
     return StartsWith(lower, "http://") || StartsWith(lower, "https://") || StartsWith(lower, "ftp://");
+}
+
+bool MayFetchFor(std::string_view address, std::string_view page) {
+    if (StartsWith(Lower(address.substr(0, 5)), "file:")) return StartsWith(Lower(page.substr(0, 5)), "file:");
+    return IsNetworkAddress(address);
 }
 
 void NormaliseEfileAddress(std::string& address) {

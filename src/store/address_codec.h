@@ -47,6 +47,11 @@ std::string DecodeURL(std::string_view address);
 // becomes "efile://server/share/f"; other addresses are left alone.
 void NormaliseEfileAddress(std::string& address);
 
+// Whether `address` is an http, https or ftp address: the only kind taken
+// from outside input (archives, another program's files). Local "file:"
+// addresses come only from the user.
+bool IsNetworkAddress(std::string_view address);
+
 // Whether a link or reference of page `page` is something to fetch: an
 // http, https or ftp address, or a local file named by a local page. Other
 // schemes (javascript, mailto, tel, data, about...) are never fetched, and

@@ -204,6 +204,10 @@ bool TElement::StatusIsError() { return quillop::StatusIsError(GetStatusNumber()
 void TElement::SetNextVerify(double x) {
     ElementKind kind = GetKind();
     if (kind == ElementKind::kAgent || kind == ElementKind::kFolder) return;
+    ReplaceNumber(fld::kDNextVerif, NextVerifyFor(GetFrequency(), Now(), x));
+}
+
+double TElement::NextVerifyFor(std::string_view frequency, double now, double x) {
     ScheduleFacts facts;
     facts.attached_file = !IsInMain();
     facts.complete = IsComplete();
@@ -213,8 +217,7 @@ void TElement::SetNextVerify(double x) {
     facts.before_last_modified = GetBeforeLastModified();
     facts.verified = GetLastVerified();
     facts.before_verified = GetBeforeLastVerified();
-    ReplaceNumber(fld::kDNextVerif, ComputeNextVerify(GetFrequency(), x, facts, Now(),
-                                                      store_.options().VerifyAtLeast));
+    return ComputeNextVerify(frequency, x, facts, now, store_.options().VerifyAtLeast);
 }
 
 void TElement::SetContentType(std::string_view type) {
@@ -671,7 +674,7 @@ std::string TElement::LocalFileName() {
 bool TElement::IsHtml() {
     if (GetKind() != ElementKind::kAddress) return false;
     const std::string t = GetContentType();
-    return StartsWith(t, "text/html") || t == "text/xml" || t == Lower(Msg("@DossierFtp"));
+    return StartsWith(t, "text/html") || t == "text/xml" || IsFolderPageType(t);
 }
 
 bool TElement::IsText() {

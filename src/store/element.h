@@ -96,6 +96,9 @@ public:
     // Nothing for agents and folders; else the date the schedule gives for
     // `x` (0: computed from the frequency and the history).
     void SetNextVerify(double x);
+    // The next check SetNextVerify would give under `frequency` at `now`,
+    // without changing anything.
+    double NextVerifyFor(std::string_view frequency, double now, double x = 0);
     std::string GetFrequency() { return table().GetTrimString(fld::kFrequency); }
     void SetFrequence(std::string_view code);
     int GetStatusNumber() { return static_cast<int>(table().GetLong(fld::kStatNumber)); }

@@ -55,11 +55,12 @@ std::string StartLanguage(const IniFile& settings, const std::string& data_dir, 
     return has(system) ? system : "en";
 }
 
-bool UseLanguage(const std::string& data_dir, const std::string& code) {
+bool UseLanguage(const std::string& data_dir, const std::string& code, std::string* damaged) {
     bool ok = false;
     for (const LanguageChoice& l : AvailableLanguages(data_dir)) {
         if (l.code != code) continue;
         ok = l.file.empty() ? SetLanguage(code) : SetLanguageFile(l.file);
+        if (!ok && !l.file.empty() && damaged != nullptr) *damaged = l.file;
         break;
     }
     if (!ok) SetLanguage("en");
@@ -67,8 +68,8 @@ bool UseLanguage(const std::string& data_dir, const std::string& code) {
     return ok;
 }
 
-bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code) {
-    const bool ok = UseLanguage(data_dir, code);
+bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code, std::string* damaged) {
+    const bool ok = UseLanguage(data_dir, code, damaged);
     settings.Set(kSection, "Language", Current());
     return ok;
 }

@@ -26,10 +26,13 @@ std::vector<LanguageChoice> AvailableLanguages(const std::string& data_dir);
 std::string StartLanguage(const IniFile& settings, const std::string& data_dir, const std::string& system_locale);
 
 // Loads the table of `code` (built in, or in the data folder when
-// `data_dir` is not empty); false (and English) when there is no such table.
-bool UseLanguage(const std::string& data_dir, const std::string& code);
-// UseLanguage, and the choice kept in `settings`.
-bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code);
+// `data_dir` is not empty); false (and English) when there is no such
+// table, or when its file is damaged: `damaged`, when given, then names
+// the file.
+bool UseLanguage(const std::string& data_dir, const std::string& code, std::string* damaged = nullptr);
+// UseLanguage, and the choice kept in `settings` (English after a refusal).
+bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code,
+                    std::string* damaged = nullptr);
 
 // The language the environment asks for (LC_ALL, else LC_MESSAGES, else
 // LANG), as a code ("fr" for "fr_FR.UTF-8"); empty when none is set.

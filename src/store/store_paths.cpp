@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -13,7 +14,9 @@
 #include <QStandardPaths>
 #include <QString>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -195,11 +198,23 @@ std::string ExtensionOf(std::string_view address) {
     return Lower(s.substr(dot));
 }
 
+bool IsFolderPageType(std::string_view content_type) {
+    if (content_type.empty()) return false;
+    const std::string type = Lower(Trim(content_type));
+    // The texts the languages shipped gave it, and that of a language file
+    // in use now.
+    for (std::string_view older : {kFolderPageType, std::string_view("dossier ftp"), std::string_view("folder ftp"),
+                                   std::string_view("ftp-mapp")}) {
+        if (type == older) return true;
+    }
+    return type == Lower(Msg("@DossierFtp"));
+}
+
 std::string ExtensionForType(std::string_view content_type, std::string_view address) {
     std::string type = Lower(Trim(content_type));
     if (type.empty()) return ShortExtension(address);
     if (StartsWith(type, "text/html")) return ".html";
-    if (type == Lower(Msg("@DossierFtp"))) return ".html";
+    if (IsFolderPageType(type)) return ".html";
     // Parameters such as a character set do not change the extension.
     std::string bare(Trim(std::string_view(type).substr(0, type.find(';'))));
     for (const auto& [t, ext] : TypeToExtension()) {
@@ -326,6 +341,29 @@ double FileDate(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return -1;
     return DateTimeFromTime(st.st_mtime);
+}
+
+bool SameFileContent(const std::string& a, const std::string& b) {
+    if (FileSize(a) < 0 || FileSize(a) != FileSize(b)) return false;
+    std::FILE* fa = std::fopen(a.c_str(), "rb");
+    std::FILE* fb = fa == nullptr ? nullptr : std::fopen(b.c_str(), "rb");
+    bool same = fa != nullptr && fb != nullptr;
+    char ba[65536], bb[65536];
+    while (same) {
+        const size_t na = std::fread(ba, 1, sizeof ba, fa);
+        const size_t nb = std::fread(bb, 1, sizeof bb, fb);
+        same = na == nb && std::memcmp(ba, bb, na) == 0;
+        if (na < sizeof ba) break;
+    }
+    if (fa != nullptr) std::fclose(fa);
+    if (fb != nullptr) std::fclose(fb);
+    return same;
+}
+
+int64_t FreeSpace(const std::string& folder) {
+    struct statvfs fs {};
+    if (::statvfs(folder.c_str(), &fs) != 0) return -1;
+    return static_cast<int64_t>(fs.f_bavail) * static_cast<int64_t>(fs.f_frsize);
 }
 
 bool SetFileDate(const std::string& file, double date) {

@@ -49,6 +49,13 @@ void RotateVersions(FileSystem& fs, const std::string& file, int keep);
 // Extension with its "." for a content type (and the address when the type
 // is unknown); may be empty when there is no type.
 std::string ExtensionForType(std::string_view content_type, std::string_view address);
+
+// The content type stored for the page made of a folder's listing (FTP or
+// local), whatever the language. Stores of older versions hold the
+// lower-cased "@DossierFtp" text of the language in use when the page was
+// made; IsFolderPageType knows those too.
+inline constexpr std::string_view kFolderPageType = "ftp folder";
+bool IsFolderPageType(std::string_view content_type);
 // Content type for an extension given with or without its "."; empty when
 // unknown.
 std::string TypeForExtension(std::string_view extension);
@@ -77,6 +84,11 @@ bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content
 // Writes `content` as the whole of `path` (made or emptied first).
 bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view content);
 double FileDate(const std::string& file);   // -1 when missing
+// Whether two files hold the same bytes (false when either cannot be read).
+bool SameFileContent(const std::string& a, const std::string& b);
+// The bytes that may still be written in `folder`'s file system, or -1
+// when it cannot be told.
+int64_t FreeSpace(const std::string& folder);
 bool SetFileDate(const std::string& file, double date);
 
 // `target` relative to the folder `base`, with "../" steps where needed.

@@ -1,6 +1,7 @@
 #include "store/store_tables.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "base/text.h"
 #include "store/texts.h"
@@ -307,20 +308,20 @@ void RestoreOldFiles(FileSystem& fs, const std::string& dir, StoreFile old_dbf, 
 
 bool IsTrueOrFalse(const std::string& s) { return s == "T" || s == "F"; }
 
-// Marks damaged records deleted, then copies the table without them.
+// Copies a table without its damaged records. Records marked deleted are
+// the recycle bin's and are copied as they are: only packing empties it.
 Status CleanAndCopy(const StoreContext& ctx, const std::string& from, const std::string& to,
                     bool check_is_file, const Table::ProgressHandler& progress) {
     Table old(ctx.fs);
     old.SetErrorHandler(ctx.on_error);
     Status s = old.Open(from, Access::kExclusive);
     if (!s.ok()) return s;
+    std::unordered_set<uint32_t> damaged;
     for (s = old.GoTop(); s.ok() && !old.Eof(); s = old.Skip(1)) {
-        if (old.Deleted()) continue;
         bool good = IsTrueOrFalse(old.GetString(fld::kActive)) &&
                     (!check_is_file || IsTrueOrFalse(old.GetString(fld::kIsFile)));
         if (!good) {
-            s = old.Delete();
-            if (!s.ok()) break;
+            damaged.insert(old.RecNo());
             continue;
         }
         // A field that cannot be read is mended: a number that is none
@@ -339,7 +340,9 @@ Status CleanAndCopy(const StoreContext& ctx, const std::string& from, const std:
     if (s.ok()) s = old.GoTop();
     if (s.ok()) {
         old.SetProgressHandler(progress);
-        s = old.CopyTo(to);
+        s = old.CopyTo(to, [&damaged](uint32_t recno, const char*) {
+            return !damaged.contains(recno);
+        });
         old.SetProgressHandler(nullptr);
     }
     if (s.ok()) s = old.Commit();

@@ -97,7 +97,8 @@ Status CreateMissingTables(const StoreContext& ctx);
 Status BuildMissingIndexes(const StoreContext& ctx);
 
 // Copies MAIN and IMG through their "O" names, dropping records whose
-// IsFile or Active fields are damaged and every record marked deleted. The
+// IsFile or Active fields are damaged. Records marked deleted (the recycle
+// bin) are kept with their mark. The
 // new tables have no index file. False when MAIN is missing, or when the
 // copy could not be made (the tables are then put back as they were).
 bool VerifyStore(const StoreContext& ctx);

@@ -1,9 +1,11 @@
 #include "store/texts.h"
 
 #include "base/translate.h"
+#include "store/translation_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QString>
@@ -17,6 +19,7 @@ namespace quillop {
 namespace {
 
 constexpr const char* kContext = "Quillop";
+constexpr qint64 kMaxTableBytes = 32 << 20;
 
 QTranslator& English() {
     static QTranslator* table = [] {
@@ -119,10 +122,33 @@ bool SetLanguage(std::string_view language) {
     return true;
 }
 
+namespace {
+
+// A table read from the bytes it keeps: the ones that were checked are the
+// ones Qt reads (a file changed afterwards changes nothing).
+class CheckedTable : public QTranslator {
+public:
+    explicit CheckedTable(QByteArray bytes) : bytes_(std::move(bytes)) {}
+    bool Load() {
+        return load(reinterpret_cast<const uchar*>(bytes_.constData()), static_cast<int>(bytes_.size()));
+    }
+
+private:
+    QByteArray bytes_;
+};
+
+}  // namespace
+
 bool SetLanguageFile(const std::string& path) {
-    auto table = std::make_unique<QTranslator>();
     const QString file = QString::fromStdString(path);
-    if (!table->load(file)) return false;
+    QFile in(file);
+    if (in.size() > kMaxTableBytes || !in.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = in.read(kMaxTableBytes);
+    if (!IsSoundTranslationFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())))) {
+        return false;
+    }
+    auto table = std::make_unique<CheckedTable>(std::move(bytes));
+    if (!table->Load()) return false;
     Install(std::move(table), QFileInfo(file).completeBaseName());
     return true;
 }

@@ -19,7 +19,8 @@ bool HasMsg(std::string_view key);
 // false when the program has no such table. "en" removes it.
 bool SetLanguage(std::string_view language);
 // Installs a compiled table from a file ("<code>.qm"); false when it cannot
-// be read.
+// be read or is damaged (it is checked before Qt reads it: a table from
+// outside the program never makes a lookup read outside it).
 bool SetLanguageFile(const std::string& path);
 // The current table is also the application's translator, so that the
 // windows' own texts follow the language (each window is told by Qt).

@@ -20,7 +20,7 @@
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "store/texts.h"
-#include "upkeep/record_copy.h"
+#include "store/record_copy.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
@@ -365,37 +365,6 @@ Status PackBlackList(FileSystem& fs, const std::string& dir) {
     return s.ok() ? closed : s;
 }
 
-// Copies `from` (MAIN or IMG of any layout) into the fresh table at `to`.
-Status CopyTable(FileSystem& fs, const std::string& from, const std::string& to, bool main,
-                 const CopyRules& rules, Gauge& gauge, size_t* copied) {
-    xbase::Table old(&fs), fresh(&fs);
-    Status s = old.Open(from, xbase::Access::kExclusive);
-    if (!s.ok()) return s;
-    s = fresh.Open(to, xbase::Access::kExclusive);
-    if (!s.ok()) {
-        old.Close();
-        return s;
-    }
-    const SourceLayout layout = LayoutOf(old);
-    for (s = old.GoTop(); s.ok() && !old.Eof(); s = old.Skip(1)) {
-        gauge.Step();
-        if (gauge.cancelled()) {
-            s = Cancelled();
-            break;
-        }
-        auto added = main ? CopyMainRecord(old, layout, fresh, rules) : CopyImgRecord(old, layout, fresh, rules);
-        if (!added.ok()) {
-            s = added.status();
-            break;
-        }
-        if (*added) ++*copied;
-    }
-    Status a = fresh.Close();
-    Status b = old.Close();
-    if (!s.ok()) return s;
-    return a.ok() ? b : a;
-}
-
 }  // namespace
 
 Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
@@ -429,7 +398,7 @@ Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
     if (gauge.cancelled()) return Cancelled();
 
     const TOptGene& o = st.options();
-    CopyRules rules;
+    store::CopyRules rules;
     rules.keep_messages_main = o.KeepCommForMain;
     rules.keep_messages_img = o.KeepCommForImg;
     rules.delay_between_downloads = o.DelayBetweenDownloads;
@@ -442,71 +411,28 @@ Result<PackReport> Pack(Application& app, ProgressReporter* progress) {
     }
     s = PackBlackList(fs, dir);
 
-    // The copy: live tables to their O-names, fresh tables in their place.
-    auto path = [&](StoreFile f) { return store::StorePath(fs, dir, f); };
-    auto named = [&](StoreFile f) { return JoinPath(dir, store::CanonicalName(f)); };
-    for (StoreFile f : {StoreFile::kOldMainDbf, StoreFile::kOldMainSmt, StoreFile::kOldMainNsx, StoreFile::kOldImgDbf,
-                        StoreFile::kOldImgSmt, StoreFile::kOldImgNsx}) {
-        fs.Remove(path(f));
-    }
-    const std::pair<StoreFile, StoreFile> renames[] = {{StoreFile::kMainDbf, StoreFile::kOldMainDbf},
-                                                       {StoreFile::kMainSmt, StoreFile::kOldMainSmt},
-                                                       {StoreFile::kImgDbf, StoreFile::kOldImgDbf},
-                                                       {StoreFile::kImgSmt, StoreFile::kOldImgSmt}};
-    auto put_back = [&] {
-        for (StoreFile f : {StoreFile::kMainDbf, StoreFile::kMainSmt, StoreFile::kImgDbf, StoreFile::kImgSmt,
-                            StoreFile::kMainNsx, StoreFile::kImgNsx}) {
-            fs.Remove(path(f));
-        }
-        for (const auto& [live, old] : renames) {
-            if (fs.Exists(path(old))) fs.Rename(path(old), named(live));
-        }
-    };
-    fs.Remove(path(StoreFile::kMainNsx));
-    fs.Remove(path(StoreFile::kImgNsx));
-    for (const auto& [live, old] : renames) {
-        if (!fs.Exists(path(live))) continue;
-        gauge.Item(store::CanonicalName(old));
-        s = fs.Rename(path(live), named(old));
-        if (!s.ok()) {
-            put_back();
-            app.ReleaseLock();
-            return s;
-        }
-    }
+    // The copy into fresh tables, which ends with the tables as they were
+    // kept as the OLD files.
     store::StoreContext ctx;
     ctx.fs = &fs;
     ctx.data_dir = dir;
-    s = store::CreateMissingTables(ctx);
-    gauge.Phase(Msg("@CleaningTrash"));
-    if (s.ok()) {
-        s = CopyTable(fs, path(StoreFile::kOldMainDbf), path(StoreFile::kMainDbf), true, rules, gauge,
-                      &report.main_records);
-    }
-    gauge.Phase(Msg("@CleaningImg"));
-    if (s.ok() && fs.Exists(path(StoreFile::kOldImgDbf))) {
-        s = CopyTable(fs, path(StoreFile::kOldImgDbf), path(StoreFile::kImgDbf), false, rules, gauge,
-                      &report.img_records);
-    }
-    if (!s.ok()) {
-        // Nothing is lost: the tables go back as they were.
-        put_back();
+    store::CopyProgress copy;
+    copy.table = [&gauge](store::TableKind kind) {
+        gauge.Phase(Msg(kind == store::TableKind::kMain ? "@CleaningTrash" : "@CleaningImg"));
+    };
+    copy.item = [&gauge](const std::string& file) { gauge.Item(file); };
+    copy.step = [&gauge] {
+        gauge.Step();
+        return !gauge.cancelled();
+    };
+    auto copied = store::CopyStoreTables(ctx, rules, copy);
+    if (!copied.ok()) {
         gauge.End();
         app.ReleaseLock();
-        return s;
+        return copied.status().code() == kCancelled ? Cancelled() : copied.status();
     }
-    // Done: the O-files become the OLD files, the last copy of the store
-    // as it was before packing. The first rename ends the O-file set.
-    const std::pair<StoreFile, const char*> olds[] = {{StoreFile::kOldMainDbf, "OLDMAIN.DBF"},
-                                                      {StoreFile::kOldMainSmt, "OLDMAIN.smt"},
-                                                      {StoreFile::kOldImgDbf, "OLDIMG.DBF"},
-                                                      {StoreFile::kOldImgSmt, "OLDIMG.smt"}};
-    for (const auto& [from, to] : olds) {
-        gauge.Item(to);
-        const std::string target = FindCaseless(fs, dir, to);
-        fs.Remove(target);
-        if (fs.Exists(path(from))) fs.Rename(path(from), JoinPath(dir, to));
-    }
+    report.main_records = copied->main;
+    report.img_records = copied->img;
     IniFile ini;
     const std::string ini_path = dir + kSettingsFileName;
     ini.Load(fs, ini_path);

@@ -78,7 +78,7 @@ ProxyServer::Options CaptureProxies::ServerOptions(bool external) {
             o.next_hop = "http://" + s.HttpProxy + ":" + s.HttpProxyPort;
             o.next_hop_user = s.HttpProxyUser;
             o.next_hop_password = store_.passwords().Get(kHttpProxyPassKey);
-            o.no_proxy = s.WithoutProxy;
+            o.without_proxy = s.WithoutProxy;
         }
     }
     return o;
@@ -290,7 +290,7 @@ bool CaptureProxies::ServeDocument(const std::string& address, bool mapped, bool
     FileSystem& fs = store_.fs();
     const std::string current = doc.LocalFileName();
     std::string type = doc.GetContentType();
-    if (type == Lower(Msg("@DossierFtp"))) type = "text/html";
+    if (store::IsFolderPageType(type)) type = "text/html";
     std::string file = current;
     std::string older;
     const ViewState& view = lookup_.view();

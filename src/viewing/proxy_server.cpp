@@ -12,6 +12,7 @@
 #include <deque>
 
 #include "base/text.h"
+#include "capture/http_fetch.h"
 #include "viewing/content_builder.h"
 #include "base/translate.h"
 
@@ -196,6 +197,8 @@ private:
     void SendHead(int status, const std::string& type, int64_t length,
                   const std::vector<std::string>& extra = {});
     void SendPage(int status, const std::string& text);
+    // Whether a forwarded request for `address` goes through the next proxy.
+    bool UsesNextHop(const std::string& address) const;
     void PumpFile();
     void Finish();
     void FailAndClose(int status);
@@ -484,9 +487,11 @@ void ProxyConnection::Log(const std::string& what) {
 void ProxyConnection::SendHead(int status, const std::string& type, int64_t length,
                                const std::vector<std::string>& extra) {
     std::string head = "HTTP/1.1 " + std::to_string(status) + " " + ReasonPhrase(status) + "\r\n";
-    if (!type.empty()) head += "Content-Type: " + type + "\r\n";
+    // A stored type or address came from outside: a line break in it never
+    // starts another header.
+    if (!type.empty()) head += "Content-Type: " + std::string(HeaderValue(type)) + "\r\n";
     if (length >= 0) head += "Content-Length: " + std::to_string(length) + "\r\n";
-    for (const std::string& h : extra) head += h + "\r\n";
+    for (const std::string& h : extra) head += std::string(HeaderValue(h)) + "\r\n";
     head += current_.keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
     socket_->write(head.data(), static_cast<qint64>(head.size()));
 }
@@ -663,12 +668,11 @@ void ProxyConnection::StartForward() {
     q.max_redirects = -1;
     q.decode_content = false;
     q.refuse_local_destinations = !r.client_is_local;
-    q.proxy = o.next_hop;
-    q.proxy_user = o.next_hop_user;
-    q.proxy_password = o.next_hop_password;
-    // A remote client's requests all take the next proxy when there is one,
-    // so that none goes direct to a name of this machine.
-    q.no_proxy = r.client_is_local ? o.no_proxy : std::string();
+    if (UsesNextHop(r.url)) {
+        q.proxy = o.next_hop;
+        q.proxy_user = o.next_hop_user;
+        q.proxy_password = o.next_hop_password;
+    }
     auto t = std::make_unique<capture::Transfer>(std::move(q));
     t->on_header = [this](const std::string& line) { ForwardHeader(line); };
     t->on_data = [this](const char* data, size_t size) { return ForwardData(data, size); };
@@ -775,6 +779,14 @@ void ProxyConnection::ForwardDone(capture::Transfer& t) {
     Finish();
 }
 
+bool ProxyConnection::UsesNextHop(const std::string& address) const {
+    const ProxyServer::Options& o = server_.options_;
+    if (o.next_hop.empty()) return false;
+    // A remote client's requests all take the next proxy, so that none goes
+    // direct to a name of this machine.
+    return !current_.request.client_is_local || capture::ProxyApplies(o.without_proxy, address);
+}
+
 // --- Tunnels -------------------------------------------------------------------
 
 void ProxyConnection::StartTunnel() {
@@ -782,7 +794,7 @@ void ProxyConnection::StartTunnel() {
     state_ = State::kTunnel;
     Arm(server_.options_.head_timeout_ms);  // the connection to the server
     const ProxyServer::Options& o = server_.options_;
-    if (!o.next_hop.empty()) {
+    if (UsesNextHop("https://" + r.target + "/")) {
         std::string host;
         int port = 0;
         if (!SplitHostPort(o.next_hop, false, &host, &port)) {

@@ -96,10 +96,11 @@ public:
         int idle_timeout_ms = 60'000;   // a kept-alive connection without a request
         int stall_timeout_ms = 60'000;  // a client that reads nothing of its answer
         // Forwarded requests go through this proxy ("http://host:port"),
-        // or direct when empty.
+        // or direct when empty; a local client's requests go direct where
+        // the WithoutProxy rule says so (capture::ProxyApplies).
         std::string next_hop;
         std::string next_hop_user, next_hop_password;
-        std::string no_proxy;
+        std::string without_proxy;
     };
     // Called for every complete request; `reply` may be called later (once),
     // on this thread. A reply after the connection closed is dropped.

@@ -175,7 +175,7 @@ void StoredLookup::FindDocument(FoundRecord& r, uint32_t recno) {
         r.ContentType.clear();
         r.CompareFileName.clear();
     }
-    if (!r.ContentType.empty() && r.ContentType == Lower(Msg("@DossierFtp"))) r.ContentType = "text/html";
+    if (store::IsFolderPageType(r.ContentType)) r.ContentType = "text/html";
 }
 
 void StoredLookup::FindFileOfPage(FoundRecord& r) {

@@ -163,8 +163,9 @@ public:
             made = path.substr(0, end);
             start = end + 1;
             if (made.empty() || IsDirectory(made)) continue;
-            if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-                const int err = errno;
+            if (::mkdir(made.c_str(), 0700) != 0 && (errno != EEXIST || !IsDirectory(made))) {
+                // EEXIST with no folder there: a file stands in the way.
+                const int err = errno == EEXIST ? ENOTDIR : errno;
                 return Status::Error(xbase::kErrCreate, ErrnoText(err, Text(translate("Engine", "cannot create %1"), made)));
             }
         }

@@ -1290,12 +1290,12 @@ Result<bool> Table::EvalLogical(std::string_view expression) {
     return (*expr)->EvaluateLogical(ctx);
 }
 
-Status Table::CopyRecordsTo(Table& target) {
+Status Table::CopyRecordsTo(Table& target, const CopyFilter& keep) {
     std::string record;
     size_t memo_fields = 0;
     for (const FieldDef& f : fields_) memo_fields += f.type == 'M' ? 1 : 0;
     return ScanRecords([&](uint32_t recno, const char* data) {
-        if (data[0] == '*') return Status::Ok();
+        if (keep ? !keep(recno, data) : data[0] == '*') return Status::Ok();
         record.assign(data, record_size_);
         // Memos move to the target's memo file; their blocks change.
         if (memo_fields > 0) {
@@ -1331,7 +1331,7 @@ Status Table::CopyRecordsTo(Table& target) {
     });
 }
 
-Status Table::CopyTo(const std::string& dbf_path) {
+Status Table::CopyTo(const std::string& dbf_path, const CopyFilter& keep) {
     Status s = RequireOpen();
     if (s.ok()) s = Commit();
     if (!s.ok()) return s;
@@ -1342,7 +1342,7 @@ Status Table::CopyTo(const std::string& dbf_path) {
     Table target(fs_);
     s = target.Open(dbf_path, Access::kExclusive);
     if (!s.ok()) return Fail(s);
-    s = CopyRecordsTo(target);
+    s = CopyRecordsTo(target, keep);
     if (s.ok()) {
         char eof = kEndOfFile;
         s = target.dbf_->WriteAt(target.header_size_ + uint64_t{target.count_} * record_size_,

@@ -187,9 +187,13 @@ public:
     // Removes the records marked deleted (exclusive opening) and rebuilds
     // the tags.
     Status Pack();
-    // Copies the table and its memos to a new table without the records
-    // marked deleted. The copy has no index file.
-    Status CopyTo(const std::string& dbf_path);
+    // Tells CopyTo whether to copy a record, from its number and its bytes
+    // (the deletion mark first). A record copied keeps its mark.
+    using CopyFilter = std::function<bool(uint32_t recno, const char* record)>;
+    // Copies the table and its memos to a new table: the records `keep`
+    // takes, or without one every record not marked deleted. The copy has
+    // no index file.
+    Status CopyTo(const std::string& dbf_path, const CopyFilter& keep = nullptr);
     // Reads every record, memo and tag; answers the problems found (in the
     // user's language). `tag_problems`, when given, counts those that are
     // only a tag that does not match the records (building the index
@@ -221,7 +225,7 @@ private:
     bool TagReadsChange(const Tag& tag) const;
     Status MoveToTagPos(KeyList::Pos pos, int direction);
     Status WalkRecordOrder(uint32_t from, int direction);
-    Status CopyRecordsTo(Table& target);
+    Status CopyRecordsTo(Table& target, const CopyFilter& keep);
     void Progress(uint64_t done, uint64_t total) const;
     std::string_view FieldBytes(int pos) const;
     void ResetCursor();

@@ -19,7 +19,10 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/ini_file.h"
+#include "store/store_tables.h"
+#include "xbase/table.h"
 #include "test_util.h"
+#include "upkeep/recycle_bin.h"
 #include "viewing/capture_proxies.h"
 
 namespace quillop {
@@ -245,12 +248,15 @@ TEST(Application, AnAbnormalEndIsRepairedAtTheNextStart) {
     TempDir dir;
     MakeStore(dir.path());
     {
-        // A session that dies: IsRunning stays, a record is left damaged.
+        // A session that dies: IsRunning stays, a record is left damaged,
+        // another was in the recycle bin.
         store::Store st;
         ASSERT_TRUE(st.Open(dir.path()).ok());
         ASSERT_TRUE(st.main().FindURL("http://b.example/"));
         st.main().ReplaceString(store::fld::kActive, "?");
         st.main().Commit();
+        ASSERT_TRUE(st.main().FindURL("http://a.example/"));
+        ASSERT_TRUE(st.main().Delete().ok());
         st.settings_file().SetBool("State", "IsRunning", true);
         st.Close();
     }
@@ -259,10 +265,78 @@ TEST(Application, AnAbnormalEndIsRepairedAtTheNextStart) {
     Application app(ui);
     ASSERT_TRUE(app.Start(dir.path()).ok());
     EXPECT_TRUE(app.recovered());
-    EXPECT_TRUE(app.store().main().FindURL("http://a.example/"));
     EXPECT_FALSE(app.store().main().FindURL("http://b.example/"));
+    // The recycle bin is emptied by packing only.
+    auto trash = upkeep::DeletedElements(app.store());
+    ASSERT_EQ(trash.size(), 1u);
+    ASSERT_TRUE(app.store().main().Go(trash[0]).ok());
+    EXPECT_EQ(app.store().main().GetTrimString(store::fld::kURL), "http://a.example/");
     EXPECT_TRUE(app.store().main().Check().empty());
     EXPECT_EQ(app.store().main().TagCount(), 8);
+    ASSERT_TRUE(app.Close().ok());
+}
+
+// A store of an older layout (a 4-character Status, numeric frequencies)
+// is read by no one before it is copied into today's layout, which waits
+// for the user's agreement.
+TEST(Application, AStoreOfAnOlderLayoutIsConvertedOnceTheUserAgrees) {
+    TempDir dir;
+    MakeStore(dir.path());
+    FileSystem& fs = *DefaultFileSystem();
+    {
+        // MAIN written again with the fields of an older version.
+        xbase::Table today(&fs), old(&fs);
+        ASSERT_TRUE(today.Open(dir / "Main.dbf", xbase::Access::kExclusive).ok());
+        std::vector<xbase::FieldDef> fields = store::TableFields(store::TableKind::kMain);
+        for (auto& f : fields) {
+            if (f.name == "Status") f.width = 4;
+            if (f.name == "Frequency") f = {"Frequency", 'N', 8, 3};
+        }
+        ASSERT_TRUE(xbase::Table::Create(fs, dir / "Old.dbf", fields).ok());
+        ASSERT_TRUE(old.Open(dir / "Old.dbf", xbase::Access::kExclusive).ok());
+        for (Status st = today.GoTop(); st.ok() && !today.Eof(); st = today.Skip(1)) {
+            ASSERT_TRUE(old.AppendBlank().ok());
+            for (int pos = 1; pos <= today.FieldCount(); ++pos) {
+                const xbase::FieldDef& f = today.FieldAt(pos);
+                const int to = old.FieldPos(f.name);
+                if (f.name == "Status") {
+                    old.ReplaceString(to, std::string("\x03\x00\x00\x00", 4));
+                } else if (f.name == "Frequency") {
+                    old.ReplaceDouble(to, -3);
+                } else if (f.type == 'M') {
+                    old.ReplaceMemo(to, today.GetMemo(pos).value());
+                } else {
+                    old.ReplaceString(to, today.GetString(pos));
+                }
+            }
+            ASSERT_TRUE(old.Commit().ok());
+        }
+        today.Close();
+        old.Close();
+        std::filesystem::rename(dir / "Old.dbf", dir / "Main.dbf");
+        std::filesystem::rename(dir / "Old.smt", dir / "Main.smt");
+        std::filesystem::remove(dir / "Main.nsx");
+    }
+    const std::string before = ReadFile(dir / "Main.dbf");
+    {
+        ScriptedUserInterface refuses(false, Answer::kNo);
+        Application app(refuses);
+        EXPECT_FALSE(app.Start(dir.path()).ok());
+        EXPECT_EQ(refuses.questions.size(), 1u);
+        EXPECT_EQ(ReadFile(dir / "Main.dbf"), before);
+        EXPECT_FALSE(Settings(dir.path()).GetBool("State", "IsRunning", false));
+    }
+    ScriptedUserInterface agrees(false, Answer::kYes);
+    Application app(agrees);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    store::TElement e(app.store(), store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL("http://a.example/"));
+    EXPECT_EQ(e.GetFrequency(), "B");
+    EXPECT_TRUE(e.IsRead());
+    EXPECT_TRUE(app.store().main().Check().empty());
+    EXPECT_TRUE(Exists(dir / "OLDMAIN.DBF"));
+    // The cleaning of a packing is offered when the program closes.
+    EXPECT_TRUE(app.store().options().ToCompact);
     ASSERT_TRUE(app.Close().ok());
 }
 

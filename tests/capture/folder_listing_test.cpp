@@ -22,9 +22,14 @@ TEST(FolderListing, UnixAndDosLines) {
         // No group column: the month keeps the name in place.
         {"-rw-r--r--   1 owner    1234 Jan 15 10:30 file.txt", Kind::kFile, 1234, "file.txt", "",
          MakeDate(2026, 1, 15, 10, 30)},
-        // Later than now without a year: the calendar year before.
+        // Later than now without a year: the calendar year before...
         {"-rw-r--r--   1 u g 10 Dec 24 18:00 later.txt", Kind::kFile, 10, "later.txt", "",
          MakeDate(2025, 12, 24, 18, 0)},
+        // ...but a server clock a minute (or a few hours) ahead is this year.
+        {"-rw-r--r--   1 u g 10 Jun  1 12:01 ahead.txt", Kind::kFile, 10, "ahead.txt", "",
+         MakeDate(2026, 6, 1, 12, 1)},
+        {"-rw-r--r--   1 u g 10 Jun  2 02:00 zone.txt", Kind::kFile, 10, "zone.txt", "",
+         MakeDate(2026, 6, 2, 2, 0)},
         {"lrwxrwxrwx   1 u g  7 Jan 15  2006 latest -> current", Kind::kLink, 7, "latest", "current",
          MakeDate(2006, 1, 15)},
         {"drwxr-xr-x   2 may staff 4096 Mar  1  2020 my folder", Kind::kFolder, 4096, "my folder", "",

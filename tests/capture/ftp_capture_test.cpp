@@ -31,13 +31,14 @@ bool Has(const std::string& out, const std::string& text) { return out.find(text
 
 // A file with its modification date on a given day of 2020 (listings
 // show no seconds: days apart keep every comparison clear).
-void WriteDated(const std::string& path, const std::string& content, int day) {
+void WriteDated(const std::string& path, const std::string& content, int day, int second = 0) {
     WriteFile(path, content);
     struct tm t {};
     t.tm_year = 120;
     t.tm_mon = 0;
     t.tm_mday = day;
     t.tm_hour = 12;
+    t.tm_sec = second;
     const time_t when = ::mktime(&t);
     struct utimbuf times {when, when};
     ::utime(path.c_str(), &times);
@@ -160,6 +161,37 @@ TEST_F(FtpCaptureTest, FilesAndFoldersAreCapturedAndCheckedAgain) {
     EXPECT_TRUE(Has(messages, "RETR")) << messages;
 }
 
+// A listing dates a file to the minute (or to the day, for an older
+// file): a change within that is told by the size, else by the server's
+// exact date (MDTM); the same bytes under a new date are no change.
+TEST_F(FtpCaptureTest, AChangeTheListingCannotShowIsSeen) {
+    const std::string address = base_ + "/pub/a.txt";
+    Cli({"--data", data_, "add", QString::fromStdString(address), "--versions", "5"});
+    EXPECT_TRUE(Has(Check(false), "new       226 : Ok  " + address)) << address;
+    struct Step {
+        const char* content;
+        int second;
+        const char* verdict;
+    } steps[] = {
+        {"first, longer", 0, "modified "},  // the same listed date, another size
+        {"first, LONGER", 30, "modified "},  // the same size, 30 seconds later
+        {"first, LONGER", 45, "unchanged"},  // only the date moved
+        {"first, LONGER", 45, "unchanged"},
+    };
+    std::string messages, file;
+    for (const Step& s : steps) {
+        WriteDated(root_ + "/pub/a.txt", s.content, 1, s.second);
+        const std::string out = Check();
+        EXPECT_TRUE(Has(out, std::string(s.verdict) + " 226 : Ok  " + address)) << s.content << " " << s.second << "\n" << out;
+        Read(address, &messages, &file);
+        EXPECT_EQ(quillop::testing::ReadFile(file), s.content);
+    }
+    EXPECT_TRUE(Has(messages, "MDTM")) << messages;
+    // Two changes: three versions in all.
+    EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 2)), "first, longer");
+    EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 3)), "first");
+}
+
 TEST_F(FtpCaptureTest, ALoginStaysOutOfTheLogAndACutFileIsContinued) {
     const std::string address = "ftp://joe:s3cret@" + base_.substr(6) + "/pub/a.txt";
     Cli({"--data", data_, "add", QString::fromStdString(address)});
@@ -176,6 +208,16 @@ TEST_F(FtpCaptureTest, ALoginStaysOutOfTheLogAndACutFileIsContinued) {
     WriteDated(root_ + "/pub/a.txt", "first and more", 1);
     WriteFile(store::VersionFileName(file, 0), "first");
     std::filesystem::remove(file);
+    {
+        // The listing that started the cut transfer had told its size.
+        store::Store st;
+        ASSERT_TRUE(st.Open(dir_ / "store").ok());
+        store::TElement e(st, store::TableId::kMain);
+        ASSERT_TRUE(e.FindURL(address));
+        e.SetSize(14);
+        st.main().Commit();
+        st.Close();
+    }
     out = Check();
     Read(address, &messages, &file);
     EXPECT_TRUE(Has(messages, "Continue download from 5 bytes")) << messages;

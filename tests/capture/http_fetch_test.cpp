@@ -340,12 +340,38 @@ TEST_F(FetchTest, StalledAndCutTransfersKeepWhatCame) {
     EXPECT_EQ(ReadFile(Element(page).LocalFileName()), part + rest);
 }
 
+// One rule for every scheme: the list excludes (or, after "+", includes)
+// the addresses it names, whatever their scheme.
 TEST(ProxyChoice, WithoutProxyListsIncludeOrExclude) {
-    EXPECT_TRUE(ProxyApplies("", "http://a.example/"));
-    EXPECT_FALSE(ProxyApplies("a.example", "http://A.Example/page"));
-    EXPECT_TRUE(ProxyApplies("a.example", "http://b.example/"));
-    EXPECT_TRUE(ProxyApplies("+a.example; c.example", "http://c.example/x"));
-    EXPECT_FALSE(ProxyApplies("+a.example", "http://b.example/"));
+    struct Case {
+        const char* list;
+        const char* address;
+        bool proxy;
+    } cases[] = {
+        {"", "http://a.example/", true},
+        {"a.example", "http://A.Example/page", false},
+        {"a.example", "http://b.example/", true},
+        {"+a.example; c.example", "http://c.example/x", true},
+        {"+a.example", "http://b.example/", false},
+        // FTP and HTTPS addresses follow the same list.
+        {"host1;host2", "ftp://host2/pub/f.txt", false},
+        {"host1;host2", "ftp://host3/pub/f.txt", true},
+        {"host1;host2", "https://host1/login", false},
+        {"+host1", "ftp://host1/pub/", true},
+        {"+host1", "ftp://joe:pw@host1/pub/", true},
+        {"+host1", "https://host2/", false},
+        // An entry with its scheme names that scheme only.
+        {"https://secure.example", "http://secure.example/", true},
+        {"https://secure.example", "https://secure.example/a", false},
+        // The environment's no_proxy forms: domains, commas, a star.
+        {"localhost,.corp.example", "http://intranet.corp.example/", false},
+        {"localhost,.corp.example", "ftp://files.corp.example:2121/x", false},
+        {"localhost,.corp.example", "http://corp.example/", false},
+        {"localhost,.corp.example", "http://notcorp.example/", true},
+        {"*.corp.example", "https://a.corp.example/", false},
+        {"*", "http://anything/", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProxyApplies(c.list, c.address), c.proxy) << c.list << " " << c.address;
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 #include <utime.h>
 
 #include <QProcess>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
+#include "base/text.h"
+#include "capture/local_fetch.h"
 #include "test_util.h"
 
 namespace quillop::capture {
@@ -16,8 +20,13 @@ namespace {
 using quillop::testing::TempDir;
 using quillop::testing::WriteFile;
 
-std::string Cli(const QStringList& args, int* status = nullptr) {
+std::string Cli(const QStringList& args, int* status = nullptr, const char* locale = nullptr) {
     QProcess p;
+    if (locale != nullptr) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", locale);
+        p.setProcessEnvironment(env);
+    }
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QUILLOP_CLI, args);
     EXPECT_TRUE(p.waitForFinished(60000));
@@ -86,6 +95,89 @@ TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     st.Close();
     EXPECT_EQ(quillop::testing::ReadFile(file), "two");
     EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 2)), "one");
+}
+
+// A folder's page is found again whatever the language it was made in.
+TEST(LocalCapture, AFolderPageOutlivesALanguageSwitch) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "site");
+    WriteFile(dir / "site/a.txt", "one");
+    const QString data = QString::fromStdString(dir / "store");
+    const QString root = QString::fromStdString("file://" + (dir / "site") + "/");
+    Cli({"--data", data, "init"});
+    Cli({"--data", data, "add", root});
+    Cli({"--data", data, "check"}, nullptr, "fr_FR.UTF-8");
+    // Read in English, the page made in French is where it was.
+    store::Store st;
+    ASSERT_TRUE(st.Open(dir / "store").ok());
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(root.toStdString()));
+    EXPECT_TRUE(e.IsHtml());
+    EXPECT_TRUE(EndsWith(e.LocalFileName(), ".html")) << e.LocalFileName();
+    EXPECT_TRUE(std::filesystem::exists(e.LocalFileName()));
+    st.Close();
+    // A store of an older version holds the type in the language of then.
+    for (const char* older : {"dossier ftp", "Folder FTP", "ftp-mapp", "ftp folder"}) {
+        EXPECT_TRUE(store::IsFolderPageType(older)) << older;
+        EXPECT_EQ(store::ExtensionForType(older, "file:///x/"), ".html") << older;
+    }
+    EXPECT_FALSE(store::IsFolderPageType("text/plain"));
+}
+
+// A large file is read as a body is: in slices, the event loop turning
+// between them, within the size a document may have.
+TEST(LocalCapture, ALargeFileIsReadInSlicesWithinTheDocumentLimit) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "site");
+    std::string big(5 << 20, 'x');
+    for (size_t i = 0; i < big.size(); i += 4096) big[i] = static_cast<char>('a' + i / 4096 % 26);
+    WriteFile(dir / "site/big.bin", big);
+    const QString data = QString::fromStdString(dir / "store");
+    const std::string address = "file://" + (dir / "site/big.bin");
+    Cli({"--data", data, "init"});
+    Cli({"--data", data, "add", QString::fromStdString(address)});
+    store::Store st;
+    ASSERT_TRUE(st.Open(dir / "store").ok());
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(address));
+    const uint32_t recno = e.RecNo();
+    auto fetch = [&](int64_t limit, int* turns) {
+        FetchSettings settings;
+        settings.max_document_bytes = limit;
+        bool done = false;
+        FetchOutcome outcome;
+        LocalFetch f(st, settings, store::TableId::kMain, recno, [&](const FetchOutcome& o) {
+            outcome = o;
+            done = true;
+        });
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] { ++*turns; });
+        tick.start(0);
+        f.Start();
+        EXPECT_FALSE(done);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+        return outcome;
+    };
+    int turns = 0;
+    FetchOutcome o = fetch(int64_t(100) << 20, &turns);
+    EXPECT_EQ(o.status, 200);
+    EXPECT_TRUE(o.stored);
+    EXPECT_GE(turns, 4);
+    ASSERT_TRUE(e.SetRecNo(recno));
+    const std::string file = e.LocalFileName();
+    EXPECT_TRUE(quillop::testing::ReadFile(file) == big);
+    EXPECT_EQ(e.GetSize(), static_cast<int64_t>(big.size()));
+    // Beyond the limit: refused, the stored copy as it was, nothing left.
+    WriteFile(dir / "site/big.bin", big + "more");
+    const time_t later = ::time(nullptr) + 60;
+    struct utimbuf times {later, later};
+    ::utime((dir / "site/big.bin").c_str(), &times);
+    o = fetch(int64_t(1) << 20, &turns);
+    EXPECT_EQ(o.status, -16);
+    EXPECT_FALSE(o.stored);
+    EXPECT_TRUE(quillop::testing::ReadFile(file) == big);
+    EXPECT_FALSE(std::filesystem::exists(store::VersionFileName(file, 0)));
+    st.Close();
 }
 
 }  // namespace

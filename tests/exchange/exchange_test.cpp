@@ -393,6 +393,66 @@ TEST_F(ExchangeTest, DocumentsExportAsPlainFilesWithTheirLinksMadeRelative) {
     EXPECT_FALSE(Exists(o.folder + "/index.html"));
 }
 
+TEST_F(ExchangeTest, StyleSheetsAreExportedWithWhatTheyImportAndUse) {
+    const uint32_t home = Page("http://h.test/doc/index.html", agent_,
+                               "<link rel=stylesheet href=\"_static/default.css\">"
+                               "<style>@import url(\"_static/print.css\"); p { background: url(bg.png) }</style>"
+                               "<p style=\"background-image: url('bg.png')\">text</p>");
+    auto attached = [&](const std::string& url, const std::string& type, const std::string& body) {
+        TElement img(st(), TableId::kImg);
+        ASSERT_TRUE(img.MakeNewChild());
+        img.SetURL(url);
+        img.SetName(url.substr(url.rfind('/') + 1));
+        img.SetContentType(type);
+        st().img().Commit();
+        WriteFile(img.LocalFileName(), body);
+    };
+    attached("http://h.test/doc/_static/default.css", "text/css", "@import \"basic.css\";\nh1 { color: red }");
+    attached("http://h.test/doc/_static/basic.css", "text/css",
+             "@import url(fonts/face.css);\nbody { background: url(\"../img/back.png#x\") }");
+    attached("http://h.test/doc/_static/fonts/face.css", "text/css", "@font-face { src: url(sans.woff2) }");
+    attached("http://h.test/doc/_static/fonts/sans.woff2", "font/woff2", "woff");
+    attached("http://h.test/doc/img/back.png", "image/png", "png");
+    attached("http://h.test/doc/_static/print.css", "text/css", "p { margin: 0 }");
+    attached("http://h.test/doc/bg.png", "image/png", "png");
+
+    exchange::HtmlExportOptions o;
+    o.folder = dir_ / "export";
+    auto report = exchange::ExportHtml(*app_, {home}, o, nullptr);
+    ASSERT_TRUE(report.ok()) << report.status().message();
+    EXPECT_EQ(report->attached, 7u);
+    const std::string page = ReadFile(o.folder + "/index_html.html");
+    EXPECT_NE(page.find("href=\"files/default_css.css\""), std::string::npos) << page;
+    EXPECT_NE(page.find("@import url(\"files/print_css.css\")"), std::string::npos) << page;
+    EXPECT_NE(page.find("p { background: url(files/bg_png.png) }"), std::string::npos) << page;
+    EXPECT_NE(page.find("style=\"background-image: url('files/bg_png.png')\""), std::string::npos) << page;
+    EXPECT_EQ(ReadFile(o.folder + "/files/default_css.css"), "@import \"basic_css.css\";\nh1 { color: red }");
+    EXPECT_EQ(ReadFile(o.folder + "/files/basic_css.css"),
+              "@import url(face_css.css);\nbody { background: url(\"back_png.png#x\") }");
+    EXPECT_EQ(ReadFile(o.folder + "/files/face_css.css"), "@font-face { src: url(sans_woff2.woff2) }");
+}
+
+TEST_F(ExchangeTest, AnHtmlExportNeverReplacesTheUsersFiles) {
+    const uint32_t home = Page("http://h.test/index.html", agent_, "<p>new</p>");
+    const std::string folder = dir_ / "mine";
+    std::filesystem::create_directories(folder);
+    WriteFile(folder + "/index.html", "the user's own page");
+    exchange::HtmlExportOptions o;
+    o.folder = folder;
+    auto report = exchange::ExportHtml(*app_, {home}, o, nullptr);
+    ASSERT_FALSE(report.ok());
+    EXPECT_NE(report.status().message().find("not empty"), std::string::npos) << report.status().message();
+    EXPECT_EQ(ReadFile(folder + "/index.html"), "the user's own page");
+    EXPECT_FALSE(Exists(folder + "/files"));
+    // A file where the folder should be is refused too; an empty folder is used.
+    o.folder = dir_ / "mine/index.html";
+    EXPECT_FALSE(exchange::ExportHtml(*app_, {home}, o, nullptr).ok());
+    std::filesystem::create_directories(dir_ / "empty");
+    o.folder = dir_ / "empty";
+    ASSERT_TRUE(exchange::ExportHtml(*app_, {home}, o, nullptr).ok());
+    EXPECT_TRUE(Exists(dir_ / "empty/index.html"));
+}
+
 void Url(const std::string& path, const std::string& address) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     WriteFile(path, "[InternetShortcut]\r\nURL=" + address + "\r\n");

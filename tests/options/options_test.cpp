@@ -19,13 +19,14 @@ namespace {
 
 TEST(AddressText, TypedTextsBecomeAddresses) {
     const std::pair<const char*, const char*> cases[] = {
-        {"C:\\docs\\a.htm", "file://C:/docs/a.htm"},
         {"\\\\server\\share\\a.htm", "file://server/share/a.htm"},
+        {"/home/me/site/", "file:///home/me/site/"},
+        {"file://localhost/home/me/", "file://localhost/home/me/"},
         {"ftpserver/x", "ftp://ftpserver/x"},
         {"http", "http"},
         {"https:/", "https:/"},
         {"www.example.org/a", "http://www.example.org/a"},
-        {"file:///home/me/a.html", "file://home/me/a.html"},
+        {"file:///home/me/a.html", "file:///home/me/a.html"},
         {"https://example.org/", "https://example.org/"},
         {"", ""},
     };

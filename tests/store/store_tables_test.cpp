@@ -158,7 +158,7 @@ TEST_F(StoreTablesTest, PathTagListsFoldersBeforeAddresses) {
     EXPECT_EQ(order, (std::vector<uint32_t>{3, 5, 4, 2}));
 }
 
-TEST_F(StoreTablesTest, VerifyDropsDamagedAndDeletedRecords) {
+TEST_F(StoreTablesTest, VerifyDropsDamagedRecordsAndKeepsTheRecycleBin) {
     StoreContext ctx = Context();
     {
         StoreTables t;
@@ -166,7 +166,9 @@ TEST_F(StoreTablesTest, VerifyDropsDamagedAndDeletedRecords) {
         AddElement(t.main, "http://good/", "good", "T", "T");   // kept
         AddElement(t.main, "http://blank/", "blank", "T", "");  // blank Active: dropped
         AddElement(t.main, "http://bad/", "bad", "X", "T");     // bad IsFile: dropped
-        AddElement(t.main, "http://gone/", "gone", "T", "T");   // deleted: dropped by the copy
+        AddElement(t.main, "http://trash/", "trash", "T", "T");  // in the recycle bin: kept
+        ASSERT_TRUE(t.main.Delete().ok());
+        AddElement(t.main, "http://broken/", "broken", "T", "?");  // deleted and damaged
         ASSERT_TRUE(t.main.Delete().ok());
         AddElement(t.main, "http://folder/", "folder", "F", "F");
         ASSERT_TRUE(t.main.ReplaceMemo(fld::kNotes, "notes survive").ok());
@@ -184,7 +186,7 @@ TEST_F(StoreTablesTest, VerifyDropsDamagedAndDeletedRecords) {
                               xbase::Access::kShared)
                         .ok());
         for (Status s = main.GoTop(); s.ok() && !main.Eof(); s = main.Skip(1)) {
-            out.push_back(main.GetTrimString(fld::kName));
+            out.push_back(main.GetTrimString(fld::kName) + (main.Deleted() ? " (deleted)" : ""));
         }
         return out;
     };
@@ -193,7 +195,8 @@ TEST_F(StoreTablesTest, VerifyDropsDamagedAndDeletedRecords) {
         EXPECT_FALSE(Exists(dir_ / "Main.nsx"));
         EXPECT_FALSE(Exists(dir_ / "OMAIN.DBF"));
         EXPECT_FALSE(Exists(dir_ / "OIMG.smt"));
-        EXPECT_EQ(names(), (std::vector<std::string>{"Quillop", "good", "folder"}));
+        EXPECT_EQ(names(),
+                  (std::vector<std::string>{"Quillop", "good", "trash (deleted)", "folder"}));
     }
     StoreTables t;
     ASSERT_TRUE(OpenStore(ctx, t).ok());

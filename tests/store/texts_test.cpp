@@ -5,7 +5,11 @@
 #include <cerrno>
 #include <atomic>
 #include <filesystem>
+#include <random>
 #include <thread>
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include "base/clock.h"
 #include "base/dates.h"
@@ -13,6 +17,7 @@
 #include "store/ini_file.h"
 #include "store/languages.h"
 #include "store/status_texts.h"
+#include "store/translation_file.h"
 #include "test_util.h"
 
 namespace quillop {
@@ -51,6 +56,53 @@ TEST(Texts, TheEngineSentencesFollowTheLanguage) {
               "%1: the file is cut short, 1 record lost");
     EXPECT_EQ(translate("Engine", "%1: the file is cut short, %n records lost", nullptr, 3),
               "%1: the file is cut short, 3 records lost");
+}
+
+// A table dropped in the data folder's Languages folder is outside input:
+// a damaged one is refused (English stays), whatever its damage, and never
+// makes a lookup read outside it.
+TEST(Texts, ADamagedLanguageFileIsRefused) {
+    QFile compiled(QStringLiteral(":/i18n/quillop_fr.qm"));
+    ASSERT_TRUE(compiled.open(QIODevice::ReadOnly));
+    const std::string good = compiled.readAll().toStdString();
+    // Every key and window text the program looks up.
+    std::vector<std::string> keys;
+    const std::string ts = quillop::testing::ReadFile(std::string(QUILLOP_TEST_DIR) + "/../resources/translations/quillop_fr.ts");
+    for (size_t at = ts.find("<source>"); at != std::string::npos; at = ts.find("<source>", at + 1)) {
+        keys.push_back(ts.substr(at + 8, ts.find("</source>", at) - at - 8));
+    }
+    ASSERT_GT(keys.size(), 500u);
+    quillop::testing::TempDir dir;
+    const std::string file = dir / "xx.qm";
+    quillop::testing::WriteFile(file, good);
+    ASSERT_TRUE(SetLanguageFile(file));
+    EXPECT_EQ(Msg("@DossierFtp"), "Dossier FTP");
+    EXPECT_TRUE(SetLanguage("en"));
+    // Cut short, a wrong header, a dependency on another file.
+    EXPECT_FALSE(IsSoundTranslationFile(good.substr(0, good.size() / 2)));
+    EXPECT_FALSE(IsSoundTranslationFile("not a table"));
+    EXPECT_FALSE(IsSoundTranslationFile(good.substr(0, 16) + std::string("\x96\0\0\0\x04" "abcd", 9) + good.substr(16)));
+    // Damaged here and there, 200 bytes at a time.
+    std::mt19937 random(20261214);
+    int refused = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = good;
+        const size_t at = 16 + random() % (damaged.size() - 216);
+        for (size_t i = at; i < at + 200; ++i) damaged[i] = static_cast<char>(random());
+        quillop::testing::WriteFile(file, damaged);
+        if (!SetLanguageFile(file)) {
+            ++refused;
+            continue;
+        }
+        for (const std::string& key : keys) {
+            Msg(key);
+            translate("Engine", key.c_str(), nullptr, 2);
+            QCoreApplication::translate("Quillop", key.c_str());
+        }
+        EXPECT_TRUE(SetLanguage("en"));
+    }
+    EXPECT_GT(refused, 0);
+    EXPECT_TRUE(SetLanguage("en"));
 }
 
 // Workers look texts up while the desktop switches languages: a table

@@ -22,7 +22,7 @@
 #include "store/store_tables.h"
 #include "test_util.h"
 #include "upkeep/packing.h"
-#include "upkeep/record_copy.h"
+#include "store/record_copy.h"
 #include "upkeep/recycle_bin.h"
 #include "upkeep/server_structure.h"
 #include "xbase/table.h"
@@ -256,15 +256,15 @@ TEST_F(UpkeepTest, PackingCleansTheStoreAndCopiesItAfresh) {
 }
 
 TEST(RecordCopy, OlderLayoutsAreConverted) {
-    EXPECT_EQ(upkeep::ConvertOldFrequency(-1, 1), "A");
-    EXPECT_EQ(upkeep::ConvertOldFrequency(-3, 1), "B");
+    EXPECT_EQ(store::ConvertOldFrequency(-1, 1), "A");
+    EXPECT_EQ(store::ConvertOldFrequency(-3, 1), "B");
     // The default delay in the largest unit that keeps it below 100.
-    EXPECT_EQ(upkeep::ConvertOldFrequency(0, 1.0 / 24), "n60n60");
-    EXPECT_EQ(upkeep::ConvertOldFrequency(0, 2), "h48h48");
-    EXPECT_EQ(upkeep::ConvertOldFrequency(0, 5), "d 5d 5");
-    EXPECT_EQ(upkeep::ConvertOldFrequency(3.5, 1), "d 3d50");
+    EXPECT_EQ(store::ConvertOldFrequency(0, 1.0 / 24), "n60n60");
+    EXPECT_EQ(store::ConvertOldFrequency(0, 2), "h48h48");
+    EXPECT_EQ(store::ConvertOldFrequency(0, 5), "d 5d 5");
+    EXPECT_EQ(store::ConvertOldFrequency(3.5, 1), "d 3d50");
     // Old bit 0 (read) becomes bit 12; old bit 1 (complete) stays.
-    const uint32_t bits = upkeep::ConvertOldStatus(std::string("\x03\x00\x00\x00", 4), false);
+    const uint32_t bits = store::ConvertOldStatus(std::string("\x03\x00\x00\x00", 4), false);
     EXPECT_TRUE(bits & (1u << 12));
     EXPECT_TRUE(bits & (1u << 1));
     EXPECT_FALSE(bits & (1u << 9));
@@ -298,9 +298,9 @@ TEST(RecordCopy, OlderLayoutsAreConverted) {
     old.ReplaceString(old.FieldPos("InExclMask"), "*.pdf");
     old.ReplaceMemo(old.FieldPos("ReLocation"), "javascript:void(0)");
     old.Commit();
-    const upkeep::SourceLayout layout = upkeep::LayoutOf(old);
+    const store::SourceLayout layout = store::LayoutOf(old);
     EXPECT_TRUE(layout.old_status && layout.numeric_frequency && layout.has_inexcl_mask);
-    auto added = upkeep::CopyMainRecord(old, layout, fresh, {});
+    auto added = store::CopyMainRecord(old, layout, fresh, {});
     ASSERT_TRUE(added.ok() && *added);
     EXPECT_EQ(fresh.GetTrimString(store::fld::kURL), "http://old.test/a b.html");
     EXPECT_EQ(fresh.GetTrimString(store::fld::kFrequency), "B");

@@ -291,7 +291,9 @@ QString MainWindow::OpenStore(const QString& data_dir, SecretStore* secrets) {
     // The language kept in the settings, else the system's when there is a
     // table for it; before any window text is made.
     IniFile& settings = app->store().settings_file();
-    ChooseLanguage(settings, *dir, StartLanguage(settings, *dir, QLocale::system().name().toStdString()));
+    std::string damaged;
+    ChooseLanguage(settings, *dir, StartLanguage(settings, *dir, QLocale::system().name().toStdString()), &damaged);
+    if (!damaged.empty()) ui_->ShowInfo(tr("The language file %1 is damaged: Quillop speaks English.").arg(Q(damaged)).toStdString());
     data_dir_ = *dir;
     app_ = std::move(app);
     actions_ = std::make_unique<ElementActions>(*app_);
@@ -1305,13 +1307,13 @@ void MainWindow::RebuildServerStructure() {
     Select(page);
 }
 
-void MainWindow::PackStore() {
+void MainWindow::Pack(bool ask, bool restart) {
     if (!app_ || !app_->started()) return;
     if (app_->transfers_running() > 0) {
         ui_->ShowInfo(Msg("@PleaseStopDownloads"));
         return;
     }
-    if (ui_->AskUser(Msg("@ConfirmPack"), Buttons::kOkCancel, Answer::kCancel) != Answer::kYes) return;
+    if (ask && ui_->AskUser(Msg("@ConfirmPack"), Buttons::kOkCancel, Answer::kCancel) != Answer::kYes) return;
     SavePlacement();
     if (address_box_ != nullptr) address_box_->SaveHistory();
     // The views read the tables that packing replaces: they go first. The
@@ -1320,7 +1322,7 @@ void MainWindow::PackStore() {
     DropViews();
     const Result<upkeep::PackReport> report = [this] {
         Application::BackgroundHold hold(*app_);
-        upkeep::ProgressWindow progress(true, this, &app_->store());
+        upkeep::ProgressWindow progress(true, this, app_.get());
         auto r = upkeep::Pack(*app_, &progress);
         progress.End();
         return r;
@@ -1333,7 +1335,7 @@ void MainWindow::PackStore() {
     }
     if (app_->started()) app_->Close();
     app_.reset();
-    emit RestartRequested(QString::fromStdString(data_dir_));
+    if (restart) emit RestartRequested(QString::fromStdString(data_dir_));
     close();
 }
 
@@ -1415,7 +1417,11 @@ void MainWindow::ToggleExpertMode() {
     command("MenuExpertMode")->setChecked(o.ExpertMode);
 }
 
-void MainWindow::Exit() { close(); }
+void MainWindow::Exit() {
+    user_closes_ = true;
+    close();
+    user_closes_ = false;
+}
 
 // --- Edit ----------------------------------------------------------------------
 
@@ -2172,7 +2178,11 @@ void MainWindow::ShowTray(bool on) {
 void MainWindow::SwitchLanguage(const std::string& code) {
     if (!app_ || !app_->started()) return;
     IniFile& settings = app_->store().settings_file();
-    if (!ChooseLanguage(settings, data_dir_, code)) ui_->ShowInfo(tr("There is no table for this language.").toStdString());
+    std::string damaged;
+    if (!ChooseLanguage(settings, data_dir_, code, &damaged)) {
+        ui_->ShowInfo(damaged.empty() ? tr("There is no table for this language.").toStdString()
+                                      : tr("The language file %1 is damaged: Quillop speaks English.").arg(Q(damaged)).toStdString());
+    }
     app_->store().SaveSettings();
 }
 
@@ -2244,6 +2254,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         QTimer::singleShot(200, this, [this] { close(); });
         return;
+    }
+    // A packing left pending (one that was interrupted, or the conversion
+    // of an older store) is offered when the user closes the program; a
+    // signal or the end of the session closes without a question.
+    if (app_ && (event->spontaneous() || user_closes_) && app_->store().options().ToCompact &&
+        !app_->transfers_running()) {
+        user_closes_ = false;
+        if (ui_->AskUser(Msg("@AskToPack"), Buttons::kYesNo, Answer::kNo) == Answer::kYes) {
+            event->ignore();
+            QTimer::singleShot(0, this, [this] { Pack(false, false); });
+            return;
+        }
     }
     if (app_) {
         SavePlacement();

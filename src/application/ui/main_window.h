@@ -187,7 +187,10 @@ private:
     void ShowBlackList();
     void RebuildServerStructure();
     // Packing, after the question; the program then starts again.
-    void PackStore();
+    void PackStore() { Pack(true, true); }
+    // Packing, after the question when `ask`; the program then starts
+    // again on the packed store when `restart`, else it ends.
+    void Pack(bool ask, bool restart);
     // The options dialog over `targets` (titled `title` when given);
     // answers whether it was confirmed. A target still marked deleted was
     // made for the dialog: confirmed, it comes into the store as created.
@@ -342,6 +345,7 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool alarm_icon_shown_ = false;
     bool interrupted_ = false;  // Escape was pressed
+    bool user_closes_ = false;  // the Exit command: closing may ask questions
     int tree_width_ = 0;  // remembered by "Enlarge right part"
     bool alarms_were_visible_ = false;
 };

@@ -112,6 +112,15 @@ ExchangeWindow::ExchangeWindow(Application& app, UserInterface& ui, std::vector<
     ol->addStretch();
     pages_->addTab(out, tr("Export"));
     connect(only_params_, &QRadioButton::toggled, this, &ExchangeWindow::FilesChoiceChanged);
+    // The whole store is a backup: everything goes unless the user then
+    // asks for less.
+    connect(all_, &QRadioButton::clicked, this, [this] {
+        also_files_->setChecked(true);
+        attached_->setChecked(true);
+        versions_->setChecked(true);
+        only_404_->setChecked(false);
+        ignore_larger_->setChecked(false);
+    });
     connect(browse_save, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(this, Q(Msg("@SaveZip")), save_to_->text(), ZipFilter());
         if (!file.isEmpty()) save_to_->setText(file);
@@ -278,7 +287,7 @@ void ExchangeWindow::DoExport() {
     if (!s.export_all && selection_.empty()) return;
     action_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_.store());
+    upkeep::ProgressWindow progress(true, this, &app_);
     auto report = ExportArchive(app_, s, s.export_all ? std::vector<uint32_t>{} : selection_,
                                 s.save_to.empty() ? DefaultArchivePath() : s.save_to, &progress);
     progress.End();
@@ -307,7 +316,7 @@ void ExchangeWindow::DoImport() {
     options.relocations = also_files_->isChecked();
     action_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_.store());
+    upkeep::ProgressWindow progress(true, this, &app_);
     auto report = ImportArchive(app_, archive, place_, options, &progress);
     progress.End();
     action_->setEnabled(true);
@@ -316,7 +325,13 @@ void ExchangeWindow::DoImport() {
         return;
     }
     imported_folder_ = report->folder;
-    outcome_->setText(tr("%1 elements, %2 attached files and %3 files imported").arg(report->elements).arg(report->attached).arg(report->files));
+    QString outcome = tr("%1 elements, %2 attached files and %3 files imported").arg(report->elements).arg(report->attached).arg(report->files);
+    if (report->skipped > 0) outcome += QStringLiteral("\n") + tr("%n malformed elements left out", nullptr, int(report->skipped));
+    if (report->too_large > 0) {
+        outcome += QStringLiteral("\n") + tr("%n files left out: larger than the document limit or the room on the disk", nullptr,
+                                              int(report->too_large));
+    }
+    outcome_->setText(outcome);
 }
 
 void ExchangeWindow::accept() {

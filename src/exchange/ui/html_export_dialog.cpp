@@ -106,7 +106,7 @@ void HtmlExportDialog::accept() {
     o.make_index = index_->isChecked();
     export_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_.store());
+    upkeep::ProgressWindow progress(true, this, &app_);
     auto report = ExportHtml(app_, selection_, o, &progress);
     progress.End();
     export_->setEnabled(true);

@@ -103,7 +103,7 @@ void ImportAgentsDialog::accept() {
     const std::string destination = destination_->text().trimmed().toStdString();
     made_.clear();
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_.store());
+    upkeep::ProgressWindow progress(true, this, &app_);
     progress.Begin(Msg("@ImportFromFerrix"), "");
     for (int i = 0; i < chosen.size(); ++i) {
         if (progress.Cancelled()) break;

@@ -29,6 +29,7 @@
 #include "base/dates.h"
 
 #include <ctime>
+#include "base/clock.h"
 #include "store/link_rules.h"
 #include "store/texts.h"
 
@@ -141,9 +142,11 @@ void ElementPropertiesDialog::Build(bool expert) {
     auto_print_ = Check(params, "CheckBoxAutoPrint", tr("Print as soon as modified"), s.auto_print);
     auto_print_->setEnabled(expert);
     for (QCheckBox* b : {images_, cookies_, scripts_, java_, activex_, videos_, sounds_, popups_, auto_print_}) pl->addRow(b);
-    if (s.kind == store::ElementKind::kAttached) {
-        for (QCheckBox* b : {images_, scripts_, java_, activex_, videos_, sounds_, popups_, auto_print_}) b->hide();
+    if (!s.show_downloads) {
+        for (QCheckBox* b : {images_, scripts_, java_, activex_, videos_, sounds_, popups_}) b->hide();
     }
+    cookies_->setVisible(s.show_cookies);
+    auto_print_->setVisible(s.show_auto_print);
     versions_ = new QSpinBox(params);
     versions_->setObjectName(QStringLiteral("EditVersions"));
     versions_->setRange(-1, 99);
@@ -161,6 +164,7 @@ void ElementPropertiesDialog::Build(bool expert) {
                           s.kind == store::ElementKind::kAttached ? s.only_if_par : s.only_if_read);
     ignore_small_ = Check(refresh, "CheckBoxIgnoreSmall", tr("Ignore numerical changes"), s.ignore_small);
     ignore_small_->setEnabled(expert);
+    ignore_small_->setVisible(s.show_ignore_small);
     rl->addWidget(only_if_read_);
     rl->addWidget(ignore_small_);
     auto* next = new QGroupBox(tr("Date of next verification"), refresh);
@@ -185,6 +189,20 @@ void ElementPropertiesDialog::Build(bool expert) {
         next_date_->setVisible(on);
     });
     connect(next_date_, &QDateTimeEdit::dateTimeChanged, this, [this] { TintNextDate(); });
+    // A new frequency gives a new next date, as the element would be
+    // checked under it.
+    connect(frequency_, &FrequencyEditor::Changed, this, [this] {
+        PropertiesState& st = model_.state();
+        st.frequency_unchanged = frequency_->unchanged();
+        if (!st.frequency_unchanged) st.frequency = frequency_->Get();
+        st.next_date = next_unchanged_->isChecked()   ? NextDateChoice::kUnchanged
+                       : next_asap_->isChecked()      ? NextDateChoice::kAsSoonAsPossible
+                       : next_not_now_->isChecked()   ? NextDateChoice::kNotNow
+                       : next_specified_->isChecked() ? NextDateChoice::kSpecified
+                                                      : NextDateChoice::kNone;
+        model_.FrequencyChanged(Now());
+        ShowNextDate();
+    });
     rl->addWidget(next);
     rl->addStretch();
     pages_->addTab(refresh, tr("Refreshment"));
@@ -244,6 +262,22 @@ void ElementPropertiesDialog::Build(bool expert) {
         compare->addWidget(new QLabel(tr("times"), alarms));
         compare->addStretch();
         al->addLayout(compare);
+        // "Next time" follows the box unless "Every time" is chosen; typing
+        // an expression turns the alarm on.
+        connect(alarm_updated_, &QCheckBox::clicked, this, [this](bool on) {
+            model_.state().every_time = every_time_->isChecked();
+            model_.SetAlarmUpdated(on);
+            next_time_->setChecked(model_.state().next_time);
+            next_time_->setEnabled(on);
+            every_time_->setEnabled(on);
+        });
+        for (QPlainTextEdit* edit : {must_have_, must_miss_, maybe_}) {
+            connect(edit, &QPlainTextEdit::textChanged, this, [this] {
+                if (showing_ || alarm_updated_->checkState() == Qt::Checked) return;
+                alarm_updated_->setTristate(false);
+                alarm_updated_->click();
+            });
+        }
         alarm_if_error_ = Check(alarms, "CheckBoxAlarmIfError", tr("Alarm if inaccessible"), s.alarm_if_error);
         alarm_if_error_->setEnabled(expert);
         al->addWidget(alarm_if_error_);
@@ -295,6 +329,16 @@ void ElementPropertiesDialog::Build(bool expert) {
             if (!model_.state().grouped && lists.list(true).empty() && lists.list(false).empty()) all_links_->setChecked(true);
         });
         cl->addWidget(domains);
+        const std::pair<QRadioButton*, DomainChoice> fixed[] = {
+            {stay_folder_, DomainChoice::kFolder}, {stay_site_, DomainChoice::kSite}, {all_links_, DomainChoice::kAll}};
+        for (const auto& [radio, choice] : fixed) {
+            connect(radio, &QRadioButton::clicked, this, [this, choice] {
+                if (model_.state().grouped) return;
+                const DomainTexts texts = model_.DomainsFor(choice);
+                include_->setText(Q(texts.include));
+                exclude_->setText(Q(texts.exclude));
+            });
+        }
         auto* types = new QGroupBox(tr("File types"), capture);
         auto* tl = new QHBoxLayout(types);
         mask_exclude_ = Radio(types, "RadioExclude", tr("Exclude"));
@@ -355,7 +399,10 @@ void ElementPropertiesDialog::Build(bool expert) {
             const bool on = depth_->value() > 0;
             domains->setEnabled(on);
             types->setEnabled(on);
+            // The fixed choices set the depth themselves.
+            depth_->setEnabled(depth_custom_->isChecked());
         };
+        update_groups_ = groups;
         connect(depth_, &QSpinBox::valueChanged, this, [this, groups](int value) {
             model_.SetDepth(value);
             const DepthChoice c = model_.state().depth_choice;
@@ -378,6 +425,11 @@ void ElementPropertiesDialog::Build(bool expert) {
                 const DomainChoice d = model_.state().domain;
                 stay_folder_->setChecked(d == DomainChoice::kFolder);
                 stay_site_->setChecked(d == DomainChoice::kSite);
+                if (!model_.state().grouped && (d == DomainChoice::kFolder || d == DomainChoice::kSite)) {
+                    const DomainTexts texts = model_.DomainsFor(d);
+                    include_->setText(Q(texts.include));
+                    exclude_->setText(Q(texts.exclude));
+                }
                 groups();
             });
         }
@@ -459,8 +511,28 @@ void ElementPropertiesDialog::TintNextDate() {
                                       : QStringLiteral("QDateTimeEdit { background: rgb(%1, 255, 255); }").arg(red));
 }
 
+void ElementPropertiesDialog::ShowNextDate() {
+    const PropertiesState& s = model_.state();
+    next_unchanged_->setChecked(s.next_date == NextDateChoice::kUnchanged);
+    next_asap_->setChecked(s.next_date == NextDateChoice::kAsSoonAsPossible);
+    next_not_now_->setChecked(s.next_date == NextDateChoice::kNotNow);
+    next_specified_->setChecked(s.next_date == NextDateChoice::kSpecified);
+    if (s.next_date == NextDateChoice::kNone) {
+        // No choice at all: a radio group keeps one checked unless told.
+        for (QRadioButton* r : {next_unchanged_, next_asap_, next_not_now_, next_specified_}) {
+            r->setAutoExclusive(false);
+            r->setChecked(false);
+            r->setAutoExclusive(true);
+        }
+    }
+    next_date_->setDateTime(DateTimeOf(s.specified > 0 ? s.specified : DateTimeFromTime(std::time(nullptr))));
+    next_date_->setVisible(next_specified_->isChecked());
+    TintNextDate();
+}
+
 void ElementPropertiesDialog::Show() {
     const PropertiesState& s = model_.state();
+    showing_ = true;
     name_->setText(Q(s.name));
     address_->setText(Q(s.address));
     // A new address starts from the address the clipboard holds, if any.
@@ -471,16 +543,12 @@ void ElementPropertiesDialog::Show() {
     password_->setText(Q(s.password));
     versions_->setValue(s.versions);
     frequency_->Set(s.frequency, s.frequency_unchanged);
-    next_unchanged_->setChecked(s.next_date == NextDateChoice::kUnchanged);
-    next_asap_->setChecked(s.next_date == NextDateChoice::kAsSoonAsPossible);
-    next_not_now_->setChecked(s.next_date == NextDateChoice::kNotNow);
-    next_specified_->setChecked(s.next_date == NextDateChoice::kSpecified);
-    next_date_->setDateTime(DateTimeOf(s.specified > 0 ? s.specified : DateTimeFromTime(std::time(nullptr))));
-    next_date_->setVisible(next_specified_->isChecked());
-    TintNextDate();
+    ShowNextDate();
     if (alarm_updated_ != nullptr) {
         next_time_->setChecked(s.next_time);
         every_time_->setChecked(s.every_time);
+        next_time_->setEnabled(s.alarm_updated != Tri::kOff);
+        every_time_->setEnabled(s.alarm_updated != Tri::kOff);
         changed_words_->setValue(s.changed_words);
         must_have_->setPlainText(Lines(s.lists.must_have));
         must_miss_->setPlainText(Lines(s.lists.must_miss));
@@ -508,6 +576,8 @@ void ElementPropertiesDialog::Show() {
         masks_->setText(Q(s.masks));
     }
     if (notes_ != nullptr) notes_->setPlainText(Q(s.notes));
+    if (update_groups_) update_groups_();
+    showing_ = false;
 }
 
 void ElementPropertiesDialog::Read() {

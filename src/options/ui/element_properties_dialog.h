@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -45,6 +46,8 @@ private:
     void Build(bool expert);
     void Show();
     void Read();
+    // The next-date choice and its pickers as the model holds them.
+    void ShowNextDate();
     void TintNextDate();
     QCheckBox* Check(QWidget* page, const char* name, const QString& caption, Tri value);
 
@@ -74,6 +77,9 @@ private:
     QCheckBox* inherit_ = nullptr;
     QPlainTextEdit* notes_ = nullptr;
     QCheckBox *analyze_ = nullptr, *apply_contents_ = nullptr;
+    // The Domains and File types groups enabled as the depth says.
+    std::function<void()> update_groups_;
+    bool showing_ = false;  // the controls are being set from the model
 };
 
 }  // namespace quillop::options

@@ -65,9 +65,9 @@ FrequencyEditor::FrequencyEditor(bool with_unchanged, bool group_hidden, QWidget
 
     auto* row = new QHBoxLayout(counts_);
     row->setContentsMargins(20, 0, 0, 0);
-    count1_ = new CountBox([this](int d) { model_.StepFirst(d); Show(); }, counts_);
+    count1_ = new CountBox([this](int d) { model_.StepFirst(d); Edited(); }, counts_);
     count1_->setObjectName(QStringLiteral("EditCount1"));
-    count2_ = new CountBox([this](int d) { model_.StepSecond(d); Show(); }, counts_);
+    count2_ = new CountBox([this](int d) { model_.StepSecond(d); Edited(); }, counts_);
     count2_->setObjectName(QStringLiteral("EditCount2"));
     unit1_ = Units(counts_, "ComboUnit1");
     unit2_ = Units(counts_, "ComboUnit2");
@@ -81,12 +81,12 @@ FrequencyEditor::FrequencyEditor(bool with_unchanged, bool group_hidden, QWidget
     auto first = [this] {
         if (showing_) return;
         model_.SetFirst(count1_->value(), UnitAt(unit1_));
-        Show();
+        Edited();
     };
     auto second = [this] {
         if (showing_) return;
         model_.SetSecond(count2_->value(), UnitAt(unit2_));
-        Show();
+        Edited();
     };
     connect(count1_, &QSpinBox::valueChanged, this, first);
     connect(unit1_, &QComboBox::currentIndexChanged, this, first);
@@ -97,12 +97,17 @@ FrequencyEditor::FrequencyEditor(bool with_unchanged, bool group_hidden, QWidget
         if (group_hidden_) {
             model_.count1 = model_.count2 = model_.previous_count1 = 1;
             model_.previous_unit1 = model_.unit1;
-            Show();
+            Edited();
         }
     });
     for (QRadioButton* r : {automatic_, periodic_, manual_, unchanged_}) {
-        connect(r, &QRadioButton::toggled, this, [this] {
-            if (!showing_) Show();
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (showing_) return;
+            if (on) {
+                Edited();
+            } else {
+                Show();
+            }
         });
     }
     Show();

@@ -32,8 +32,16 @@ public:
     QRadioButton* periodic() const { return periodic_; }
     QRadioButton* manual() const { return manual_; }
 
+signals:
+    // The user changed the choice, a count or a unit (not Set).
+    void Changed();
+
 private:
     void Show();
+    void Edited() {
+        Show();
+        emit Changed();
+    }
 
     FrequencyControls model_;
     QRadioButton *automatic_ = nullptr, *periodic_ = nullptr, *manual_ = nullptr, *unchanged_ = nullptr;

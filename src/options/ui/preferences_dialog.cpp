@@ -142,6 +142,18 @@ PreferencesDialog::PreferencesDialog(store::Store& store, QWidget* parent)
     port_ = Named(new QSpinBox(server), "EditPort");
     port_->setRange(0, 65535);
     sl->addRow(tr("Choose the port on which Quillop must answer the applications: "), port_);
+    // Checked as the user leaves the box: a port another program holds, or
+    // the internet proxy's own port, is corrected at once and the user told.
+    connect(port_, &QSpinBox::editingFinished, this, [this] {
+        int port = port_->value();
+        const PortVerdict verdict = CheckListenPort(port, store_.options().ListenPort, store_.options(), PortIsFree);
+        if (verdict == PortVerdict::kOk) return;
+        const std::string text = verdict == PortVerdict::kInUse ? Format(Msg("@PortInUse"), {std::to_string(port_->value())})
+                                                                 : Msg("@PortAlert");
+        port_->setValue(port);
+        tell(QString::fromStdString(text));
+    });
+    tell = [this](const QString& text) { QMessageBox::information(this, QStringLiteral("Quillop"), text); };
     listen_ = Named(new QLineEdit(server), "EditListen");
     sl->addRow(tr("Listen on the addresses"), listen_);
     allow_ = Named(new QLineEdit(server), "EditAllow");

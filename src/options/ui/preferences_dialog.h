@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 #include "options/preferences.h"
 
@@ -32,6 +33,9 @@ public:
     bool Apply();
     Preferences& model() { return model_; }
     QTabWidget* pages() const { return pages_; }
+    QSpinBox* port() const { return port_; }
+    // Tells the user why a value was corrected; by default a message box.
+    std::function<void(const QString&)> tell;
 
 private:
     void Show();

@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "application/application.h"
 #include "store/store.h"
 #include "store/texts.h"
 #include "xbase/table.h"
@@ -27,8 +28,8 @@ std::vector<ProgressWindow*>& AtWork() {
 }
 }  // namespace
 
-ProgressWindow::ProgressWindow(bool can_stop, QWidget* parent, store::Store* store)
-    : QDialog(parent), store_(store) {
+ProgressWindow::ProgressWindow(bool can_stop, QWidget* parent, Application* app)
+    : QDialog(parent), app_(app) {
     setObjectName(QStringLiteral("TFormJauge"));
     setWindowTitle(QStringLiteral("Quillop"));
     setWindowModality(Qt::ApplicationModal);
@@ -138,8 +139,9 @@ void ProgressWindow::Breathe(bool now) {
     // The network waits (the proxies, the transfers): only the windows and
     // the timers turn, and the work's places in the tables are put back.
     std::optional<xbase::KeepPlace> main, img;
-    if (store_ != nullptr && store_->main().is_open()) main.emplace(store_->main());
-    if (store_ != nullptr && store_->img().is_open()) img.emplace(store_->img());
+    store::Store* store = app_ != nullptr && app_->started() ? &app_->store() : nullptr;
+    if (store != nullptr && store->main().is_open()) main.emplace(store->main());
+    if (store != nullptr && store->img().is_open()) img.emplace(store->img());
     QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, 20);
 }
 

@@ -15,8 +15,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace quillop::store {
-class Store;
+namespace quillop {
+class Application;
 }
 
 namespace quillop::upkeep {
@@ -24,11 +24,13 @@ namespace quillop::upkeep {
 class ProgressWindow : public QDialog, public ProgressReporter {
     Q_OBJECT
 public:
-    // `can_stop` shows the stop button (Escape asks too). With `store`, the
-    // places of its MAIN and IMG cursors are kept across each turn of the
-    // event loop, so that a window reading the store meanwhile cannot move
-    // the work's walk over a table.
-    ProgressWindow(bool can_stop, QWidget* parent = nullptr, store::Store* store = nullptr);
+    // `can_stop` shows the stop button (Escape asks too). With `app`, which
+    // must outlive the window, the places of its store's MAIN and IMG
+    // cursors are kept across each turn of the event loop, so that a window
+    // reading the store meanwhile cannot move the work's walk over a table.
+    // The store is looked up at each turn: work that closes the application
+    // (packing) leaves no store behind to read.
+    ProgressWindow(bool can_stop, QWidget* parent = nullptr, Application* app = nullptr);
 
     void Begin(const std::string& title, const std::string& line) override;
     void Update(uint64_t done, uint64_t total) override;
@@ -63,7 +65,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     QPushButton* stop_ = nullptr;
     QElapsedTimer started_, breathed_;
-    store::Store* store_ = nullptr;
+    Application* app_ = nullptr;
     bool abort_ = false;
     bool asking_ = false;
 };

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <filesystem>
 #include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +70,29 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     EXPECT_EQ(model->headerData(ElementTreeModel::kExtra, Qt::Horizontal, Qt::DisplayRole).toString(), "Used by");
     EXPECT_EQ(window_.findChild<QAction*>(QStringLiteral("MenuLook0"))->text(), "Modern");
     EXPECT_EQ(window_.menu_of(QStringLiteral("MenuFile"))->title(), "&File");
+}
+
+// A damaged language file kept as the choice: the program starts, says so,
+// and speaks English.
+TEST(LanguageFiles, ADamagedFileLeavesTheProgramInEnglish) {
+    quillop::testing::TempDir dir;
+    std::filesystem::create_directories(dir / "data/Languages");
+    QFile compiled(QStringLiteral(":/i18n/quillop_fr.qm"));
+    ASSERT_TRUE(compiled.open(QIODevice::ReadOnly));
+    std::string table = compiled.readAll().toStdString();
+    table.resize(table.size() / 2);  // cut short
+    quillop::testing::WriteFile(dir / "data/Languages/xx.qm", table);
+    quillop::testing::WriteFile(dir / "data/Quillop.ini", "[Language]\nLanguage=xx\n");
+    ScriptedUserInterface answers;
+    MainWindow window(nullptr, &answers);
+    ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(window.command(QStringLiteral("MenuQuitter"))->text(), "Exit");
+    bool told = false;
+    for (const std::string& m : answers.messages) told = told || m.find("xx.qm is damaged") != std::string::npos;
+    EXPECT_TRUE(told);
+    window.close();
 }
 
 // Qt's own texts (the standard buttons of every dialog) follow too: from

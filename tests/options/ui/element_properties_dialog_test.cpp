@@ -16,6 +16,7 @@
 #include "options/ui/proxy_dialog.h"
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTcpServer>
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/ini_file.h"
@@ -63,6 +64,162 @@ TEST_F(PropertiesDialogTest, AConditionTypedInTheListsIsStoredAndTheManualModeLi
     dialog.StoreAll({{TableId::kMain, r}});
     EXPECT_EQ(At(r).GetAlarmSearch(), "+price -\"sold out\"> 0");
     EXPECT_EQ(At(r).GetFrequency(), "A");
+}
+
+// "Alarm if updated:" ticked alone is an alarm next time; typing an
+// expression ticks it.
+TEST_F(PropertiesDialogTest, AnAlarmTickedAloneIsStored) {
+    const uint32_t r = Page("http://alarm.test/"), q = Page("http://words.test/");
+    for (uint32_t recno : {r, q}) {
+        ElementProperties model(st(), clock_.Now());
+        model.Load(TableId::kMain, recno);
+        ElementPropertiesDialog dialog(model, true);
+        auto* box = dialog.findChild<QCheckBox*>("CheckBoxAlarm");
+        auto* next = dialog.findChild<QRadioButton*>("RadioNextTime");
+        ASSERT_TRUE(box && next);
+        EXPECT_FALSE(box->isChecked());
+        EXPECT_FALSE(next->isEnabled());
+        if (recno == r) {
+            box->click();
+        } else {
+            dialog.findChild<QPlainTextEdit*>("MemoMustHave")->setPlainText("price");
+        }
+        EXPECT_TRUE(box->isChecked());
+        EXPECT_TRUE(next->isChecked());
+        EXPECT_TRUE(next->isEnabled());
+        dialog.Accept();
+        dialog.StoreAll({{TableId::kMain, recno}});
+        EXPECT_TRUE(At(recno).GetStatus(store::flag::kAlarmOnce)) << recno;
+        EXPECT_FALSE(At(recno).GetStatus(store::flag::kAlarmAlways)) << recno;
+    }
+    // Unticked again: no alarm.
+    ElementProperties model(st(), clock_.Now());
+    model.Load(TableId::kMain, r);
+    ElementPropertiesDialog dialog(model, true);
+    dialog.findChild<QCheckBox*>("CheckBoxAlarm")->click();
+    dialog.Accept();
+    dialog.StoreAll({{TableId::kMain, r}});
+    EXPECT_FALSE(At(r).GetStatus(store::flag::kAlarmOnce));
+}
+
+// A new frequency gives the next date it implies, not the one shown at
+// opening.
+TEST_F(PropertiesDialogTest, ChangingTheFrequencyComputesTheNextDateAgain) {
+    const double now = clock_.Now();
+    const uint32_t later = Page("http://later.test/"), due = Page("http://due.test/");
+    for (uint32_t r : {later, due}) {
+        // Both checked a day ago.
+        TElement e = At(r);
+        e.SetComplete(true);
+        e.SetStatusNumber(200);
+        e.SetLastVerified(now - 1);
+        e.SetNextVerify(r == later ? now + 2 : now - 0.5);
+        st().main().Commit();
+    }
+    At(later).SetFrequence("d02d02");
+    st().main().Commit();
+    ASSERT_NEAR(At(later).GetNextVerify(), now + 2, 1e-6);
+    ASSERT_LE(At(due).GetNextVerify(), now);
+    for (uint32_t r : {later, due}) {
+        ElementProperties model(st(), now);
+        model.Load(TableId::kMain, r);
+        ElementPropertiesDialog dialog(model, true);
+        dialog.findChild<QRadioButton*>("RadioManual")->click();
+        EXPECT_TRUE(dialog.findChild<QRadioButton*>("RadioNextNotNow")->isChecked()) << r;
+        dialog.Accept();
+        dialog.StoreAll({{TableId::kMain, r}});
+        EXPECT_EQ(At(r).GetFrequency(), "B");
+        // Not checked again, neither at the old date nor at once.
+        EXPECT_GT(At(r).GetNextVerify(), now + 5000) << r;
+    }
+    // A page never captured yet is captured once, manual or not.
+    const uint32_t fresh = Page("http://fresh.test/");
+    {
+        ElementProperties model(st(), now);
+        model.Load(TableId::kMain, fresh);
+        ElementPropertiesDialog dialog(model, true);
+        dialog.findChild<QRadioButton*>("RadioManual")->click();
+        dialog.Accept();
+        dialog.StoreAll({{TableId::kMain, fresh}});
+        EXPECT_LE(At(fresh).GetNextVerify(), now);
+    }
+    // Back to a period of an hour: due within the hour.
+    ElementProperties model(st(), now);
+    model.Load(TableId::kMain, later);
+    ElementPropertiesDialog dialog(model, true);
+    dialog.findChild<QRadioButton*>("RadioPeriodic")->click();
+    dialog.Accept();
+    dialog.StoreAll({{TableId::kMain, later}});
+    EXPECT_LT(At(later).GetNextVerify(), now + 5000);
+}
+
+// Options that mean nothing for an element are not offered for it.
+TEST_F(PropertiesDialogTest, TheOptionsShownFitTheElement) {
+    const uint32_t ftp = Page("ftp://files.test/pub/a.pdf"), page = Page("http://page.test/");
+    At(ftp).SetContentType("application/pdf");
+    st().main().Commit();
+    struct Case {
+        uint32_t recno;
+        bool downloads, cookies, print, ignore_small;
+    } cases[] = {
+        {ftp, false, false, true, false},
+        {page, true, true, true, true},
+        {agent_, true, true, false, true},
+    };
+    for (const Case& c : cases) {
+        ElementProperties model(st(), clock_.Now());
+        model.Load(TableId::kMain, c.recno);
+        ElementPropertiesDialog dialog(model, true);
+        EXPECT_EQ(!dialog.findChild<QCheckBox*>("CheckBoxImages")->isHidden(), c.downloads) << c.recno;
+        EXPECT_EQ(!dialog.findChild<QCheckBox*>("CheckBoxPopups")->isHidden(), c.downloads) << c.recno;
+        EXPECT_EQ(!dialog.findChild<QCheckBox*>("CheckBoxCookies")->isHidden(), c.cookies) << c.recno;
+        EXPECT_EQ(!dialog.findChild<QCheckBox*>("CheckBoxAutoPrint")->isHidden(), c.print) << c.recno;
+        EXPECT_EQ(!dialog.findChild<QCheckBox*>("CheckBoxIgnoreSmall")->isHidden(), c.ignore_small) << c.recno;
+    }
+    // The capture page: depth 0 disables the domains and types; the depth
+    // box is for "Customized" only; the domain choices show their domains.
+    ElementProperties model(st(), clock_.Now());
+    model.Load(TableId::kMain, page);
+    ElementPropertiesDialog dialog(model, true);
+    auto* depth = dialog.findChild<QSpinBox*>("EditDepth");
+    auto* include = dialog.findChild<QLineEdit*>("EditInclude");
+    auto* folder = dialog.findChild<QRadioButton*>("RadioStayFolder");
+    ASSERT_TRUE(depth && include && folder);
+    EXPECT_FALSE(folder->parentWidget()->isEnabled());
+    EXPECT_FALSE(depth->isEnabled());
+    dialog.findChild<QRadioButton*>("RadioLinks")->click();
+    EXPECT_TRUE(folder->parentWidget()->isEnabled());
+    EXPECT_FALSE(depth->isEnabled());
+    EXPECT_TRUE(folder->isChecked());
+    EXPECT_FALSE(include->text().isEmpty());
+    dialog.findChild<QRadioButton*>("RadioAllLinks")->click();
+    EXPECT_TRUE(include->text().isEmpty());
+    dialog.findChild<QRadioButton*>("RadioStaySite")->click();
+    EXPECT_NE(include->text().indexOf("page.test"), -1) << include->text().toStdString();
+    dialog.findChild<QRadioButton*>("RadioCustomized")->click();
+    EXPECT_TRUE(depth->isEnabled());
+}
+
+// The listen port is checked as the user leaves its box.
+TEST_F(PropertiesDialogTest, ATakenListenPortIsCorrectedAtOnce) {
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::Any, 0));
+    PreferencesDialog dialog(st());
+    QStringList told;
+    dialog.tell = [&](const QString& text) { told << text; };
+    dialog.port()->setValue(taken.serverPort());
+    emit dialog.port()->editingFinished();
+    EXPECT_EQ(dialog.port()->value(), taken.serverPort() + 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_NE(told.front().indexOf(QString::number(taken.serverPort())), -1);
+    // The internet proxy's port cannot be the server's too.
+    st().options().UseProxy = true;
+    st().options().HttpProxy = "proxy.test";
+    st().options().HttpProxyPort = "3128";
+    dialog.port()->setValue(3128);
+    emit dialog.port()->editingFinished();
+    EXPECT_EQ(dialog.port()->value(), 0);
+    EXPECT_EQ(told.size(), 2);
 }
 
 TEST_F(PropertiesDialogTest, PreferencesAreWrittenBackAndSaved) {

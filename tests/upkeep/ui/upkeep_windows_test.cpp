@@ -17,6 +17,7 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/store_tables.h"
+#include "store/texts.h"
 #include "ui_test_util.h"
 #include "upkeep/recycle_bin.h"
 #include "upkeep/ui/progress_window.h"
@@ -127,6 +128,35 @@ TEST_F(UpkeepWindowsTest, PackingStoppedHalfwayLeavesAStoreThatOpens) {
     again.close();
 }
 
+// A packing left pending (an interrupted one, the conversion of an older
+// store) is offered when the user closes the program, and then runs
+// without a restart.
+TEST_F(UpkeepWindowsTest, APendingPackingIsOfferedWhenTheUserCloses) {
+    MarkDeleted(Page("http://gone.test/"));
+    st().options().ToCompact = true;
+    answers_.AnswerWith(Answer::kYes);
+    QSignalSpy restart(&window_, &ui::MainWindow::RestartRequested);
+    window_.command(QStringLiteral("MenuQuitter"))->trigger();
+    ASSERT_EQ(answers_.questions.size(), 1u);
+    EXPECT_EQ(answers_.questions.front(), Msg("@AskToPack"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_.application() == nullptr; }, 20000));
+    EXPECT_EQ(restart.count(), 0);
+    EXPECT_FALSE(window_.isVisible());
+
+    ui::MainWindow again(nullptr, &answers_);
+    ASSERT_TRUE(again.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
+    EXPECT_TRUE(DeletedElements(again.application()->store()).empty());
+    EXPECT_FALSE(again.application()->store().options().ToCompact);
+    // A close that is not the user's (a signal, the end of the session)
+    // asks nothing.
+    again.application()->store().options().ToCompact = true;
+    answers_.questions.clear();
+    again.close();
+    EXPECT_TRUE(answers_.questions.empty());
+    EXPECT_EQ(again.application(), nullptr);
+}
+
 TEST_F(UpkeepWindowsTest, TheSiteFoldersAreRebuiltBelowThePage) {
     const uint32_t page = Page("http://h.test/a/p.html");
     const uint32_t q = Page("http://h.test/a/x/y/q.html");
@@ -165,7 +195,7 @@ TEST_F(UpkeepWindowsTest, TheWorksPlaceInTheTablesSurvivesEachTurnOfTheEventLoop
         TElement e(st(), TableId::kMain);
         e.SetRecNo(1);
     });
-    ProgressWindow w(true, nullptr, &st());
+    ProgressWindow w(true, nullptr, window_.application());
     w.Begin("Export", "");
     EXPECT_EQ(main.RecNo(), here);
     EXPECT_EQ(main.IndexOrd(), store::tag::kPath);
@@ -178,7 +208,7 @@ TEST_F(UpkeepWindowsTest, TheWorksPlaceInTheTablesSurvivesEachTurnOfTheEventLoop
 // long work runs stops the work first; the window closes after it.
 TEST_F(UpkeepWindowsTest, ClosingDuringLongWorkStopsTheWorkFirst) {
     {
-        ProgressWindow work(true, nullptr, &st());
+        ProgressWindow work(true, nullptr, window_.application());
         work.Begin("Packing of the database", "");
         EXPECT_FALSE(window_.close());
         EXPECT_TRUE(work.Cancelled());

@@ -2,20 +2,23 @@
 // into a table of today's layout, field by field by name, with the
 // conversions of older layouts: the 4-character Status of old MAIN tables,
 // numeric frequencies, and the link rules kept in InExclStat and
-// InExclMask. Packing copies the whole store this way.
+// InExclMask. Packing copies the whole store this way, and so does the
+// start-up conversion of a store of an older layout.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/status.h"
+#include "store/store_tables.h"
 
 namespace quillop::xbase {
 class Table;
 }
 
-namespace quillop::upkeep {
+namespace quillop::store {
 
 struct CopyRules {
     bool keep_messages_main = false;  // KeepCommForMain
@@ -50,4 +53,29 @@ Result<bool> CopyMainRecord(xbase::Table& from, const SourceLayout& layout, xbas
 Result<bool> CopyImgRecord(xbase::Table& from, const SourceLayout& layout, xbase::Table& to,
                            const CopyRules& rules);
 
-}  // namespace quillop::upkeep
+// Whether `table` lays its fields out as today's tables of `kind` do
+// (names, types and widths, in order).
+bool HasCurrentLayout(const xbase::Table& table, TableKind kind);
+// Whether MAIN or IMG of the store of `ctx` has an older layout. A table
+// that cannot be read counts as current: its opening tells what is wrong.
+bool StoreHasOlderLayout(const StoreContext& ctx);
+
+struct CopyProgress {
+    std::function<void(TableKind)> table;  // before the copy of each table
+    std::function<void(const std::string&)> item;  // the file at work
+    std::function<bool()> step;            // at each record read; false stops the copy
+};
+struct CopiedRecords {
+    size_t main = 0, img = 0;
+};
+// Copies MAIN and IMG of the closed store of `ctx` into fresh tables of
+// today's layout through their O-names: MAIN and IMG become OMAIN and
+// OIMG, fresh tables take their names, the records are copied (not those
+// marked deleted), and the O-files become the OLD files (OLDMAIN.DBF...),
+// the store as it was. Every moment is safe: all four O-files at start-up
+// mean an unfinished copy, which the start puts back. After a failure or a
+// stop (kCancelled) the tables are as they were. The indexes of the new
+// tables are built when they are next opened.
+Result<CopiedRecords> CopyStoreTables(const StoreContext& ctx, const CopyRules& rules, const CopyProgress& progress);
+
+}  // namespace quillop::store

@@ -1,15 +1,17 @@
-#include "upkeep/record_copy.h"
+#include "store/record_copy.h"
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/text.h"
 #include "store/address_codec.h"
 #include "store/element.h"
 #include "store/store_tables.h"
 #include "xbase/table.h"
+#include "base/translate.h"
 
-namespace quillop::upkeep {
+namespace quillop::store {
 
 namespace {
 
@@ -106,7 +108,7 @@ std::string Frequency(const Fields& f, const SourceLayout& layout, const CopyRul
     return f.Text("Frequency");
 }
 
-std::string LinkRules(const Fields& f, const SourceLayout& layout) {
+std::string ConvertedLinkRules(const Fields& f, const SourceLayout& layout) {
     std::string start = f.Memo("DnLdStart");
     if (layout.has_inexcl_stat && layout.has_inexcl_mask) {
         const std::string mask(Trim(f.Text("InExclMask")));
@@ -219,7 +221,7 @@ Result<bool> CopyMainRecord(xbase::Table& from, const SourceLayout& layout, xbas
     f.CopyText("Path");
     f.CopyText("ChildsPath");
     f.CopyNumber("DnLdDepth");
-    f.PutMemo("DnLdStart", LinkRules(f, layout));
+    f.PutMemo("DnLdStart", ConvertedLinkRules(f, layout));
     f.PutMemo("Notes", f.Memo("Notes"));
     if (!f.status().ok()) return f.status();
     s = to.Commit();
@@ -261,4 +263,129 @@ Result<bool> CopyImgRecord(xbase::Table& from, const SourceLayout& layout, xbase
     return true;
 }
 
-}  // namespace quillop::upkeep
+bool HasCurrentLayout(const xbase::Table& table, TableKind kind) {
+    const std::vector<xbase::FieldDef> today = TableFields(kind);
+    if (table.FieldCount() != static_cast<int>(today.size())) return false;
+    for (int pos = 1; pos <= table.FieldCount(); ++pos) {
+        const xbase::FieldDef& have = table.FieldAt(pos);
+        const xbase::FieldDef& want = today[static_cast<size_t>(pos - 1)];
+        if (!EqualsNoCase(have.name, want.name) || have.type != want.type || have.width != want.width) return false;
+    }
+    return true;
+}
+
+bool StoreHasOlderLayout(const StoreContext& ctx) {
+    FileSystem& fs = *ctx.fs;
+    for (auto [file, kind] : {std::pair{StoreFile::kMainDbf, TableKind::kMain}, std::pair{StoreFile::kImgDbf, TableKind::kImg}}) {
+        const std::string path = StorePath(fs, ctx.data_dir, file);
+        if (!fs.Exists(path)) continue;
+        xbase::Table t(&fs);
+        if (!t.Open(path, xbase::Access::kShared).ok()) continue;
+        const bool current = HasCurrentLayout(t, kind);
+        t.Close();
+        if (!current) return true;
+    }
+    return false;
+}
+
+namespace {
+
+// Copies `from` (MAIN or IMG of any layout) into the fresh table at `to`.
+Status CopyTable(FileSystem& fs, const std::string& from, const std::string& to, bool main, const CopyRules& rules,
+                 const CopyProgress& progress, size_t* copied) {
+    xbase::Table old(&fs), fresh(&fs);
+    Status s = old.Open(from, xbase::Access::kExclusive);
+    if (!s.ok()) return s;
+    s = fresh.Open(to, xbase::Access::kExclusive);
+    if (!s.ok()) {
+        old.Close();
+        return s;
+    }
+    const SourceLayout layout = LayoutOf(old);
+    for (s = old.GoTop(); s.ok() && !old.Eof(); s = old.Skip(1)) {
+        if (progress.step && !progress.step()) {
+            s = Status::Error(kCancelled, translate("Engine", "cancelled"));
+            break;
+        }
+        auto added = main ? CopyMainRecord(old, layout, fresh, rules) : CopyImgRecord(old, layout, fresh, rules);
+        if (!added.ok()) {
+            s = added.status();
+            break;
+        }
+        if (*added) ++*copied;
+    }
+    Status a = fresh.Close();
+    Status b = old.Close();
+    if (!s.ok()) return s;
+    return a.ok() ? b : a;
+}
+
+}  // namespace
+
+Result<CopiedRecords> CopyStoreTables(const StoreContext& ctx, const CopyRules& rules, const CopyProgress& progress) {
+    FileSystem& fs = *ctx.fs;
+    const std::string& dir = ctx.data_dir;
+    auto path = [&](StoreFile f) { return StorePath(fs, dir, f); };
+    auto named = [&](StoreFile f) { return JoinPath(dir, CanonicalName(f)); };
+    auto item = [&](const std::string& text) {
+        if (progress.item) progress.item(text);
+    };
+    for (StoreFile f : {StoreFile::kOldMainDbf, StoreFile::kOldMainSmt, StoreFile::kOldMainNsx, StoreFile::kOldImgDbf,
+                        StoreFile::kOldImgSmt, StoreFile::kOldImgNsx}) {
+        fs.Remove(path(f));
+    }
+    const std::pair<StoreFile, StoreFile> renames[] = {{StoreFile::kMainDbf, StoreFile::kOldMainDbf},
+                                                       {StoreFile::kMainSmt, StoreFile::kOldMainSmt},
+                                                       {StoreFile::kImgDbf, StoreFile::kOldImgDbf},
+                                                       {StoreFile::kImgSmt, StoreFile::kOldImgSmt}};
+    auto put_back = [&] {
+        for (StoreFile f : {StoreFile::kMainDbf, StoreFile::kMainSmt, StoreFile::kImgDbf, StoreFile::kImgSmt,
+                            StoreFile::kMainNsx, StoreFile::kImgNsx}) {
+            fs.Remove(path(f));
+        }
+        for (const auto& [live, old] : renames) {
+            if (fs.Exists(path(old))) fs.Rename(path(old), named(live));
+        }
+    };
+    fs.Remove(path(StoreFile::kMainNsx));
+    fs.Remove(path(StoreFile::kImgNsx));
+    for (const auto& [live, old] : renames) {
+        if (!fs.Exists(path(live))) continue;
+        item(CanonicalName(old));
+        Status s = fs.Rename(path(live), named(old));
+        if (!s.ok()) {
+            put_back();
+            return s;
+        }
+    }
+    CopiedRecords copied;
+    Status s = CreateMissingTables(ctx);
+    if (s.ok()) {
+        if (progress.table) progress.table(TableKind::kMain);
+        s = CopyTable(fs, path(StoreFile::kOldMainDbf), path(StoreFile::kMainDbf), true, rules, progress, &copied.main);
+    }
+    if (s.ok() && fs.Exists(path(StoreFile::kOldImgDbf))) {
+        if (progress.table) progress.table(TableKind::kImg);
+        s = CopyTable(fs, path(StoreFile::kOldImgDbf), path(StoreFile::kImgDbf), false, rules, progress, &copied.img);
+    }
+    if (!s.ok()) {
+        // Nothing is lost: the tables go back as they were.
+        put_back();
+        return s;
+    }
+    // Done: the O-files become the OLD files. The first rename ends the
+    // O-file set.
+    const std::pair<StoreFile, const char*> olds[] = {{StoreFile::kOldMainDbf, "OLDMAIN.DBF"},
+                                                      {StoreFile::kOldMainSmt, "OLDMAIN.smt"},
+                                                      {StoreFile::kOldImgDbf, "OLDIMG.DBF"},
+                                                      {StoreFile::kOldImgSmt, "OLDIMG.smt"}};
+    for (const auto& [from, to] : olds) {
+        item(to);
+        const std::string target = FindCaseless(fs, dir, to);
+        fs.Remove(target);
+        if (fs.Exists(path(from))) fs.Rename(path(from), JoinPath(dir, to));
+    }
+    return copied;
+}
+
+}  // namespace quillop::store
