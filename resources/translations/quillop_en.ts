@@ -1859,6 +1859,20 @@ Proceed with packing and updating database structure ?</translation>
         <numerusform>%n files left out: larger than the document limit or the room on the disk</numerusform>
       </translation>
     </message>
+    <message numerus="yes">
+      <source>%n elements changed</source>
+      <translation>
+        <numerusform>%n element changed</numerusform>
+        <numerusform>%n elements changed</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n local address came in inactive: activate it to check it again</numerusform>
+        <numerusform>%n local addresses came in inactive: activate them to check them again</numerusform>
+      </translation>
+    </message>
   </context>
   <context>
     <name>quillop::exchange::ExchangeWindow</name>
@@ -1874,6 +1888,13 @@ Proceed with packing and updating database structure ?</translation>
       <translation>
         <numerusform>%n malformed element left out</numerusform>
         <numerusform>%n malformed elements left out</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n local address came in inactive: activate it to check it again</numerusform>
+        <numerusform>%n local addresses came in inactive: activate them to check them again</numerusform>
       </translation>
     </message>
   </context>

@@ -2300,6 +2300,13 @@ Compacter et mettre à jour la structure de la base de données ?</translation>
         <numerusform>%n éléments mal formés laissés de côté</numerusform>
       </translation>
     </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n adresse locale importée inactive : activez-la pour la vérifier à nouveau</numerusform>
+        <numerusform>%n adresses locales importées inactives : activez-les pour les vérifier à nouveau</numerusform>
+      </translation>
+    </message>
   </context>
   <context>
     <name>quillop::exchange::HtmlExportDialog</name>
@@ -4544,10 +4551,6 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
       <translation>aucun agent %1</translation>
     </message>
     <message>
-      <source>no agent settings file for %1</source>
-      <translation>aucun fichier de paramètres d'agent pour %1</translation>
-    </message>
-    <message>
       <source>no agent to import into</source>
       <translation>aucun agent dans lequel importer</translation>
     </message>
@@ -4798,6 +4801,14 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
     <message>
       <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
       <translation>La base de %1 a la structure d'une version plus ancienne : elle s'ouvre une fois convertie.</translation>
+    </message>
+    <message>
+      <source>a name or an address is given to one element at a time</source>
+      <translation>un nom ou une adresse se donne à un seul élément à la fois</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1: %2</source>
+      <translation>l'agent n'a pas pu être renommé en %1 : %2</translation>
     </message>
   </context>
   <context>
@@ -5056,10 +5067,6 @@ rien. Code de sortie : 0 fait, 1 problèmes ou rien de fait, 2 entrée incorrect
     <message>
       <source>Bring deleted elements back, each alone, under an element</source>
       <translation>Récupérer des éléments supprimés, chacun seul, sous un élément</translation>
-    </message>
-    <message>
-      <source>Change an element's options</source>
-      <translation>Modifier les options d'un élément</translation>
     </message>
     <message>
       <source>Check elements again at the next check</source>
@@ -5584,10 +5591,6 @@ adresse, puis une ligne par mot. Code de sortie 1 si rien n'a été trouvé.</tr
       <translation>Le nom du dossier, ou un chemin qui se termine par ce nom</translation>
     </message>
     <message>
-      <source>The frames and links of a stored page</source>
-      <translation>Les cadres et liens d'une page stockée</translation>
-    </message>
-    <message>
       <source>The newer file (- : standard input)</source>
       <translation>Le fichier le plus récent (- : entrée standard)</translation>
     </message>
@@ -5630,10 +5633,6 @@ adresse, puis une ligne par mot. Code de sortie 1 si rien n'a été trouvé.</tr
     <message>
       <source>The version shown (1: the current one)</source>
       <translation>La version affichée (1 : la version actuelle)</translation>
-    </message>
-    <message>
-      <source>The whole store, with its black list</source>
-      <translation>Toute la base, avec sa liste noire</translation>
     </message>
     <message>
       <source>The words</source>
@@ -5806,14 +5805,6 @@ named and their contents to --depth; sites: the sites of the elements named</sou
       <translation>nommez les éléments à exporter, ou indiquez --all</translation>
     </message>
     <message>
-      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks, and the flags
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
-      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks, et les indicateurs
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
-    </message>
-    <message>
       <source>nearly identical (only mark-up changed)</source>
       <translation>presque identique (seul le balisage a changé)</translation>
     </message>
@@ -5913,10 +5904,6 @@ include-domains, exclude-domains, include-masks, exclude-masks, et les indicateu
       </translation>
     </message>
     <message>
-      <source>the agent could not be renamed to %1</source>
-      <translation>l'agent n'a pas pu être renommé en %1</translation>
-    </message>
-    <message>
       <source>the query has no word to search for</source>
       <translation>la requête ne contient aucun mot à rechercher</translation>
     </message>
@@ -5958,6 +5945,52 @@ include-domains, exclude-domains, include-masks, exclude-masks, et les indicateu
     <message>
       <source>the store should be packed (quillop-cli pack)</source>
       <translation>la base devrait être compactée (quillop-cli pack)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements changed</source>
+      <translation>
+        <numerusform>%n élément modifié</numerusform>
+        <numerusform>%n éléments modifiés</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n adresse locale importée inactive : activez-la pour la vérifier à nouveau</numerusform>
+        <numerusform>%n adresses locales importées inactives : activez-les pour les vérifier à nouveau</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Also everything below the elements (their names and addresses excepted)</source>
+      <translation>Aussi tout ce qui se trouve sous les éléments (sauf leurs noms et adresses)</translation>
+    </message>
+    <message>
+      <source>Change the options of elements</source>
+      <translation>Modifier les options d'éléments</translation>
+    </message>
+    <message>
+      <source>The attached files of a stored page, with their state</source>
+      <translation>Les fichiers attachés d'une page enregistrée, avec leur état</translation>
+    </message>
+    <message>
+      <source>The elements, then their options: name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+and the flags (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>Les éléments, puis leurs options : name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+et les indicateurs (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page (its attached files: files ID)</source>
+      <translation>Les cadres et les liens d'une page enregistrée (ses fichiers attachés : files ID)</translation>
+    </message>
+    <message>
+      <source>name the elements to change</source>
+      <translation>indiquez les éléments à modifier</translation>
+    </message>
+    <message>
+      <source>no KEY=VALUE to set</source>
+      <translation>aucun CLÉ=VALEUR à appliquer</translation>
     </message>
   </context>
 </TS>

@@ -2302,6 +2302,14 @@ Skompaktować i zaktualizować strukturę bazy danych?</translation>
         <numerusform>Pominięto %n błędnych elementów</numerusform>
       </translation>
     </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n adres lokalny zaimportowano jako nieaktywny: aktywuj go, aby znów go sprawdzać</numerusform>
+        <numerusform>%n adresy lokalne zaimportowano jako nieaktywne: aktywuj je, aby znów je sprawdzać</numerusform>
+        <numerusform>%n adresów lokalnych zaimportowano jako nieaktywne: aktywuj je, aby znów je sprawdzać</numerusform>
+      </translation>
+    </message>
   </context>
   <context>
     <name>quillop::exchange::HtmlExportDialog</name>
@@ -4550,10 +4558,6 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
       <translation>brak agenta %1</translation>
     </message>
     <message>
-      <source>no agent settings file for %1</source>
-      <translation>brak pliku ustawień agenta dla %1</translation>
-    </message>
-    <message>
       <source>no agent to import into</source>
       <translation>brak agenta, do którego można importować</translation>
     </message>
@@ -4804,6 +4808,14 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
     <message>
       <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
       <translation>Baza w %1 ma strukturę starszej wersji: otworzy się po przekształceniu.</translation>
+    </message>
+    <message>
+      <source>a name or an address is given to one element at a time</source>
+      <translation>nazwę lub adres nadaje się tylko jednemu elementowi naraz</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1: %2</source>
+      <translation>nie można zmienić nazwy agenta na %1: %2</translation>
     </message>
   </context>
   <context>
@@ -5077,10 +5089,6 @@ Kod wyjścia: 0 wykonano, 1 problemy lub nic nie zrobiono, 2 błędne dane.
     <message>
       <source>Bring deleted elements back, each alone, under an element</source>
       <translation>Przywróć usunięte elementy, każdy osobno, pod wskazany element</translation>
-    </message>
-    <message>
-      <source>Change an element's options</source>
-      <translation>Zmień opcje elementu</translation>
     </message>
     <message>
       <source>Check elements again at the next check</source>
@@ -5605,10 +5613,6 @@ a pod nimi wiersz na każde słowo. Kod wyjścia 1, gdy nic nie znaleziono.</tra
       <translation>Nazwa folderu lub kończąca się nią ścieżka</translation>
     </message>
     <message>
-      <source>The frames and links of a stored page</source>
-      <translation>Ramki i linki zapisanej strony</translation>
-    </message>
-    <message>
       <source>The newer file (- : standard input)</source>
       <translation>Nowszy plik (- : standardowe wejście)</translation>
     </message>
@@ -5651,10 +5655,6 @@ a pod nimi wiersz na każde słowo. Kod wyjścia 1, gdy nic nie znaleziono.</tra
     <message>
       <source>The version shown (1: the current one)</source>
       <translation>Pokazywana wersja (1: bieżąca)</translation>
-    </message>
-    <message>
-      <source>The whole store, with its black list</source>
-      <translation>Cały magazyn wraz z czarną listą</translation>
     </message>
     <message>
       <source>The words</source>
@@ -5827,14 +5827,6 @@ elementy i ich zawartość do --depth; sites: witryny wskazanych elementów</tra
       <translation>wskaż elementy do eksportu albo podaj --all</translation>
     </message>
     <message>
-      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks, and the flags
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
-      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
-    </message>
-    <message>
       <source>nearly identical (only mark-up changed)</source>
       <translation>prawie identyczny (zmieniły się tylko znaczniki)</translation>
     </message>
@@ -5935,10 +5927,6 @@ include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
       </translation>
     </message>
     <message>
-      <source>the agent could not be renamed to %1</source>
-      <translation>nie można zmienić nazwy agenta na %1</translation>
-    </message>
-    <message>
       <source>the query has no word to search for</source>
       <translation>zapytanie nie zawiera słowa do wyszukania</translation>
     </message>
@@ -5981,6 +5969,54 @@ include-domains, exclude-domains, include-masks, exclude-masks oraz flagi
     <message>
       <source>the store should be packed (quillop-cli pack)</source>
       <translation>bazę należy skompaktować (quillop-cli pack)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements changed</source>
+      <translation>
+        <numerusform>Zmieniono %n element</numerusform>
+        <numerusform>Zmieniono %n elementy</numerusform>
+        <numerusform>Zmieniono %n elementów</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n adres lokalny zaimportowano jako nieaktywny: aktywuj go, aby znów go sprawdzać</numerusform>
+        <numerusform>%n adresy lokalne zaimportowano jako nieaktywne: aktywuj je, aby znów je sprawdzać</numerusform>
+        <numerusform>%n adresów lokalnych zaimportowano jako nieaktywne: aktywuj je, aby znów je sprawdzać</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Also everything below the elements (their names and addresses excepted)</source>
+      <translation>Także wszystko poniżej elementów (bez ich nazw i adresów)</translation>
+    </message>
+    <message>
+      <source>Change the options of elements</source>
+      <translation>Zmień opcje elementów</translation>
+    </message>
+    <message>
+      <source>The attached files of a stored page, with their state</source>
+      <translation>Pliki dołączone zapisanej strony, z ich stanem</translation>
+    </message>
+    <message>
+      <source>The elements, then their options: name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+and the flags (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>Elementy, a potem ich opcje: name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+oraz flagi (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page (its attached files: files ID)</source>
+      <translation>Ramki i odnośniki zapisanej strony (jej pliki dołączone: files ID)</translation>
+    </message>
+    <message>
+      <source>name the elements to change</source>
+      <translation>podaj elementy do zmiany</translation>
+    </message>
+    <message>
+      <source>no KEY=VALUE to set</source>
+      <translation>brak KLUCZ=WARTOŚĆ do ustawienia</translation>
     </message>
   </context>
 </TS>

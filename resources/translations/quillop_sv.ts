@@ -2300,6 +2300,13 @@ Komprimera och uppdatera databasens struktur?</translation>
         <numerusform>%n felaktiga element utelämnade</numerusform>
       </translation>
     </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n lokal adress importerades inaktiv: aktivera den för att kontrollera den igen</numerusform>
+        <numerusform>%n lokala adresser importerades inaktiva: aktivera dem för att kontrollera dem igen</numerusform>
+      </translation>
+    </message>
   </context>
   <context>
     <name>quillop::exchange::HtmlExportDialog</name>
@@ -4544,10 +4551,6 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
       <translation>ingen agent %1</translation>
     </message>
     <message>
-      <source>no agent settings file for %1</source>
-      <translation>ingen fil med agentinställningar för %1</translation>
-    </message>
-    <message>
       <source>no agent to import into</source>
       <translation>ingen agent att importera till</translation>
     </message>
@@ -4798,6 +4801,14 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
     <message>
       <source>The store in %1 has the layout of an older version: it opens once it is converted.</source>
       <translation>Databasen i %1 har en äldre versions struktur: den öppnas när den har konverterats.</translation>
+    </message>
+    <message>
+      <source>a name or an address is given to one element at a time</source>
+      <translation>ett namn eller en adress ges till ett element i taget</translation>
+    </message>
+    <message>
+      <source>the agent could not be renamed to %1: %2</source>
+      <translation>agenten kunde inte byta namn till %1: %2</translation>
     </message>
   </context>
   <context>
@@ -5056,10 +5067,6 @@ Slutstatus: 0 klart, 1 problem hittade eller inget gjort, 2 felaktig indata.
     <message>
       <source>Bring deleted elements back, each alone, under an element</source>
       <translation>Återställ borttagna element, vart och ett för sig, under ett element</translation>
-    </message>
-    <message>
-      <source>Change an element's options</source>
-      <translation>Ändra ett elements alternativ</translation>
     </message>
     <message>
       <source>Check elements again at the next check</source>
@@ -5584,10 +5591,6 @@ sedan en rad per ord. Slutstatus 1 när inget hittades.</translation>
       <translation>Mappens namn, eller en sökväg som slutar med det</translation>
     </message>
     <message>
-      <source>The frames and links of a stored page</source>
-      <translation>Ramarna och länkarna i en lagrad sida</translation>
-    </message>
-    <message>
       <source>The newer file (- : standard input)</source>
       <translation>Den nyare filen (- : standard in)</translation>
     </message>
@@ -5630,10 +5633,6 @@ sedan en rad per ord. Slutstatus 1 när inget hittades.</translation>
     <message>
       <source>The version shown (1: the current one)</source>
       <translation>Den version som visas (1: den aktuella)</translation>
-    </message>
-    <message>
-      <source>The whole store, with its black list</source>
-      <translation>Hela datalagret, med dess svarta lista</translation>
     </message>
     <message>
       <source>The words</source>
@@ -5806,14 +5805,6 @@ elementen och deras innehåll till --depth; sites: de angivna elementens webbpla
       <translation>ange de element som ska exporteras, eller ange --all</translation>
     </message>
     <message>
-      <source>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks, and the flags
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
-      <translation>name, url, frequency, depth, versions, active, notes, alarm-search, changed-words, next,
-include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
-(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
-    </message>
-    <message>
       <source>nearly identical (only mark-up changed)</source>
       <translation>nästan identisk (endast märkningen ändrad)</translation>
     </message>
@@ -5913,10 +5904,6 @@ include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
       </translation>
     </message>
     <message>
-      <source>the agent could not be renamed to %1</source>
-      <translation>agenten kunde inte byta namn till %1</translation>
-    </message>
-    <message>
       <source>the query has no word to search for</source>
       <translation>frågan har inget ord att söka efter</translation>
     </message>
@@ -5958,6 +5945,52 @@ include-domains, exclude-domains, include-masks, exclude-masks, och flaggorna
     <message>
       <source>the store should be packed (quillop-cli pack)</source>
       <translation>databasen bör komprimeras (quillop-cli pack)</translation>
+    </message>
+    <message numerus="yes">
+      <source>%n elements changed</source>
+      <translation>
+        <numerusform>%n element ändrat</numerusform>
+        <numerusform>%n element ändrade</numerusform>
+      </translation>
+    </message>
+    <message numerus="yes">
+      <source>%n local addresses came in inactive: activate them to check them again</source>
+      <translation>
+        <numerusform>%n lokal adress importerades inaktiv: aktivera den för att kontrollera den igen</numerusform>
+        <numerusform>%n lokala adresser importerades inaktiva: aktivera dem för att kontrollera dem igen</numerusform>
+      </translation>
+    </message>
+    <message>
+      <source>Also everything below the elements (their names and addresses excepted)</source>
+      <translation>Även allt under elementen (utom deras namn och adresser)</translation>
+    </message>
+    <message>
+      <source>Change the options of elements</source>
+      <translation>Ändra elements alternativ</translation>
+    </message>
+    <message>
+      <source>The attached files of a stored page, with their state</source>
+      <translation>En sparad sidas bifogade filer, med deras tillstånd</translation>
+    </message>
+    <message>
+      <source>The elements, then their options: name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+and the flags (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</source>
+      <translation>Elementen, sedan deras alternativ: name, url, frequency, depth, versions, active, notes,
+alarm-search, changed-words, next, include-domains, exclude-domains, include-masks, exclude-masks,
+och flaggorna (alarm-always, alarm-once, alarm-if-error, scripts, download-images...)</translation>
+    </message>
+    <message>
+      <source>The frames and links of a stored page (its attached files: files ID)</source>
+      <translation>En sparad sidas ramar och länkar (dess bifogade filer: files ID)</translation>
+    </message>
+    <message>
+      <source>name the elements to change</source>
+      <translation>ange elementen som ska ändras</translation>
+    </message>
+    <message>
+      <source>no KEY=VALUE to set</source>
+      <translation>ingen NYCKEL=VÄRDE att ställa in</translation>
     </message>
   </context>
   <context>

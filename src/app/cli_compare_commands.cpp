@@ -10,11 +10,34 @@
 #include "store/element_commands.h"
 #include "store/store_paths.h"
 #include "base/text.h"
+#include "store/address_codec.h"
+#include "store/url_resolve.h"
 #include "viewing/compare.h"
+#include "viewing/content_builder.h"
 
 namespace quillop::cli {
 
 namespace {
+
+// `html` with a BASE element pointing at `address` at the start of its
+// head, unless it has one already.
+std::string WithBase(std::string html, const std::string& address) {
+    const std::string lower = Lower(html);
+    const size_t head_end = lower.find("</head");
+    const size_t base = lower.find("<base");
+    if (base != std::string::npos && (head_end == std::string::npos || base < head_end)) return html;
+    const std::string tag = "<base href=\"" + viewing::EscapeHtml(address) + "\">";
+    size_t at = 0;
+    if (const size_t head = lower.find("<head"); head != std::string::npos && (head_end == std::string::npos || head < head_end)) {
+        const size_t close = lower.find('>', head);
+        at = close == std::string::npos ? head : close + 1;
+    } else if (const size_t root = lower.find("<html"); root != std::string::npos) {
+        const size_t close = lower.find('>', root);
+        at = close == std::string::npos ? root : close + 1;
+    }
+    html.insert(at, tag);
+    return html;
+}
 
 struct DiffArgs {
     std::string id, output;
@@ -47,7 +70,11 @@ int DiffStored(Context& c, const DiffArgs& d) {
         if (!store::ReadWholeFile(st.fs(), store::VersionFileName(file, against), &older)) {
             return Say(c, Text(translate("Cli", "no version %1 stored"), against), kBadInput);
         }
-        return WriteOut(c, CompareHtml(older, newer, HighlightOptions(st.options())), d.output);
+        std::string page = CompareHtml(older, newer, HighlightOptions(st.options()));
+        // Read away from the store, the page's relative addresses lead to
+        // its site: its style sheets and images come from there.
+        if (e.IsHtml()) page = WithBase(page, EncodeURL(WithoutCredentials(e.GetEffectiveAddress())));
+        return WriteOut(c, page, d.output);
     });
 }
 

@@ -295,6 +295,12 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
                                        int(report->skipped))
                           << "\n";
                 }
+                if (report->switched_off > 0) {
+                    c.out << translate("Cli",
+                                       "%n local addresses came in inactive: activate them to check them again",
+                                       nullptr, int(report->switched_off))
+                          << "\n";
+                }
                 if (report->too_large > 0) {
                     c.out << translate("Cli",
                                        "%n files left out: larger than the document limit or the room on the disk",

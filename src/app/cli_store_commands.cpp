@@ -160,7 +160,10 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
         return WithStore(c, [&](Application& a) {
             auto recno = a.store().agents().CreateAgentRecord(args->name, {}, args->folder);
             if (!recno.ok()) return Fail(c, recno.status());
-            c.out << Text(translate("Cli", "Agent %1 created as element %2"), args->name, *recno)
+            TElement record(a.store(), TableId::kMain);
+            record.SetRecNo(*recno);
+            c.out << Text(translate("Cli", "Agent %1 created as element %2"), std::string(TrimRight(record.GetName())),
+                          *recno)
                   << "\n";
             return kOk;
         });
@@ -177,12 +180,8 @@ void AddStoreAndAgents(CLI::App& app, Commands& cmds) {
             }
             std::string new_name = args->new_name;
             const uint32_t recno = agents.OuvreAgent(args->name);
-            if (!agents.RenameAgent(agents.ByName(args->name)->name, &new_name)) {
-                return Say(
-                    c,
-                    Text(translate("Cli", "the agent could not be renamed to %1"), args->new_name),
-                    kBadInput);
-            }
+            const Status renamed = agents.RenameAgent(agents.ByName(args->name)->name, &new_name);
+            if (!renamed.ok()) return Fail(c, renamed, kProblems);
             if (recno != 0) {
                 TElement record(a.store(), TableId::kMain);
                 record.SetRecNo(recno);
@@ -371,6 +370,7 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
     struct TreeArgs {
         std::string id, other, parent;
         std::vector<std::string> words;
+        bool contents = false;
     };
     auto t = std::make_shared<TreeArgs>();
 
@@ -399,16 +399,6 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
                 const std::string above = name.substr(0, slash);
                 name = name.substr(slash + 1);
                 auto p = store::ResolveElement(st, above, parent);
-                if (!p.ok() && parent == 0) {
-                    // A path may also start in the first open agent, where
-                    // a plain name goes.
-                    for (const store::AgentEntry& e : st.agents().entries()) {
-                        if (!e.open) continue;
-                        auto in_agent = store::ResolveElement(st, above, st.agents().OuvreAgent(e.name));
-                        if (in_agent.ok()) p = in_agent;
-                        break;
-                    }
-                }
                 if (!p.ok()) return Fail(c, p.status());
                 parent = *p;
             }
@@ -475,22 +465,33 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
         });
     });
 
-    auto* set = app.add_subcommand("set", translate("Cli", "Change an element's options"));
-    set->add_option("ID", t->id, translate("Cli", "The element"))->required();
-    set->add_option("KEY=VALUE", t->words,
+    auto* set = app.add_subcommand("set", translate("Cli", "Change the options of elements"));
+    set->add_option("ID KEY=VALUE", t->words,
                     translate("Cli",
-                              "name, url, frequency, depth, versions, active, notes, alarm-search, "
-                              "changed-words, next,\n"
-                              "include-domains, exclude-domains, include-masks, exclude-masks, and "
-                              "the flags\n"
-                              "(alarm-always, alarm-once, alarm-if-error, scripts, download-images...)"))
+                              "The elements, then their options: name, url, frequency, depth, versions, "
+                              "active, notes,\n"
+                              "alarm-search, changed-words, next, include-domains, exclude-domains, "
+                              "include-masks, exclude-masks,\n"
+                              "and the flags (alarm-always, alarm-once, alarm-if-error, scripts, "
+                              "download-images...)"))
         ->required();
+    set->add_flag("--contents", t->contents,
+                  translate("Cli", "Also everything below the elements (their names and addresses excepted)"));
     Then(set, cmds, [&c, t] {
+        // The elements come first; a word "key=value" with a key of letters
+        // and dashes begins the options.
+        std::vector<std::string> ids;
         std::vector<std::pair<std::string, std::string>> pairs;
         for (const std::string& word : t->words) {
             const auto eq = word.find('=');
-            if (eq == std::string::npos || eq == 0) {
-                return Say(c, Text(translate("Cli", "not KEY=VALUE: %1"), word), kBadInput);
+            const bool option = eq != std::string::npos && eq > 0 &&
+                                word.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") >= eq;
+            if (!option) {
+                if (!pairs.empty()) {
+                    return Say(c, Text(translate("Cli", "not KEY=VALUE: %1"), word), kBadInput);
+                }
+                ids.push_back(word);
+                continue;
             }
             const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
             if (key == "alarm-search") {
@@ -503,12 +504,16 @@ void AddTreeCommands(CLI::App& app, Commands& cmds) {
             }
             pairs.emplace_back(key, key == "url" ? DecodeURL(value) : value);
         }
+        if (ids.empty()) return Say(c, translate("Cli", "name the elements to change"), kBadInput);
+        if (pairs.empty()) return Say(c, translate("Cli", "no KEY=VALUE to set"), kBadInput);
         return WithStore(c, [&](Application& a) {
-            auto r = store::ResolveElement(a.store(), t->id);
-            if (!r.ok()) return Fail(c, r.status());
-            Status s = store::SetElementOptions(a.store(), *r, pairs);
-            if (!s.ok()) return Fail(c, s);
-            a.hub().Notify(TableId::kMain, *r, ChangeMode::kChanged);
+            auto target = Elements(a.store(), ids);
+            if (!target.ok()) return Fail(c, target.status());
+            std::vector<uint32_t> recnos;
+            for (int32_t r : *target) recnos.push_back(static_cast<uint32_t>(r));
+            auto changed = store::SetOptionsOf(a.store(), recnos, pairs, t->contents);
+            if (!changed.ok()) return Fail(c, changed.status());
+            if (recnos.size() > 1 || t->contents) c.out << translate("Cli", "%n elements changed", nullptr, int(*changed)) << "\n";
             return kOk;
         });
     });
@@ -665,8 +670,8 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
     });
 
     auto id = std::make_shared<std::string>();
-    auto* links =
-        app.add_subcommand("links", translate("Cli", "The frames and links of a stored page"));
+    auto* links = app.add_subcommand(
+        "links", translate("Cli", "The frames and links of a stored page (its attached files: files ID)"));
     links->add_option("ID", *id, translate("Cli", "The page"))->required();
     Then(links, cmds, [&c, id] {
         return WithStore(c, [&](Application& a) {
@@ -691,6 +696,37 @@ void AddElementCommands(CLI::App& app, Commands& cmds) {
             };
             for (const std::string& f : frames) print("frame", f);
             for (const std::string& l : found) print("link", l);
+            return kOk;
+        });
+    });
+
+    auto* files = app.add_subcommand(
+        "files", translate("Cli", "The attached files of a stored page, with their state"));
+    files->add_option("ID", *id, translate("Cli", "The page"))->required();
+    Then(files, cmds, [&c, id] {
+        return WithStore(c, [&](Application& a) {
+            auto recno = store::ResolveElement(a.store(), *id);
+            if (!recno.ok()) return Fail(c, recno.status());
+            TElement page(a.store(), TableId::kMain);
+            if (!page.SetRecNo(*recno) || !page.IsHtml() || !a.store().fs().Exists(page.LocalFileName())) {
+                return Say(c, Text(translate("Cli", "no stored page to read for element %1"), *id), kBadInput);
+            }
+            // One line a file: its state (stored, missing: known but its
+            // file is not there, unknown: not captured), its status, its
+            // size and its address. The words stay English: scripts read
+            // the columns.
+            TElement file(a.store(), TableId::kImg);
+            for (const std::string& address : a.analyzer().AttachedFilesOf(*recno, false)) {
+                if (!file.FindURL(address) || a.store().img().Deleted()) {
+                    c.out << "unknown\t-\t-\t" << Shown(address) << "\n";
+                    continue;
+                }
+                const std::string local = file.LocalFileName();
+                const bool stored = !local.empty() && a.store().fs().Exists(local);
+                c.out << (stored ? "stored" : "missing") << "\t" << file.GetStatusNumber() << "\t"
+                      << (stored ? std::to_string(store::FileSize(local)) : std::string("-")) << "\t"
+                      << Shown(file.GetURL()) << "\n";
+            }
             return kOk;
         });
     });

@@ -1,5 +1,7 @@
 #include "application/page_analyzer.h"
 
+#include <set>
+
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
@@ -228,6 +230,35 @@ bool PageAnalyzer::AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, 
     frames = std::move(page.frames);
     links = std::move(page.links);
     return page.read;
+}
+
+std::vector<std::string> PageAnalyzer::AttachedFilesOf(uint32_t recno, bool every_kind) {
+    store::Store& st = app_.store();
+    const uint32_t keep = st.main().RecNo();
+    PageJob job;
+    const bool found = JobFor(recno, &job);
+    if (keep != 0) st.main().Go(keep);
+    if (!found) return {};
+    if (every_kind) job.kinds.images = job.kinds.videos = job.kinds.sounds = job.kinds.scripts = job.kinds.plugins = true;
+    std::vector<std::string> files = ExaminePage(job).attached;
+    std::set<std::string> seen(files.begin(), files.end());
+    const bool images = job.kinds.images;
+    xbase::KeepPlace img_place(st.img());
+    TElement css(st, TableId::kImg);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!css.FindURL(files[i]) || st.img().Deleted()) continue;
+        if (Lower(css.GetContentType()).find("text/css") == std::string::npos) continue;
+        std::string text;
+        if (!store::ReadWholeFile(st.fs(), css.LocalFileName(), &text, st.options().MaxAnalysedMB << 20)) continue;
+        const std::string base = css.GetURL();
+        for (const capture::CssReferenceAt& r : capture::ScanCssReferences(text)) {
+            if (!r.import && !images) continue;
+            const std::string address = StripFragment(DecodeURL(CombineURL(base, r.value)));
+            if (!MayFetchFor(address, job.page) || !seen.insert(address).second) continue;
+            files.push_back(address);
+        }
+    }
+    return files;
 }
 
 void PageAnalyzer::AttachedFileFor(const std::string& address, uint32_t page_recno, double since) {

@@ -67,6 +67,12 @@ public:
     // The frames and links of a stored page, for the information view;
     // nothing is created. False when the page has no stored HTML copy.
     bool AnalyzeNow(uint32_t recno, std::vector<std::string>& frames, std::vector<std::string>& links);
+    // The attached files of a stored page, in the order it refers to them,
+    // then those its style sheets refer to (@import and url(), followed as
+    // the capture follows them): absolute, decoded, each once. Under the
+    // page's download flags, or for every kind of file with `every_kind`.
+    // Empty when there is no stored page. Main thread.
+    std::vector<std::string> AttachedFilesOf(uint32_t recno, bool every_kind);
     // A stored style sheet: its @import and url() files become attached
     // files of the page that uses it.
     void AnalyzeStyleSheet(uint32_t img_recno);

@@ -112,7 +112,9 @@ void ConnectionControl::StartSession() {
 }
 
 void ConnectionControl::EndOfSession(bool forced) {
-    if (!forced && keep_ready() && !stop_ && manager_.running_session()) return;
+    // Ready to download, a session goes on even when " Stop " holds back
+    // new transfers: they start again once it is off.
+    if (!forced && keep_ready() && manager_.running_session()) return;
     if (store_.options().HangUpWhenFinished && store_.options().ConnectByModem) layer_->HangUp();
     char speed[32];
     std::snprintf(speed, sizeof speed, "%.2f", manager_.speed() / 1024.0);

@@ -422,7 +422,7 @@ void DownloadManager::TickSoon() {
 void DownloadManager::Tick() {
     if (!in_session_) return;
     tick_.stop();
-    if (active_.empty() && (stopping_ || !HasWaitingWork())) {
+    if (active_.empty() && (stopping_ || paused_ || !HasWaitingWork())) {
         if (!keep_ready_ || stopping_) {
             EndSession();
             if (on_session_end) on_session_end();
@@ -476,7 +476,7 @@ void DownloadManager::Withdraw(TableId table, uint32_t recno) {
 void DownloadManager::StartDownLoads() {
     // A store that could not be written (a full disk) takes nothing more.
     if (!store_.write_failure().empty()) stopping_ = true;
-    if (starting_ || stopping_) return;
+    if (starting_ || stopping_ || paused_) return;
     starting_ = true;
     const int r0 = running();
     size_t doc_cursor = 0, img_cursor = 0;

@@ -146,7 +146,10 @@ public:
     void StartSession();
     // No new transfers; the session ends when the running ones are done.
     void Stop() { stopping_ = true; }
-    void set_stop(bool on) { stopping_ = on; }
+    // The user's " Stop ": no new transfers while it is on. The session
+    // then ends when the running ones are done, unless it stays ready to
+    // download (it goes on, and new transfers start once it is off).
+    void set_stop(bool on) { paused_ = on; }
     // Aborts the transfers that received nothing for longer than the limit
     // (TimeOut + TimeOutByPage seconds for each transfer running).
     void CheckTimeOut();
@@ -226,7 +229,7 @@ private:
     FetchSettings fetch_settings_;
     int simultaneous_ = 20;
     bool only_urgent_ = false, attached_last_ = false, keep_ready_ = false, check_all_ = false;
-    bool stopping_ = false, in_session_ = false, starting_ = false;
+    bool stopping_ = false, paused_ = false, in_session_ = false, starting_ = false;
     bool tick_soon_ = false;
     DownloadQueue docs_, imgs_;
     std::deque<int64_t> pending_;

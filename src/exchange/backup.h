@@ -83,10 +83,11 @@ struct ImportOptions {
 
 struct ImportReport {
     uint32_t folder = 0;  // the new "Imported on" folder
-    // skipped: records that could not be the store's own (damaged codes,
-    // an address other than http, https or ftp); too_large: files beyond
-    // the document limit or the room on the disk, left out.
-    size_t elements = 0, attached = 0, files = 0, skipped = 0, too_large = 0;
+    // skipped: records that could not be the store's own (damaged codes);
+    // switched_off: elements of addresses other than http, https or ftp
+    // (local files), which come in inactive; too_large: files beyond the
+    // document limit or the room on the disk, left out.
+    size_t elements = 0, attached = 0, files = 0, skipped = 0, switched_off = 0, too_large = 0;
     bool black_list_replaced = false;
 };
 
@@ -97,7 +98,7 @@ struct ImportReport {
 // archive is outside input: only entries of the store's own file-name form
 // are extracted, always to the new elements' own files, each bounded by
 // MaxDocumentMB and the free space; names, types and tags lose their
-// control characters; only http, https and ftp addresses are taken.
+// control characters; only http, https and ftp addresses come in active.
 Result<ImportReport> ImportArchive(Application& app, const std::string& archive, uint32_t place,
                                    const ImportOptions& options, ProgressReporter* progress);
 

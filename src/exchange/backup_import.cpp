@@ -219,11 +219,13 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         // are never used.
         const std::string address = ArchiveAddress(mexp);
         if (!IsPath(path) || !IsCode(childs) || (is_file != "T" && is_file != "F") ||
-            prefix.size() + path.size() > store::kMaxPath ||
-            (is_file == "T" && !address.empty() && !IsNetworkAddress(address))) {
+            prefix.size() + path.size() > store::kMaxPath) {
             ++out.skipped;
             continue;
         }
+        // A local address comes in switched off: no check reads a file of
+        // this machine for an archive until the user turns it on.
+        const bool local = is_file == "T" && !address.empty() && !IsNetworkAddress(address);
         const bool document = is_file == "T";
         const std::string archived = Lower(mexp.GetTrimString(fld::kSvFileName));
         const std::string sv = document ? FreeFileName(st, TableId::kMain, archived) : std::string();
@@ -244,7 +246,8 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         main.ReplaceString(fld::kContType, std::string(HeaderValue(mexp.GetString(fld::kContType))));
         main.ReplaceString(fld::kStatus, mexp.GetString(fld::kStatus));
         main.ReplaceString(fld::kSvFileName, sv);
-        main.ReplaceString(fld::kActive, mexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
+        main.ReplaceString(fld::kActive, local || mexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
+        if (local) ++out.switched_off;
         main.ReplaceString(fld::kFrequency, mexp.GetString(fld::kFrequency));
         main.ReplaceString(fld::kPath, prefix + path);
         main.ReplaceString(fld::kChildsPath, childs);
@@ -277,10 +280,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         if (whole_store && codes.count(iexp.GetTrimString(fld::kPath)) == 0) continue;
         const std::string address = ArchiveAddress(iexp);
         if (address.empty() || probe.FindURL(address)) continue;
-        if (!IsNetworkAddress(address)) {
-            ++out.skipped;
-            continue;
-        }
+        const bool local = !IsNetworkAddress(address);
         if (progress) progress->Item(Format(Msg("@ImportingAttached"), {iexp.GetTrimString(fld::kName)}));
         const std::string archived = Lower(iexp.GetTrimString(fld::kSvFileName));
         const std::string sv = FreeFileName(st, TableId::kImg, archived);
@@ -302,7 +302,8 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         img.ReplaceString(fld::kContType, std::string(HeaderValue(iexp.GetString(fld::kContType))));
         img.ReplaceString(fld::kStatus, iexp.GetString(fld::kStatus));
         img.ReplaceString(fld::kSvFileName, sv);
-        img.ReplaceString(fld::kActive, iexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
+        img.ReplaceString(fld::kActive, local || iexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
+        if (local) ++out.switched_off;
         img.ReplaceString(fld::kFrequency, iexp.GetString(fld::kFrequency));
         img.ReplaceString(fld::kPath, agent);
         if (options.relocations) img.ReplaceMemo(fld::kReLocation, NetworkOnly(MemoOf(iexp, fld::kReLocation)));

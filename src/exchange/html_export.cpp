@@ -10,6 +10,7 @@
 
 #include "application/application.h"
 #include "application/element_actions.h"
+#include "application/page_analyzer.h"
 #include "base/progress.h"
 #include "base/text.h"
 #include "capture/html_document.h"
@@ -210,9 +211,8 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
     TElement e(st, TableId::kMain);
     std::set<uint32_t> attached_seen;
     TElement img(st, TableId::kImg);
-    // An attached file to export, once; a style sheet's own references are
-    // followed as the capture followed them.
-    std::function<void(const std::string&)> attach = [&](const std::string& address) {
+    // An attached file to export, once.
+    auto attach = [&](const std::string& address) {
         if (!img.FindURL(address) || img.table().Deleted() || !attached_seen.insert(img.RecNo()).second) return;
         const std::string file = img.LocalFileName();
         if (file.empty() || !fs.Exists(file)) return;
@@ -222,13 +222,6 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         a.name = "files/" + names.Take(a.title, store::ExtensionOf(file));
         by_address[address] = a.name;
         files.push_back(a);
-        if (!a.css) return;
-        std::string css;
-        if (!store::ReadWholeFile(fs, file, &css, st.options().MaxAnalysedMB << 20)) return;
-        const std::string sheet = img.GetURL();
-        for (const capture::CssReferenceAt& r : capture::ScanCssReferences(css)) {
-            attach(StripFragment(DecodeURL(store::CombineURL(sheet, r.value))));
-        }
     };
     for (int32_t r : ElementActions(app).MakeTarget(selected, 999)) {
         if (r <= 1 || !e.SetRecNo(static_cast<uint32_t>(r)) || e.GetKind() != store::ElementKind::kAddress) continue;
@@ -241,13 +234,8 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         by_address[x.address] = x.name;
         files.push_back(x);
         if (!html) continue;
-        // The files the page uses.
-        std::string bytes;
-        if (!store::ReadWholeFile(fs, source, &bytes)) continue;
-        const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, e.GetContentType());
-        capture::AttachedKinds all;
-        all.videos = all.sounds = all.scripts = all.plugins = true;
-        for (const std::string& address : capture::FindAttachedFiles(doc, e.GetEffectiveAddress(), all)) attach(address);
+        // The files the page and its style sheets use, of every kind.
+        for (const std::string& address : app.analyzer().AttachedFilesOf(static_cast<uint32_t>(r), true)) attach(address);
         e.SetRecNo(static_cast<uint32_t>(r));
     }
     HtmlExportReport report;

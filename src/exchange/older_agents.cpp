@@ -9,6 +9,7 @@
 #include "base/progress.h"
 #include "base/text.h"
 #include "capture/html_document.h"
+#include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/ini_file.h"
@@ -91,8 +92,8 @@ public:
         const IniFile agent_ini = ReadOlderIni(file);
         const auto root = Inside(agent_ini.Get(kFerrix, "DirChilds", ""));
         if (!root || !fs::exists(*root / "DL" / "FerrixDefault.ini")) {
-            st_.ShowInfo(Msg("@AlertImportFRXFromFerrix"));
-            return Status::Error(xbase::kErrOpen, Text(translate("Engine", "no agent settings file for %1"), agent_file));
+            // The agent file names a folder of the computer it came from.
+            return Status::Error(xbase::kErrOpen, Msg("@AlertImportFRXFromFerrix"));
         }
         root_ = *root;
         std::string dest = destination.empty() ? st_.data_dir() + "Agents/" : destination;
@@ -101,7 +102,11 @@ public:
         if (!agent.ok()) return agent.status();
         TElement e(st_, TableId::kMain);
         e.SetRecNo(*agent);
-        ApplyFolderSettings(e, ReadOlderIni(root_ / "DL" / "FerrixDefault.ini"));
+        // The agent takes every setting of its own settings file, its
+        // active state first: an inactive agent's contents come in
+        // inactive.
+        Fill(e, ReadOlderIni(root_ / "DL" / "FerrixDefault.ini"), root_ / "DL" / "FerrixDefault.ini", true, true, false);
+        st_.Announce(TableId::kMain, *agent, store::ChangeMode::kChanged);
         Tree(*agent, root_ / "Favs", 0);
         st_.main().Commit();
         st_.img().Commit();
@@ -147,7 +152,7 @@ private:
 
     static double Limited(double date) { return std::min(date, Now()); }
 
-    void ApplyFolderSettings(TElement& e, const IniFile& ini) {
+    static void ApplyFrequency(TElement& e, const IniFile& ini) {
         const double f = ini.GetDouble(kFerrix, "Frequency", -1);
         e.SetFrequence(f == -3 ? "B" : f == 0 ? "h01h01" : "A");
     }
@@ -161,24 +166,37 @@ private:
         TElement e(st_, TableId::kMain);
         if (!e.SetRecNo(parent)) return 0;
         const bool parent_active = e.GetActive();
-        const std::string name = folder ? base : base;
+        const std::string name = OneLine(base);
         if (name.empty()) return 0;
         if (!e.MakeNewChild()) return 0;
-        const uint32_t r = e.RecNo();
         e.SetKind(folder ? store::ElementKind::kFolder : store::ElementKind::kAddress);
         e.SetName(name);
         Tick(name);
+        return Fill(e, ini, file, folder, parent_active);
+    }
+
+    // The settings, dates and files of an older element's file given to
+    // the element `e` is on; answers its record. A new element (not the
+    // agent) is announced and counted, folders with the documents.
+    uint32_t Fill(TElement& e, const IniFile& ini, const fs::path& file, bool folder, bool parent_active,
+                  bool created = true) {
+        const uint32_t r = e.RecNo();
+        bool local = false;
         if (!folder) {
-            e.SetURL(ini.Get("InternetShortcut", "URL", "").substr(0, store::kMaxAddress));
-            e.SetContentType(ini.Get(kFerrix, "ContentType", ""));
+            const std::string url = ini.Get("InternetShortcut", "URL", "").substr(0, store::kMaxAddress);
+            // Outside input: a local address comes in switched off, so that
+            // no check reads a file of this machine for it.
+            local = !url.empty() && !IsNetworkAddress(url);
+            e.SetURL(OneLine(url));
+            e.SetContentType(std::string(HeaderValue(ini.Get(kFerrix, "ContentType", ""))));
         }
         const std::string location = ini.Get(kFerrix, "Location", "");
-        if (!location.empty()) e.SetLocation(location);
+        if (!location.empty() && IsNetworkAddress(location)) e.SetLocation(OneLine(location));
         e.SetDateDownLoaded(Limited(ini.GetDouble(kFerrix, "DateDownloaded", 0)));
         e.SetSize(ini.GetInt(kFerrix, "Size", 0));
         e.SetBeforeLastModified(Limited(ini.GetDouble(kFerrix, "BeforeLastModified", 0)));
         e.SetBeforeSize(ini.GetInt(kFerrix, "BeforeSize", 0));
-        e.SetEtag(ini.Get(kFerrix, "Etag", ""));
+        e.SetEtag(std::string(HeaderValue(ini.Get(kFerrix, "Etag", ""))));
         e.SetLastVerified(Limited(ini.GetDouble(kFerrix, "LastVerified", 0)));
         e.SetRead(folder || ini.GetInt(kFerrix, "State", 1) > 0);
         e.SetStatusNumber(static_cast<int>(ini.GetInt(kFerrix, "StatusNumber", 0)));
@@ -186,13 +204,13 @@ private:
         if (!folder) CopyStoredCopy(file, ini.Get(kFerrix, "SaveFileName", ""), e.LocalFileName());
         e.SetLastModified(Limited(ini.GetDouble(kFerrix, "LastModified", 0)));
         e.SetVersionsAConserver(static_cast<int>(std::clamp<int64_t>(ini.GetInt(kFerrix, "Versions", 1), 0, 99)));
-        ApplyFolderSettings(e, ini);
+        ApplyFrequency(e, ini);
         for (int bit : {store::flag::kOnlyIfRead, store::flag::kCookies, store::flag::kVideos, store::flag::kSounds,
                         store::flag::kScripts, store::flag::kJava, store::flag::kActiveX,
                         store::flag::kChildrenInherit, store::flag::kIgnoreSmallChanges}) {
             e.SetStatus(bit, true);
         }
-        e.SetActive(parent_active && ini.GetBool(kFerrix, "Active", true));
+        e.SetActive(parent_active && !local && ini.GetBool(kFerrix, "Active", true));
         e.SetNextVerify(0);
         e.SetDownLoadImages(ini.GetBool(kFerrix, "DownLoadImages", true));
         const int depth = static_cast<int>(std::clamp<int64_t>(ini.GetInt(kFerrix, "DownLoadLinksDepth", -1), -1, 99));
@@ -208,8 +226,10 @@ private:
         for (const std::string& line : ini.SectionLines("Ferrix Notes")) notes += (notes.empty() ? "" : "\n") + line;
         if (!notes.empty()) e.SetUserNotes(notes);
         st_.main().Commit();
-        st_.Announce(TableId::kMain, r, store::ChangeMode::kCreated);
-        if (!folder) ++report_.documents;
+        if (created) {
+            st_.Announce(TableId::kMain, r, store::ChangeMode::kCreated);
+            ++report_.documents;
+        }
         const std::string children = ini.Get(kFerrix, "DirChilds", "");
         const std::vector<std::string> parts = Components(children);
         // Only a plain folder name leads to the children.
@@ -238,7 +258,7 @@ private:
         const std::string children = children_;
         for (const std::string& section : ini.Sections()) {
             if (!StartsWith(section, "FerrixImg ") || StartsWith(section, "FerrixImg Messages")) continue;
-            const std::string url = ini.Get(section, "URL", "");
+            const std::string url = OneLine(ini.Get(section, "URL", ""));
             TElement img(st_, TableId::kImg);
             if (url.empty() || img.FindURL(url)) continue;
             std::string name = section.substr(10);
@@ -247,11 +267,11 @@ private:
             if (name.empty()) continue;
             TElement page(st_, TableId::kMain);
             if (!page.SetRecNo(doc) || !img.MakeNewChild()) continue;
-            img.SetName(name);
+            img.SetName(OneLine(name));
             img.SetURL(url);
-            img.SetContentType(ini.Get(section, "ContentType", ""));
+            img.SetContentType(std::string(HeaderValue(ini.Get(section, "ContentType", ""))));
             const std::string location = ini.Get(section, "Location", "");
-            if (!location.empty()) img.SetLocation(location);
+            if (!location.empty() && IsNetworkAddress(location)) img.SetLocation(OneLine(location));
             const fs::path folder = children.empty() ? file.parent_path() : file.parent_path() / children;
             CopyStoredCopy(folder / "x", ini.Get(section, "SaveFileName", ""), img.LocalFileName());
             img.SetLastModified(ini.GetDouble(section, "LastModified", 0));
@@ -259,11 +279,11 @@ private:
             img.SetSize(ini.GetInt(section, "Size", 0));
             img.SetBeforeLastModified(ini.GetDouble(section, "BeforeLastModified", 0));
             img.SetBeforeSize(ini.GetInt(section, "BeforeSize", 0));
-            img.SetEtag(ini.Get(section, "Etag", ""));
+            img.SetEtag(std::string(HeaderValue(ini.Get(section, "Etag", ""))));
             img.SetVersionsAConserver(static_cast<int>(std::clamp<int64_t>(ini.GetInt(section, "Versions", -1), 0, 99)));
             const double f = ini.GetDouble(section, "Frequency", -1);
             img.SetFrequence(f == -3 ? "B" : f == 0 ? "h01h01" : "A");
-            img.SetActive(ini.GetBool(section, "Active", true));
+            img.SetActive(IsNetworkAddress(url) && ini.GetBool(section, "Active", true));
             img.SetParChged(false);
             img.SetStatus(store::flag::kCookies, true);
             img.SetStatusNumber(static_cast<int>(ini.GetInt(section, "StatusNumber", 0)));
@@ -306,8 +326,10 @@ Result<OlderImportReport> ImportOlderAgent(Application& app, const std::string& 
     if (agent_file.find('/') != std::string::npos) {
         return Status::Error(xbase::kErrFieldValue, translate("Engine", "an agent file is named inside its folder"));
     }
+    // "News.FRX" as well as "News.frx".
+    const std::string found = BaseName(FindCaseless(app.store().fs(), folder, agent_file));
     OlderImport import(app, folder, progress);
-    auto report = import.Agent(agent_file, destination);
+    auto report = import.Agent(found.empty() ? agent_file : found, destination);
     if (progress) progress->End();
     return report;
 }

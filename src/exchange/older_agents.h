@@ -33,13 +33,16 @@ std::vector<OlderAgentFile> ListOlderAgents(Application& app, const std::string&
 
 struct OlderImportReport {
     std::string agent;  // the name it was given ("~" added while taken)
-    size_t documents = 0, attached = 0;
+    size_t documents = 0, attached = 0;  // documents counts the folders too
 };
 
-// Imports the agent of `agent_file` (inside `folder`) with its files under
-// `destination` + name + "/Files/" and "/Img/" (the data folder's
-// "Agents/" when empty). A missing agent settings file tells the user that
-// the agent file names a folder of another computer, and stops.
+// Imports the agent of `agent_file` (inside `folder`; the letter case of
+// its extension does not count) with its files under `destination` + name
+// + "/Files/" and "/Img/" (the data folder's "Agents/" when empty). The
+// agent takes its settings file's settings, inactive included. Names and
+// types lose their control characters; an element of a local address comes
+// in inactive. A missing agent settings file stops with the message that
+// the agent file names a folder of another computer.
 Result<OlderImportReport> ImportOlderAgent(Application& app, const std::string& folder,
                                            const std::string& agent_file, const std::string& destination,
                                            ProgressReporter* progress);

@@ -328,7 +328,8 @@ Status ElementProperties::Store(store::TableId table, uint32_t recno) {
         std::string given = name;
         if (kind == store::ElementKind::kAgent) {
             const std::string old(TrimRight(e.GetName()));
-            store_.agents().RenameAgent(old, &given);
+            const Status renamed = store_.agents().RenameAgent(old, &given);
+            if (!renamed.ok()) store_.ShowInfo(renamed.message());
             e.SetRecNo(recno);
         }
         e.SetName(given);

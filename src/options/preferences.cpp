@@ -78,7 +78,7 @@ void Preferences::ToSettings(TOptGene& o) const {
     o.AlarmSound = alarm_sound;
     o.ImgAuto = img_auto;
     if (default_delay_hours > 0) o.DelayBetweenDownloads = default_delay_hours / 24;
-    if (verify_at_least_days > 0) o.VerifyAtLeast = verify_at_least_days;
+    if (verify_at_least_days >= 1) o.VerifyAtLeast = verify_at_least_days;
     o.CompareTextOnly = compare_text_only;
     o.KeepCommForMain = keep_main;
     o.KeepCommForImg = keep_img;

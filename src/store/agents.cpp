@@ -142,9 +142,10 @@ std::string AgentTable::CodeOfRecordNamed(const std::string& name) {
 
 Result<std::string> AgentTable::NewAgent(std::string_view name, std::string_view files_dir,
                                          std::string_view imgs_dir) {
-    const std::string n(name);
-    if (!IsUsableName(n) || n != SafeAgentName(n)) {
-        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "\"%1\" cannot name an agent"), n));
+    // A name that cannot be a file name is corrected, as a rename does.
+    const std::string n(Trim(SafeAgentName(name)));
+    if (!IsUsableName(n)) {
+        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "\"%1\" cannot name an agent"), name));
     }
     FileSystem& fs = store_.fs();
     if (ByName(n) != nullptr ||
@@ -196,12 +197,13 @@ Result<uint32_t> AgentTable::CreateAgentRecord(std::string_view name,
     auto code = NewAgent(name, base.empty() ? "" : base + "Files/",
                          base.empty() ? "" : base + "Img/");
     if (!code.ok()) return code.status();
+    const std::string given = ByCode(*code)->name;  // as corrected
     FerrixTable& main = store_.main();
     TElement agent(store_, TableId::kMain);
     Status s = main.AppendBlank();
     if (!s.ok()) return s;
     agent.SetChildsPath(*code);
-    agent.SetName(name);
+    agent.SetName(given);
     agent.SetKind(ElementKind::kAgent);
     agent.SetActive(true);
     main.ReplaceDouble(fld::kVersions, 1);
@@ -218,7 +220,7 @@ Result<uint32_t> AgentTable::CreateAgentRecord(std::string_view name,
     s = main.Commit();
     if (!s.ok()) return s;
     store_.Announce(TableId::kMain, main.RecNo(), ChangeMode::kCreated);
-    uint32_t recno = OuvreAgent(name);
+    uint32_t recno = OuvreAgent(given);
     if (recno == 0) return Status::Error(xbase::kErrRecNo, translate("Engine", "the new agent could not be opened"));
     return recno;
 }
@@ -342,61 +344,74 @@ std::vector<std::string> AgentTable::CheckAgents() {
     return problems;
 }
 
-bool AgentTable::RenameAgent(std::string_view old_name, std::string* new_name) {
+Status AgentTable::RenameAgent(std::string_view old_name, std::string* new_name) {
     std::string wanted(Trim(SafeAgentName(*new_name)));
-    *new_name = wanted;
     const std::string old(old_name);
-    if (wanted.empty() || !IsUsableName(wanted) || wanted == old) {
-        *new_name = old;
-        return false;
-    }
-    if (EqualsNoCase(wanted, old)) return true;
+    *new_name = old;
+    auto refused = [&] {
+        return Status::Error(xbase::kErrFieldValue, Text(translate("Engine", "the agent could not be renamed to %1"), wanted));
+    };
+    if (wanted.empty() || !IsUsableName(wanted)) return refused();
+    if (wanted == old) return Status::Ok();
     FileSystem& fs = store_.fs();
     const std::string dir = store_.data_dir();
     const std::string new_file = dir + wanted + std::string(kAgentExtension);
     const std::string old_file = FindCaseless(fs, dir, old + std::string(kAgentExtension));
-    if (fs.Exists(FindCaseless(fs, dir, wanted + std::string(kAgentExtension)))) {
-        store_.ShowInfo(Format(Msg("@AgentExisteDeja"), {wanted}));
-        *new_name = old;
-        return false;
+    // Another agent's file of that name; a change of letter case only is
+    // this agent's own file.
+    const std::string taken = FindCaseless(fs, dir, wanted + std::string(kAgentExtension));
+    if (fs.Exists(taken) && taken != old_file) {
+        return Status::Error(xbase::kErrFieldValue, Format(Msg("@AgentExisteDeja"), {wanted}));
     }
-    if (!fs.Rename(old_file, new_file).ok()) {
-        *new_name = old;
-        return false;
-    }
+    if (!fs.Rename(old_file, new_file).ok()) return refused();
     AgentEntry* e = const_cast<AgentEntry*>(ByName(old));
-    if (e == nullptr) return true;  // the folders follow at a later run
+    if (e == nullptr) {
+        *new_name = wanted;
+        return Status::Ok();  // the folders follow at a later run
+    }
     const std::string old_files = e->files_dir, old_imgs = e->imgs_dir;
     // Folders the user chose keep their names: only the program's own
     // folders (Agents/NAME/Files and Img in the data folder) follow.
     const std::string made = WithSlash(FixPath(ToSlashes(store_.data_dir() + "Agents/" + old + "/")));
-    if (old_files != made + "Files/" || old_imgs != made + "Img/") {
-        e->name = wanted;
-        SaveAgentFile(wanted);
-        return true;
-    }
+    const bool own_folders = old_files == made + "Files/" && old_imgs == made + "Img/";
     const std::string agent_folder = FolderPart(RemoveTrailingSeparator(old_files));
     const std::string new_folder = FolderPart(RemoveTrailingSeparator(agent_folder)) + wanted + "/";
-    const std::string new_files = new_folder + "Files/", new_imgs = new_folder + "Img/";
-    bool ok = CreateFolderIfMissing(fs, new_folder);
-    bool files_moved = ok && fs.Rename(RemoveTrailingSeparator(old_files),
-                                       RemoveTrailingSeparator(new_files)).ok();
-    bool imgs_moved = files_moved && fs.Rename(RemoveTrailingSeparator(old_imgs),
-                                               RemoveTrailingSeparator(new_imgs)).ok();
-    if (!imgs_moved) {
+    const std::string new_files = own_folders ? new_folder + "Files/" : old_files;
+    const std::string new_imgs = own_folders ? new_folder + "Img/" : old_imgs;
+    bool files_moved = false, imgs_moved = false;
+    auto put_back = [&] {
         // Everything goes back as it was: folders, agent file, name.
+        if (imgs_moved) fs.Rename(RemoveTrailingSeparator(new_imgs), RemoveTrailingSeparator(old_imgs));
         if (files_moved) fs.Rename(RemoveTrailingSeparator(new_files), RemoveTrailingSeparator(old_files));
-        ::rmdir(new_folder.c_str());
+        if (own_folders) ::rmdir(new_folder.c_str());
         fs.Rename(new_file, old_file);
-        *new_name = old;
-        return false;
+        e->name = old;
+        e->files_dir = old_files;
+        e->imgs_dir = old_imgs;
+    };
+    if (own_folders) {
+        const bool made_folder = CreateFolderIfMissing(fs, new_folder);
+        files_moved = made_folder && fs.Rename(RemoveTrailingSeparator(old_files), RemoveTrailingSeparator(new_files)).ok();
+        imgs_moved = files_moved && fs.Rename(RemoveTrailingSeparator(old_imgs), RemoveTrailingSeparator(new_imgs)).ok();
+        if (!imgs_moved) {
+            put_back();
+            return refused();
+        }
     }
     e->name = wanted;
     e->files_dir = new_files;
     e->imgs_dir = new_imgs;
-    ::rmdir(RemoveTrailingSeparator(agent_folder).c_str());  // left when not empty
-    SaveAgentFile(wanted);
-    return true;
+    // The agent file must say where the folders are now; when it cannot
+    // be written the next start would make the old, empty folders again.
+    const Status saved = SaveAgentFile(wanted);
+    if (!saved.ok()) {
+        put_back();
+        return Status::Error(saved.code(), Text(translate("Engine", "the agent could not be renamed to %1: %2"), wanted,
+                                                saved.message()));
+    }
+    if (own_folders) ::rmdir(RemoveTrailingSeparator(agent_folder).c_str());  // left when not empty
+    *new_name = wanted;
+    return Status::Ok();
 }
 
 }  // namespace quillop::store

@@ -68,9 +68,11 @@ public:
     // Checks the agent records of MAIN against the table; answers the
     // problems found (also shown to the user).
     std::vector<std::string> CheckAgents();
-    // Renames an agent with its file and folders. `new_name` receives the
-    // name as corrected (or the old one when the rename fails).
-    bool RenameAgent(std::string_view old_name, std::string* new_name);
+    // Renames an agent with its file and folders (a change of letter case
+    // too); the name is corrected as a file name needs it. `new_name`
+    // receives the name taken, or the old one when the rename fails, which
+    // leaves the agent, its file and its folders as they were.
+    Status RenameAgent(std::string_view old_name, std::string* new_name);
 
 private:
     // The code (ChildsPath) of the agent record named `name`; empty when

@@ -1,6 +1,7 @@
 #include "store/element_commands.h"
 
 #include <algorithm>
+#include <set>
 #include <map>
 
 #include "store/agents.h"
@@ -81,9 +82,10 @@ const char* KindName(ElementKind kind) {
     return "?";
 }
 
-Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below) {
-    std::string_view text = Trim(id);
-    if (text.empty()) return Bad(translate("Engine", "no element given"));
+namespace {
+
+// The path of names `text` walked from `below` (0: the agents).
+Result<uint32_t> WalkPath(Store& store, std::string_view text, uint32_t below) {
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         int n = 0;
         if (!ParseInt(text, 1, 2000000000, &n) || static_cast<uint32_t>(n) > store.main().RecCount() ||
@@ -126,6 +128,22 @@ Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t belo
     }
     if (current == 0) return Bad(Text(translate("Engine", "no element %1"), text));
     return current;
+}
+
+}  // namespace
+
+Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below) {
+    std::string_view text = Trim(id);
+    if (text.empty()) return Bad(translate("Engine", "no element given"));
+    auto found = WalkPath(store, text, below);
+    const bool number = std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (found.ok() || below != 0 || number) return found;
+    // A path that names no agent starts in the first open agent, where a
+    // plain name is added ("mkdir Keep", then "ls Keep").
+    const uint32_t first = FirstOpenAgent(store);
+    if (first == 0) return found;
+    auto in_first = WalkPath(store, text, first);
+    return in_first.ok() ? in_first : found;
 }
 
 Status ValidateAddress(std::string_view address) {
@@ -227,14 +245,10 @@ std::vector<std::string> OptionKeys() {
     return keys;
 }
 
-Status SetElementOptions(Store& store, uint32_t recno,
-                         const std::vector<std::pair<std::string, std::string>>& options) {
-    TElement e(store, TableId::kMain);
-    if (!e.SetRecNo(recno) || store.main().Deleted()) {
-        return Bad(Text(translate("Engine", "no element %1"), recno));
-    }
-    const ElementKind kind = e.GetKind();
-    // First every value is checked, so that a bad one changes nothing.
+namespace {
+
+// Whether every option can be given to an element of `kind`.
+Status CheckOptions(ElementKind kind, const std::vector<std::pair<std::string, std::string>>& options) {
     for (const auto& [key, value] : options) {
         int n = 0;
         bool b = false;
@@ -263,6 +277,22 @@ Status SetElementOptions(Store& store, uint32_t recno,
             return Bad(Text(translate("Engine", "unknown option %1"), key));
         }
     }
+    return Status::Ok();
+}
+
+}  // namespace
+
+Status SetElementOptions(Store& store, uint32_t recno,
+                         const std::vector<std::pair<std::string, std::string>>& options) {
+    TElement e(store, TableId::kMain);
+    if (!e.SetRecNo(recno) || store.main().Deleted()) {
+        return Bad(Text(translate("Engine", "no element %1"), recno));
+    }
+    const ElementKind kind = e.GetKind();
+    // First every value is checked, so that a bad one changes nothing.
+    Status checked = CheckOptions(kind, options);
+    if (!checked.ok()) return checked;
+    e.SetRecNo(recno);
     LinkRules rules = e.ParseLinkRules();
     bool rules_changed = false;
     for (const auto& [key, value] : options) {
@@ -273,9 +303,8 @@ Status SetElementOptions(Store& store, uint32_t recno,
             if (kind == ElementKind::kAgent) {
                 std::string new_name = value;
                 std::string old = std::string(TrimRight(e.GetName()));
-                if (!store.agents().RenameAgent(old, &new_name)) {
-                    return Bad(Text(translate("Engine", "the agent could not be renamed to %1"), value));
-                }
+                const Status renamed = store.agents().RenameAgent(old, &new_name);
+                if (!renamed.ok()) return renamed;
                 e.SetRecNo(recno);
                 e.SetName(new_name);
             } else {
@@ -491,6 +520,42 @@ uint32_t NewAttachedFile(Store& store, uint32_t page_recno, const std::string& a
     if (!file.table().Commit().ok()) return 0;
     store.Announce(TableId::kImg, file.RecNo(), ChangeMode::kCreated);
     return file.RecNo();
+}
+
+Result<size_t> SetOptionsOf(Store& store, const std::vector<uint32_t>& recnos,
+                            const std::vector<std::pair<std::string, std::string>>& options, bool contents) {
+    // The elements' own names and addresses never go to their contents,
+    // nor one of them to several elements.
+    std::vector<std::pair<std::string, std::string>> below;
+    for (const auto& option : options) {
+        if (option.first != "name" && option.first != "url") {
+            below.push_back(option);
+        } else if (recnos.size() > 1) {
+            return Bad(translate("Engine", "a name or an address is given to one element at a time"));
+        }
+    }
+    std::vector<std::pair<uint32_t, bool>> targets;  // record, one of the elements named
+    std::set<uint32_t> seen;
+    for (uint32_t recno : recnos) {
+        if (seen.insert(recno).second) targets.emplace_back(recno, true);
+        if (!contents) continue;
+        for (const TreeLine& line : ListTree(store, recno)) {
+            if (seen.insert(line.recno).second) targets.emplace_back(line.recno, false);
+        }
+    }
+    // Every element is checked before any changes.
+    TElement e(store, TableId::kMain);
+    for (const auto& [recno, named] : targets) {
+        if (!e.SetRecNo(recno) || store.main().Deleted()) return Bad(Text(translate("Engine", "no element %1"), recno));
+        Status s = CheckOptions(e.GetKind(), named ? options : below);
+        if (!s.ok()) return s;
+    }
+    for (const auto& [recno, named] : targets) {
+        Status s = SetElementOptions(store, recno, named ? options : below);
+        if (!s.ok()) return s;
+        store.Announce(TableId::kMain, recno, ChangeMode::kChanged);
+    }
+    return targets.size();
 }
 
 }  // namespace quillop::store

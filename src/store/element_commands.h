@@ -17,6 +17,9 @@ namespace quillop::store {
 // An element of MAIN given by its record number or by the path of names
 // from its agent ("Agent/Folder/Page"), or from the element `below` when it
 // is not 0; names compare without regard to case and to the made-up marker.
+// From the agents, a path that names no agent is looked for in the first
+// open agent too, where elements added without a parent go. Every command
+// resolves its elements here.
 // A name that holds "/" is reached by the record number. The error names
 // the part of the path that was not found.
 Result<uint32_t> ResolveElement(Store& store, std::string_view id, uint32_t below = 0);
@@ -45,6 +48,12 @@ Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name)
 Status SetElementOptions(Store& store, uint32_t recno,
                          const std::vector<std::pair<std::string, std::string>>& options);
 std::vector<std::string> OptionKeys();
+// The same for several elements and, with `contents`, for everything below
+// them as well, as "Apply to contents" does (the elements' own names and
+// addresses stay theirs; several elements cannot take one name or address). Every element is checked before any changes;
+// each is announced as changed. Answers how many were changed.
+Result<size_t> SetOptionsOf(Store& store, const std::vector<uint32_t>& recnos,
+                            const std::vector<std::pair<std::string, std::string>>& options, bool contents);
 
 // The children of MAIN record `parent` in display order (folders first, then
 // documents, each by lower-case name); parent 0 gives the agents' records.

@@ -141,6 +141,9 @@ void ApplyBounds(TOptGene& o, double now) {
     o.MaxTriesPerSession = std::min<int64_t>(o.MaxTriesPerSession, 100);
     o.MaxNestingDepth = std::min<int64_t>(o.MaxNestingDepth, 100000);
     o.ListenPort = std::clamp<int64_t>(o.ListenPort, 0, 65535);
+    // The longest wait of the automatic frequency: below a day, every
+    // automatic address would be due at every scan.
+    if (!(o.VerifyAtLeast >= 1)) o.VerifyAtLeast = defaults.VerifyAtLeast;
     if (o.NbCharToCompare < 1) o.NbCharToCompare = 20;
     if (o.NbMiniCharDifferent < 1) o.NbMiniCharDifferent = 15;
     if (o.TotalDownLoadedSinceBeginning == 0) o.DateStartedFromZero = now;

@@ -340,6 +340,30 @@ TEST(Application, AStoreOfAnOlderLayoutIsConvertedOnceTheUserAgrees) {
     ASSERT_TRUE(app.Close().ok());
 }
 
+// A program killed while it wrote an archive leaves its temporary volumes
+// and its working folder: the next start removes them, and nothing else.
+TEST(Application, WhatAKilledExportLeftIsRemovedAtTheNextStart) {
+    TempDir dir, out;
+    MakeStore(dir.path());
+    for (const char* name : {"Backup.qlz.part", "Backup.qlz.002.part", "Backup.qlz", "Other.qlz.part"}) {
+        WriteFile(out / name, "x");
+    }
+    std::filesystem::create_directories(dir / "exchange-AbC123/sub");
+    IniFile ini = Settings(dir.path());
+    ini.Set("State", "Writing", out / "Backup.qlz");
+    ini.Save(*DefaultFileSystem(), dir / "Quillop.ini");
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    EXPECT_FALSE(Exists(out / "Backup.qlz.part"));
+    EXPECT_FALSE(Exists(out / "Backup.qlz.002.part"));
+    EXPECT_TRUE(Exists(out / "Backup.qlz"));
+    EXPECT_TRUE(Exists(out / "Other.qlz.part"));
+    EXPECT_FALSE(Exists(dir / "exchange-AbC123"));
+    EXPECT_EQ(app.store().settings_file().Get("State", "Writing", ""), "");
+    ASSERT_TRUE(app.Close().ok());
+}
+
 TEST(Application, VersionTexts) {
     EXPECT_TRUE(VersionOlder("Quillop 4.0b943", "Quillop 4.0"));
     EXPECT_TRUE(VersionOlder("Quillop 4.0b12", "Quillop 4.0b943"));

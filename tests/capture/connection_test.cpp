@@ -4,6 +4,8 @@
 
 #include <QEventLoop>
 #include <QTcpServer>
+#include <QTest>
+#include <QTimer>
 #include <map>
 
 #include "capture_fixture.h"
@@ -106,26 +108,37 @@ TEST_F(ConnectionTest, SessionsStartWhenOnlineAndEndWithTheirFigures) {
     EXPECT_TRUE(control.IsConnectionUp());  // a permanent link
 }
 
-TEST_F(ConnectionTest, StayReadyFetchesWhatComesDueUntilStopped) {
+// Ready to download, a session fetches what comes due; " Stop " only holds
+// new transfers back, and the session goes on until it is ended.
+TEST_F(ConnectionTest, StayReadyFetchesWhatComesDueAndStopOnlyHoldsItBack) {
     HttpServer server([](const HttpRequest&) { return HttpReply{200, "OK", {"Content-Type: text/html"}, "x"}; });
     DownloadManager manager(store_, loop_);
     ConnectionControl control(store_, manager);
     control.set_keep_ready(true);
-    int fetched = 0;
+    int fetched = 0, ended = 0;
     manager.on_finished = [&](const FetchOutcome&, const std::string&) {
         if (++fetched == 1) control.SetStop(true);
     };
-    QEventLoop wait;
-    control.on_session_end = [&] { wait.quit(); };
+    control.on_session_end = [&] { ++ended; };
     control.StartSession();  // nothing due: the session stays ready
-    QTimer::singleShot(700, [&] {
-        EXPECT_TRUE(control.session_running());
-        const uint32_t page = Add(server.base() + "/later.html");
-        manager.ElementChanged(TableId::kMain, page, 0);
-    });
-    wait.exec();
+    QTest::qWait(700);
+    EXPECT_TRUE(control.session_running());
+    const uint32_t first = Add(server.base() + "/first.html");
+    manager.ElementChanged(TableId::kMain, first, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetched == 1; }, 10000));
+    // Stopped: what comes due waits, the session goes on.
+    const uint32_t second = Add(server.base() + "/second.html");
+    manager.ElementChanged(TableId::kMain, second, 0);
+    QTest::qWait(1500);
     EXPECT_EQ(fetched, 1);
+    EXPECT_TRUE(control.session_running());
+    EXPECT_EQ(ended, 0);
+    control.SetStop(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fetched == 2; }, 10000));
+    EXPECT_TRUE(control.session_running());
+    control.HangUpNow();
     EXPECT_FALSE(control.session_running());
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ConnectionTest, TheWatchAbortsTransfersThatReceiveNothing) {

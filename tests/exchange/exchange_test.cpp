@@ -1,6 +1,7 @@
 // Exchange archives on real stores in temporary folders: the volume layer,
 // export and import round trips, and archives that are outside input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "store/element_commands.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
+#include "store/texts.h"
 #include "test_util.h"
 #include "xbase/table.h"
 
@@ -255,7 +257,8 @@ TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
     {
         xbase::Table t(&fs);
         ASSERT_TRUE(t.Open(work / "MainExp.dbf", xbase::Access::kExclusive).ok());
-        auto add = [&](const char* name, const char* path, const char* childs, const char* is_file, const char* sv) {
+        auto add = [&](const char* name, const char* path, const char* childs, const char* is_file, const char* sv,
+                       std::string url = "") {
             t.AppendBlank();
             t.ReplaceString(store::fld::kName, name);
             t.ReplaceString(store::fld::kPath, path);
@@ -263,19 +266,25 @@ TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
             t.ReplaceString(store::fld::kIsFile, is_file);
             t.ReplaceString(store::fld::kSvFileName, sv);
             t.ReplaceString(store::fld::kActive, "T");
-            t.ReplaceString(store::fld::kContType, "text/html");
-            if (std::string(is_file) == "T") t.ReplaceString(store::fld::kURL, std::string("http://x.test/") + name);
+            // A type that would end its header line and start another.
+            t.ReplaceString(store::fld::kContType, "text/html\r\nSet-Cookie: pwned=1");
+            t.ReplaceString(store::fld::kEtag, "\"e\"\r\nX-Evil: 1");
+            if (std::string(is_file) == "T") t.ReplaceString(store::fld::kURL, url.empty() ? std::string("http://x.test/") + name : url);
             t.Commit();
         };
         add("Agent", "", "abc", "F", "");
         add("good", "abc", "", "T", "goodfile");
         add("climbing", "abc../", "", "T", "climbing");
         add("badcode", "abc", "a/b", "T", "badcodes");
-        add("badname", "abc", "", "T", "../../x");
+        add("badname\x1b[2J", "abc", "", "T", "../../x");
+        add("local", "abc", "", "T", "localfil", "file:///etc/passwd");
+        add("big", "abc", "", "T", "bigfiles");
         t.Close();
     }
     WriteFile(work / "page", "good page");
     WriteFile(work / "evil", "evil");
+    WriteFile(work / "big", std::string(2 << 20, 'z'));  // compresses to little
+    st().options().MaxDocumentMB = 1;
     const std::string archive = work / "hostile.qlz";
     {
         auto w = exchange::ArchiveWriter::Create(archive, 0, 3);
@@ -287,31 +296,86 @@ TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
         (*w)->AddFile("../goodfile.html", work / "evil");
         (*w)->AddFile("goodfile.html/../../../evil.html", work / "evil");
         (*w)->AddFile("climbing.html", work / "evil");
+        (*w)->AddFile("localfil.html", work / "evil");
+        (*w)->AddFile("bigfiles.html", work / "big");
         ASSERT_TRUE((*w)->Write(nullptr, nullptr).ok());
     }
     auto imported = exchange::ImportArchive(*app_, archive, agent_, {}, nullptr);
     ASSERT_TRUE(imported.ok()) << imported.status().message();
     EXPECT_EQ(imported->skipped, 2u);  // the Path that climbs, the bad code
-    EXPECT_EQ(imported->elements, 3u);  // the agent, the good page, the bad name (renamed)
-    EXPECT_EQ(imported->files, 1u);
+    EXPECT_EQ(imported->switched_off, 1u);  // the local file
+    // The agent, the good page, the bad name (renamed), the local and the big one.
+    EXPECT_EQ(imported->elements, 5u);
+    EXPECT_EQ(imported->files, 2u);  // the good page, the local one's stored copy
+    EXPECT_EQ(imported->too_large, 1u);
     const uint32_t agent_back = Child(imported->folder, "Agent");
     const uint32_t good = Child(agent_back, "good");
     ASSERT_NE(good, 0u);
     EXPECT_EQ(ReadFile(FileOf(good)), "good page");
-    const uint32_t renamed = Child(agent_back, "badname");
-    ASSERT_NE(renamed, 0u);
+    struct stat mode {};
+    ASSERT_EQ(::stat(FileOf(good).c_str(), &mode), 0);
+    EXPECT_EQ(mode.st_mode & 0777, 0600u);
     TElement e(st(), TableId::kMain);
+    e.SetRecNo(good);
+    EXPECT_EQ(e.GetContentType(), "text/html");
+    EXPECT_EQ(e.GetEtag(), "\"e\"");
+    const uint32_t local = Child(agent_back, "local");
+    ASSERT_NE(local, 0u);
+    e.SetRecNo(local);
+    EXPECT_FALSE(e.GetActive());
+    const uint32_t big = Child(agent_back, "big");
+    ASSERT_NE(big, 0u);
+    EXPECT_FALSE(Exists(FileOf(big)));
+    const uint32_t renamed = Child(agent_back, "badname [2J");
+    ASSERT_NE(renamed, 0u);
     e.SetRecNo(renamed);
     EXPECT_TRUE(store::IsStoreFileName(BaseName(e.LocalFileName())));
     // Nothing was written outside the agents' folders.
     for (const auto& f : std::filesystem::recursive_directory_iterator(dir_.path())) {
         EXPECT_NE(f.path().filename(), "evil.html");
-        if (f.is_regular_file()) EXPECT_NE(ReadFile(f.path().string()), "evil") << f.path();
+        if (f.is_regular_file() && f.path() != FileOf(local)) EXPECT_NE(ReadFile(f.path().string()), "evil") << f.path();
     }
     WriteFile(work / "broken.qlz", "not a zip");
     auto broken = exchange::ReadArchiveContent(*app_, work / "broken.qlz");
     ASSERT_FALSE(broken.ok());
     EXPECT_TRUE(StartsWith(broken.status().message(), "Error in zip file"));
+}
+
+// A whole-store archive is a backup: by default the files, the attached
+// files and the previous versions go, and they come back with their dates.
+TEST_F(ExchangeTest, AWholeStoreArchiveBringsBackTheFilesWithTheirDates) {
+    const uint32_t page = Page("http://d.test/page.html", agent_, "<img src=pic.png>now");
+    WriteFile(FileOf(page, 2), "before");
+    const double current = 45000.25, before = 44000.75;  // days
+    ASSERT_TRUE(store::SetFileDate(FileOf(page), current));
+    ASSERT_TRUE(store::SetFileDate(FileOf(page, 2), before));
+    TElement img(st(), TableId::kImg);
+    TElement e(st(), TableId::kMain);
+    e.SetRecNo(page);
+    ASSERT_TRUE(img.MakeNewChild());
+    img.SetURL("http://d.test/pic.png");
+    img.SetName("pic.png");
+    img.SetContentType("image/png");
+    st().img().Commit();
+    WriteFile(img.LocalFileName(), "png");
+    exchange::ExportSettings s;  // the defaults: a whole backup
+    s.export_all = true;
+    const std::string archive = dir_ / "backup.qlz";
+    auto report = exchange::ExportArchive(*app_, s, {}, archive, nullptr);
+    ASSERT_TRUE(report.ok()) << report.status().message();
+    EXPECT_EQ(report->files, 3u);
+
+    TempDir other;
+    Open(other.path());
+    auto imported = exchange::ImportArchive(*app_, archive, agent_, {}, nullptr);
+    ASSERT_TRUE(imported.ok()) << imported.status().message();
+    EXPECT_EQ(imported->files, 3u);
+    const uint32_t back = Child(Child(imported->folder, "Pages and sites"), "page.html");
+    ASSERT_NE(back, 0u);
+    EXPECT_EQ(ReadFile(FileOf(back, 2)), "before");
+    // Dates to the two seconds a ZIP entry keeps.
+    EXPECT_NEAR(store::FileDate(FileOf(back)), current, 2.0 / 86400);
+    EXPECT_NEAR(store::FileDate(FileOf(back, 2)), before, 2.0 / 86400);
 }
 
 TEST_F(ExchangeTest, AWholeStoreBringsItsBlackListWhichReplacesOnlyOnceItOpens) {
@@ -525,6 +589,8 @@ TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromO
               "[InternetShortcut]\r\nURL=http://old.test/escape.html\r\n[Ferrix]\r\n"
               "SaveFileName=..\\..\\..\\..\\..\\outside.txt\r\n");
     WriteFile(old / "../outside.txt", "outside");
+    // A local address from another machine's files: never read for it.
+    WriteFile(root + "Favs/Local.url", "[InternetShortcut]\r\nURL=file:///etc/passwd\r\n");
     *st().agents().CreateAgentRecord("News", {});  // the name is taken
 
     const auto listed = exchange::ListOlderAgents(*app_, old.path());
@@ -533,7 +599,7 @@ TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromO
     auto r = exchange::ImportOlderAgent(*app_, old.path(), "News.frx", dir_ / "older", nullptr);
     ASSERT_TRUE(r.ok()) << r.status().message();
     EXPECT_EQ(r->agent, "News~");
-    EXPECT_EQ(r->documents, 2u);
+    EXPECT_EQ(r->documents, 4u);  // the folder, its two pages, the local one
     EXPECT_EQ(r->attached, 1u);
     const uint32_t agent = st().agents().OuvreAgent("News~");
     const uint32_t folder = Child(agent, "Folder");
@@ -555,7 +621,43 @@ TEST_F(ExchangeTest, AnOlderAgentComesWithItsTreeFilesAndSettingsAndNothingFromO
     ASSERT_NE(escape, 0u);
     e.SetRecNo(escape);
     EXPECT_FALSE(Exists(e.LocalFileName()));        // its copy lay outside the folder
+    const uint32_t local = Child(agent, "Local");
+    ASSERT_NE(local, 0u);
+    e.SetRecNo(local);
+    EXPECT_FALSE(e.GetActive());
     std::filesystem::remove(old / "../outside.txt");
+}
+
+// The agent's own settings file sets the agent too (an inactive agent
+// comes in inactive); an agent file in capitals is found; an agent whose
+// folder is not there is refused with one message.
+TEST_F(ExchangeTest, AnOlderAgentTakesItsOwnSettings) {
+    TempDir old;
+    const std::string root = old / "Daily/";
+    WriteFile(old / "Daily.FRX", "[Ferrix]\r\nDirChilds=D:\\Ferrix\\Daily\\\r\n");
+    std::filesystem::create_directories(root + "DL");
+    WriteFile(root + "DL/FerrixDefault.ini", "[Ferrix]\r\nActive=0\r\nDownLoadImages=0\r\nFrequency=-3\r\n");
+    Url(root + "Favs/Page.url", "http://daily.test/");
+    WriteFile(old / "Lost.frx", "[Ferrix]\r\nDirChilds=Z:\\Elsewhere\\\r\n");
+    const auto listed = exchange::ListOlderAgents(*app_, old.path());
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[0].name, "Daily");
+    auto r = exchange::ImportOlderAgent(*app_, old.path(), "Daily.frx", dir_ / "older", nullptr);
+    ASSERT_TRUE(r.ok()) << r.status().message();
+    EXPECT_EQ(r->documents, 1u);
+    const uint32_t agent = st().agents().OuvreAgent("Daily");
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(e.SetRecNo(agent));
+    EXPECT_FALSE(e.GetActive());
+    EXPECT_FALSE(e.GetDownLoadImages());
+    EXPECT_EQ(e.GetFrequency(), "B");
+    ASSERT_TRUE(e.SetRecNo(Child(agent, "Page")));
+    EXPECT_FALSE(e.GetActive());
+    ui_.messages.clear();
+    auto lost = exchange::ImportOlderAgent(*app_, old.path(), "Lost.frx", dir_ / "older", nullptr);
+    ASSERT_FALSE(lost.ok());
+    EXPECT_EQ(lost.status().message(), Msg("@AlertImportFRXFromFerrix"));
+    EXPECT_TRUE(ui_.messages.empty());
 }
 
 }  // namespace

@@ -55,12 +55,19 @@ TEST_F(AgentsTest, NewAgentsHaveFilesFoldersAndUniqueCodes) {
     EXPECT_TRUE(agent.GetStatus(flag::kOnlyIfRead));
     EXPECT_TRUE(agent.GetStatus(flag::kChildrenInherit));
 
-    for (const char* bad : {"", "..", "a/b", "Two", "two"}) {
+    for (const char* bad : {"", "..", "Two", "two"}) {
         EXPECT_FALSE(agents().NewAgent(bad).ok()) << bad;
     }
+    // A name that cannot name a file is corrected, as a rename corrects it.
+    auto corrected = agents().CreateAgentRecord("News/Feeds: a?b", {});
+    ASSERT_TRUE(corrected.ok()) << corrected.status().message();
+    ASSERT_TRUE(agent.SetRecNo(*corrected));
+    EXPECT_EQ(agent.GetName(), "News Feeds- a b");
+    EXPECT_TRUE(Exists(dir_ / "News Feeds- a b.qlp"));
+    agents().FermeAgent(agents().CodeOfAgent("News Feeds- a b"));
     // A fresh reading of the folder finds the same agents.
     agents().ChargeListeAgents();
-    EXPECT_EQ(agents().entries().size(), 3u);
+    EXPECT_EQ(agents().entries().size(), 4u);
     EXPECT_EQ(agents().FilesDirOf(agents().CodeOfAgent("One")), dir_ / "Agents/One/Files/");
     EXPECT_EQ(agents().NameOfAgent("zzz"), "");
 }
@@ -85,7 +92,7 @@ TEST_F(AgentsTest, RenamingMovesTheFileAndTheFoldersOrNothing) {
     ASSERT_TRUE(agents().CreateAgentRecord("Taken", {}).ok());
     quillop::testing::WriteFile(dir_ / "Agents/Old/Files/abcdefgh.html", "doc");
     std::string name = "New: agent/x";
-    ASSERT_TRUE(agents().RenameAgent("Old", &name));
+    ASSERT_TRUE(agents().RenameAgent("Old", &name).ok());
     EXPECT_EQ(name, "New- agent x");
     EXPECT_TRUE(Exists(dir_ / "New- agent x.qlp"));
     EXPECT_FALSE(Exists(dir_ / "Old.qlp"));
@@ -94,21 +101,38 @@ TEST_F(AgentsTest, RenamingMovesTheFileAndTheFoldersOrNothing) {
     EXPECT_EQ(agents().FilesDirOf(agents().CodeOfAgent(name)), dir_ / "Agents/New- agent x/Files/");
 
     name = "Taken";
-    EXPECT_FALSE(agents().RenameAgent("New- agent x", &name));
+    Status s = agents().RenameAgent("New- agent x", &name);
+    EXPECT_FALSE(s.ok());
     EXPECT_EQ(name, "New- agent x");
-    EXPECT_EQ(messages_.back(), "The agent Taken already exists");
+    EXPECT_EQ(s.message(), "The agent Taken already exists");
     name = "  ";
-    EXPECT_FALSE(agents().RenameAgent("New- agent x", &name));
+    EXPECT_FALSE(agents().RenameAgent("New- agent x", &name).ok());
 
-    // A folder that cannot be moved puts everything back.
+    // A folder that cannot be moved, or an agent file that cannot be
+    // written, puts everything back.
     std::filesystem::create_directories(dir_ / "Agents/Blocked/Files/in the way");
-    name = "Blocked";
-    EXPECT_FALSE(agents().RenameAgent("New- agent x", &name));
-    EXPECT_EQ(name, "New- agent x");
-    EXPECT_TRUE(Exists(dir_ / "New- agent x.qlp"));
-    EXPECT_FALSE(Exists(dir_ / "Blocked.qlp"));
-    EXPECT_EQ(ReadFile(dir_ / "Agents/New- agent x/Files/abcdefgh.html"), "doc");
-    EXPECT_NE(agents().ByName("New- agent x"), nullptr);
+    std::filesystem::create_directories(dir_ / "Unwritable.qlp.tmp");
+    for (const char* wanted : {"Blocked", "Unwritable"}) {
+        name = wanted;
+        EXPECT_FALSE(agents().RenameAgent("New- agent x", &name).ok()) << wanted;
+        EXPECT_EQ(name, "New- agent x");
+        EXPECT_TRUE(Exists(dir_ / "New- agent x.qlp"));
+        EXPECT_FALSE(Exists(dir_ / (std::string(wanted) + ".qlp"))) << wanted;
+        EXPECT_EQ(ReadFile(dir_ / "Agents/New- agent x/Files/abcdefgh.html"), "doc");
+        EXPECT_NE(agents().ByName("New- agent x"), nullptr);
+        EXPECT_EQ(agents().FilesDirOf(agents().CodeOfAgent("New- agent x")), dir_ / "Agents/New- agent x/Files/");
+    }
+    EXPECT_FALSE(Exists(dir_ / "Agents/Unwritable"));
+
+    // A change of letter case renames the file and the folders too.
+    name = "NEW- agent X";
+    ASSERT_TRUE(agents().RenameAgent("New- agent x", &name).ok());
+    EXPECT_TRUE(Exists(dir_ / "NEW- agent X.qlp"));
+    EXPECT_FALSE(Exists(dir_ / "New- agent x.qlp"));
+    EXPECT_EQ(ReadFile(dir_ / "Agents/NEW- agent X/Files/abcdefgh.html"), "doc");
+    agents().ChargeListeAgents();
+    ASSERT_NE(agents().ByName("NEW- agent X"), nullptr);
+    EXPECT_EQ(agents().ByName("NEW- agent X")->name, "NEW- agent X");
 }
 
 TEST_F(AgentsTest, RenamingLeavesTheUsersOwnFolderAlone) {
@@ -116,7 +140,7 @@ TEST_F(AgentsTest, RenamingLeavesTheUsersOwnFolderAlone) {
     ASSERT_TRUE(agents().CreateAgentRecord("Mine", {}, mine).ok());
     quillop::testing::WriteFile(mine + "/Files/abcdefgh.html", "doc");
     std::string name = "Renamed";
-    ASSERT_TRUE(agents().RenameAgent("Mine", &name));
+    ASSERT_TRUE(agents().RenameAgent("Mine", &name).ok());
     EXPECT_TRUE(Exists(dir_ / "Renamed.qlp"));
     EXPECT_EQ(ReadFile(mine + "/Files/abcdefgh.html"), "doc");
     EXPECT_FALSE(Exists(dir_ / "Renamed"));

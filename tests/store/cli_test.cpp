@@ -403,3 +403,108 @@ TEST(Cli, BlackList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A whole-store archive is a backup: the stored files go with the
+// elements unless only the settings are asked for.
+TEST(Cli, AWholeStoreExportIsABackup) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "site");
+    quillop::testing::WriteFile(dir / "site/page.html", "<p>kept</p>");
+    const std::string q = "--data " + (dir / "data") + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add file://" + (dir / "site/page.html")).status, 0);
+    ASSERT_EQ(RunCli(q + "check").status, 0);
+    CliRun r = RunCli(q + "export --all -o " + (dir / "backup.qlz"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(", 1 file"), std::string::npos) << r.out;
+    r = RunCli(q + "export --all --settings-only -o " + (dir / "settings.qlz"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find(", 0 files"), std::string::npos) << r.out;
+    r = RunCli(q + "export --all --settings-only --files -o " + (dir / "both.qlz"));
+    EXPECT_NE(r.status, 0) << r.out;
+    // Into a fresh store, with the page.
+    const std::string other = "--data " + (dir / "other") + " ";
+    ASSERT_EQ(RunCli(other + "init").status, 0);
+    r = RunCli(other + "import " + (dir / "backup.qlz"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("1 file imported"), std::string::npos) << r.out;
+    // A local address from an archive waits for the user to turn it on.
+    EXPECT_NE(r.out.find("1 local address came in inactive"), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Every command finds an element by the same path: a plain name is looked
+// for among the agents, then in the first open agent, where plain names go.
+TEST(Cli, OnePathForEveryCommandAndOptionsForMany) {
+    TempDir dir;
+    const std::string q = "--data " + (dir / "data") + " ";
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "mkdir Keep").status, 0);
+    CliRun r = RunCli(q + "ls Keep");
+    EXPECT_EQ(r.status, 0) << r.out;
+    r = RunCli(q + "add http://keep.example/a --parent Keep --name A");
+    ASSERT_EQ(r.status, 0) << r.out;
+    ASSERT_EQ(RunCli(q + "add http://keep.example/b --parent Keep --name B").status, 0);
+    ASSERT_EQ(RunCli(q + "mkdir Other").status, 0);
+    ASSERT_EQ(RunCli(q + "add http://other.example/ --parent Other --name C").status, 0);
+    EXPECT_NE(RunCli(q + "ls Keep").out.find("A"), std::string::npos);
+    EXPECT_NE(RunCli(q + "show Keep/A").out.find("keep.example/a"), std::string::npos);
+    // Several elements at once, and everything below them with --contents;
+    // the contents keep their own names.
+    r = RunCli(q + "set Keep Other versions=7 name=Kept --contents");
+    EXPECT_NE(r.status, 0) << r.out;  // two elements cannot take one name...
+    r = RunCli(q + "set Keep Other versions=7 --contents");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("5 elements changed"), std::string::npos) << r.out;
+    for (const char* id : {"Keep", "Keep/A", "Keep/B", "Other/C"}) {
+        EXPECT_NE(RunCli(q + "show '" + id + "'").out.find("versions kept: 7"), std::string::npos) << id;
+    }
+    r = RunCli(q + "set Keep/A versions=3");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(RunCli(q + "show Keep/A").out.find("versions kept: 3"), std::string::npos);
+    EXPECT_NE(RunCli(q + "show Keep/B").out.find("versions kept: 7"), std::string::npos);
+    EXPECT_NE(RunCli(q + "set Keep versions=x").status, 0);
+    EXPECT_NE(RunCli(q + "set Keep").status, 0);
+}
+
+// A page's attached files with their state; a comparison written to a
+// file finds its styles and images at the page's own address.
+TEST(Cli, AttachedFilesAndAComparisonThatOpensStyled) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "site");
+    quillop::testing::WriteFile(dir / "site/page.html",
+                                "<html><head><link rel=stylesheet href=style.css></head>"
+                                "<body><img src=logo.png><img src=gone.png>first</body></html>");
+    quillop::testing::WriteFile(dir / "site/style.css", "@import \"more.css\"; body { color: red }");
+    quillop::testing::WriteFile(dir / "site/more.css", "p { margin: 0 }");
+    quillop::testing::WriteFile(dir / "site/logo.png", "png");
+    const std::string q = "--data " + (dir / "data") + " ";
+    const std::string page = "file://" + (dir / "site/page.html");
+    ASSERT_EQ(RunCli(q + "init").status, 0);
+    ASSERT_EQ(RunCli(q + "add " + page + " --name Page").status, 0);
+    RunCli(q + "check");  // gone.png is not found
+    CliRun r = RunCli(q + "files Page");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("stored\t200\t39\tfile://" + (dir / "site/style.css")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stored\t200\t15\tfile://" + (dir / "site/more.css")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("stored\t200\t3\tfile://" + (dir / "site/logo.png")), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("gone.png"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("missing\t404\t-\tfile://" + (dir / "site/gone.png")), std::string::npos) << r.out;
+
+    quillop::testing::WriteFile(dir / "site/page.html",
+                                "<html><head><link rel=stylesheet href=style.css></head><body>second</body></html>");
+    const std::string later = "touch -d '+1 hour' '" + (dir / "site/page.html") + "'";
+    ASSERT_EQ(std::system(later.c_str()), 0);
+    RunCli(q + "check --all");
+    r = RunCli(q + "diff Page -o " + (dir / "diff.html"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::string diff = quillop::testing::ReadFile(dir / "diff.html");
+    EXPECT_NE(diff.find("<head><base href=\"" + page + "\">"), std::string::npos) << diff;
+}
+
+}  // namespace

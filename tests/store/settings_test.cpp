@@ -60,6 +60,7 @@ TEST(Settings, RoundTripWithDefaultsAndBounds) {
                                 "[General]\n"
                                 "NbMaxDownLoads=0\n"
                                 "NbCharToCompare=0\n"
+                                "VerifyAtLeast=-30\n"
                                 "TimeOut=abc\n"
                                 "UserName=Ada\n"
                                 "BandWidthLimit=12\n"
@@ -77,7 +78,7 @@ TEST(Settings, RoundTripWithDefaultsAndBounds) {
     EXPECT_EQ(o.UserName, "Ada");
     EXPECT_EQ(o.DateStartedFromZero, 46000.25);
     EXPECT_TRUE(o.CompareTextOnly);
-    EXPECT_EQ(o.VerifyAtLeast, 30);
+    EXPECT_EQ(o.VerifyAtLeast, 30);  // below a day: every scan would check again
     EXPECT_FALSE(o.KeepCommForMain);
 
     o.UserName = "changed in memory";  // read only: never written

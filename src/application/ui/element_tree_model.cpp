@@ -380,7 +380,11 @@ bool ElementTreeModel::setData(const QModelIndex& index, const QVariant& value, 
             emit RenameRefused(Q(Msg("@AgentNameCantChange")));
             return false;
         }
-        if (!st.agents().RenameAgent(TrimRight(old), &wanted)) return false;
+        const Status renamed = st.agents().RenameAgent(TrimRight(old), &wanted);
+        if (!renamed.ok()) {
+            emit RenameRefused(Q(renamed.message()));
+            return false;
+        }
         e.SetRecNo(node->recno);
     }
     if (wanted == old) return false;

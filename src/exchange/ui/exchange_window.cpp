@@ -327,6 +327,10 @@ void ExchangeWindow::DoImport() {
     imported_folder_ = report->folder;
     QString outcome = tr("%1 elements, %2 attached files and %3 files imported").arg(report->elements).arg(report->attached).arg(report->files);
     if (report->skipped > 0) outcome += QStringLiteral("\n") + tr("%n malformed elements left out", nullptr, int(report->skipped));
+    if (report->switched_off > 0) {
+        outcome += QStringLiteral("\n") + tr("%n local addresses came in inactive: activate them to check them again", nullptr,
+                                              int(report->switched_off));
+    }
     if (report->too_large > 0) {
         outcome += QStringLiteral("\n") + tr("%n files left out: larger than the document limit or the room on the disk", nullptr,
                                               int(report->too_large));
