@@ -126,6 +126,20 @@ protected:
         WriteFile(e.LocalFileName(), body);
         return r;
     }
+    // An attached file of page `page` with its stored file; its name is the
+    // address's last part.
+    uint32_t Attached(uint32_t page, const std::string& url, const std::string& type, const std::string& body) {
+        TElement e(st(), TableId::kMain);
+        e.SetRecNo(page);
+        TElement img(st(), TableId::kImg);
+        EXPECT_TRUE(img.MakeNewChild());
+        img.SetURL(url);
+        img.SetName(url.substr(url.rfind('/') + 1));
+        img.SetContentType(type);
+        st().img().Commit();
+        WriteFile(img.LocalFileName(), body);
+        return img.RecNo();
+    }
     // The element named `name` below `parent`, or 0.
     uint32_t Child(uint32_t parent, const std::string& name) {
         TElement p(st(), TableId::kMain);
@@ -165,14 +179,7 @@ TEST_F(ExchangeTest, ASelectedFolderTravelsWithItsFilesAndComesBackAsAFolder) {
     e.SetRecNo(bare);
     e.SetSize(500 * 1024);  // left out by the size limit
     st().main().Commit();
-    TElement img(st(), TableId::kImg);
-    e.SetRecNo(page);
-    ASSERT_TRUE(img.MakeNewChild());
-    img.SetURL("http://site.test/logo.png");
-    img.SetName("logo.png");
-    img.SetContentType("image/png");
-    st().img().Commit();
-    WriteFile(img.LocalFileName(), "png bytes");
+    Attached(page, "http://site.test/logo.png", "image/png", "png bytes");
 
     exchange::ExportSettings s;
     s.also_files = s.attached = s.previous_versions = true;
@@ -349,15 +356,7 @@ TEST_F(ExchangeTest, AWholeStoreArchiveBringsBackTheFilesWithTheirDates) {
     const double current = 45000.25, before = 44000.75;  // days
     ASSERT_TRUE(store::SetFileDate(FileOf(page), current));
     ASSERT_TRUE(store::SetFileDate(FileOf(page, 2), before));
-    TElement img(st(), TableId::kImg);
-    TElement e(st(), TableId::kMain);
-    e.SetRecNo(page);
-    ASSERT_TRUE(img.MakeNewChild());
-    img.SetURL("http://d.test/pic.png");
-    img.SetName("pic.png");
-    img.SetContentType("image/png");
-    st().img().Commit();
-    WriteFile(img.LocalFileName(), "png");
+    Attached(page, "http://d.test/pic.png", "image/png", "png");
     exchange::ExportSettings s;  // the defaults: a whole backup
     s.export_all = true;
     const std::string archive = dir_ / "backup.qlz";
@@ -415,14 +414,7 @@ TEST_F(ExchangeTest, DocumentsExportAsPlainFilesWithTheirLinksMadeRelative) {
     e.SetRecNo(other);
     e.SetName("../../../escape me ");
     st().main().Commit();
-    e.SetRecNo(home);
-    TElement img(st(), TableId::kImg);
-    ASSERT_TRUE(img.MakeNewChild());
-    img.SetURL("http://h.test/logo.png");
-    img.SetName("logo.png");
-    img.SetContentType("image/png");
-    st().img().Commit();
-    WriteFile(img.LocalFileName(), "png");
+    Attached(home, "http://h.test/logo.png", "image/png", "png");
 
     exchange::HtmlExportOptions o;
     o.folder = exchange::FreshExportFolder(dir_ / "export~");
@@ -463,13 +455,7 @@ TEST_F(ExchangeTest, StyleSheetsAreExportedWithWhatTheyImportAndUse) {
                                "<style>@import url(\"_static/print.css\"); p { background: url(bg.png) }</style>"
                                "<p style=\"background-image: url('bg.png')\">text</p>");
     auto attached = [&](const std::string& url, const std::string& type, const std::string& body) {
-        TElement img(st(), TableId::kImg);
-        ASSERT_TRUE(img.MakeNewChild());
-        img.SetURL(url);
-        img.SetName(url.substr(url.rfind('/') + 1));
-        img.SetContentType(type);
-        st().img().Commit();
-        WriteFile(img.LocalFileName(), body);
+        Attached(home, url, type, body);
     };
     attached("http://h.test/doc/_static/default.css", "text/css", "@import \"basic.css\";\nh1 { color: red }");
     attached("http://h.test/doc/_static/basic.css", "text/css",
