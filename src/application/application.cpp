@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <algorithm>
 #include <iterator>
@@ -182,23 +183,27 @@ void Application::RemoveUnfinishedWrites() {
     const std::string writing = ini.Get("State", "Writing", "");
     std::error_code ec;
     if (!writing.empty()) {
+        // The volumes as they are written: NAME.part, NAME.002.part...
         const std::filesystem::path final_path(writing);
         const std::string stem = final_path.filename().string();
         for (const auto& entry : std::filesystem::directory_iterator(final_path.parent_path(), ec)) {
             const std::string name = entry.path().filename().string();
-            if (name.size() > stem.size() && StartsWith(name, stem) && EndsWith(name, ".part") &&
-                entry.is_regular_file(ec)) {
-                std::filesystem::remove(entry.path(), ec);
-            }
+            if (!StartsWith(name, stem) || !EndsWith(name, ".part") || !entry.is_regular_file(ec)) continue;
+            const std::string number = name.substr(stem.size(), name.size() - stem.size() - 5);
+            const bool volume = number.empty() || (number.size() >= 4 && number[0] == '.' &&
+                                                   number.find_first_not_of("0123456789", 1) == std::string::npos);
+            if (volume) std::filesystem::remove(entry.path(), ec);
         }
         ini.Remove("State", "Writing");
         store_->SaveSettings();
     }
+    // The working folders of exchanges: "exchange-" and the six characters
+    // a temporary folder takes, nothing the user named.
     for (const auto& entry : std::filesystem::directory_iterator(data_dir_, ec)) {
         const std::string name = entry.path().filename().string();
-        if (StartsWith(name, "exchange-") && entry.is_directory(ec) && !entry.is_symlink(ec)) {
-            std::filesystem::remove_all(entry.path(), ec);
-        }
+        const bool working = name.size() == 15 && StartsWith(name, "exchange-") &&
+                             std::all_of(name.begin() + 9, name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+        if (working && entry.is_directory(ec) && !entry.is_symlink(ec)) std::filesystem::remove_all(entry.path(), ec);
     }
 }
 

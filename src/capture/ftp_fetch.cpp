@@ -155,7 +155,8 @@ Request FtpFetch::BaseRequest() const {
     int port = address_.port;
     r.user = address_.user.empty() ? "anonymous" : address_.user;
     r.password = address_.user.empty() && address_.password.empty() ? settings_.anonymous_password : address_.password;
-    if (settings_.use_proxy && ProxyApplies(settings_.without_proxy, "ftp://" + address_.host + "/" + address_.path)) {
+    const std::string authority = address_.host + (address_.port != 21 ? ":" + std::to_string(address_.port) : "");
+    if (settings_.use_proxy && ProxyApplies(settings_.without_proxy, "ftp://" + authority + "/" + address_.path)) {
         if (!settings_.socks_proxy.empty()) {
             r.proxy = (settings_.socks_proxy_user.empty() ? "socks4://" : "socks5://") + settings_.socks_proxy + ":" +
                       settings_.socks_proxy_port;
@@ -330,7 +331,14 @@ void FtpFetch::FileListed(const DirEntry& entry, int status, bool exact) {
         // Rewritten within the listing's minute: the size tells. A cut
         // transfer had the size set before it began, so it continues.
         const bool same_size = e.GetSize() <= 0 || entry.size == e.GetSize();
-        if (e.GetLastModified() + (exact ? kSameExactDate : kSameDate) >= entry.date && same_size) {
+        const bool not_newer = e.GetLastModified() + (exact ? kSameExactDate : kSameDate) >= entry.date;
+        // Fetched within the minute its listing shows, the file may have
+        // changed since in that same minute: its exact date tells (a
+        // single file's listing is always looked at this way).
+        if (!exact && not_newer && same_size && entry.date + kSameDate >= e.GetDateDownLoaded()) {
+            return Probe(entry, status);
+        }
+        if (not_newer && same_size) {
             const int64_t partial_size = partial.empty() ? -1 : store::FileSize(partial);
             if (partial_size > 0) {
                 Log("<br><br>" + EscapeHtml(Format(Msg("@ContinueDownloadFrom"), {SizeText(partial_size)})) + "<br>");
@@ -347,6 +355,8 @@ void FtpFetch::FileListed(const DirEntry& entry, int status, bool exact) {
             Log("<br><br>" + EscapeHtml(Msg("@NotOnDisk")) + "<br>");
         } else {
             Log("<br><br>" + EscapeHtml(Msg("@FileModified")) + "<br>");
+            // What the element said before, should the bytes prove the same.
+            kept_before_ = {e.GetBeforeLastModified(), e.GetBeforeSize()};
             e.SetBeforeLastModified(e.GetLastModified());
             e.SetBeforeSize(e.GetSize());
             e.SetLastModified(entry.date);
@@ -397,6 +407,10 @@ void FtpFetch::Retrieved(const Response& response) {
     // as an exact date): the stored copy stands, only its date follows.
     if (fs.Exists(current) && store::SameFileContent(partial, current)) {
         fs.Remove(partial);
+        if (kept_before_) {
+            e.SetBeforeLastModified(kept_before_->first);
+            e.SetBeforeSize(kept_before_->second);
+        }
         store::SetFileDate(current, e.GetLastModified());
         Log("<br><br>" + EscapeHtml(Msg("@NotModified")) + "<br>");
         if (table_ == TableId::kImg) e.SetParChged(false);

@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -100,6 +101,8 @@ private:
     std::string listing_;
     DirEntry probed_;  // the listing's word on the file being probed
     int probed_status_ = 0;
+    // The element's earlier date and size before a fetch replaced them.
+    std::optional<std::pair<double, int64_t>> kept_before_;
     int last_reply_ = 0;  // the server's last reply code (QUIT's 221 aside)
     int partial_fd_ = -1;
     bool write_failed_ = false;

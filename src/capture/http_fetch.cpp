@@ -181,10 +181,15 @@ bool EntryMatches(std::string_view entry, std::string_view address) {
     const size_t path = rest.find('/');
     if (const size_t at = rest.substr(0, path).rfind('@'); at != std::string_view::npos) rest.remove_prefix(at + 1);
     if (StartsWith(entry, "*.")) entry.remove_prefix(1);
-    if (StartsWith(entry, ".")) {
-        // A domain: the host (without its port) in it, or the domain itself.
-        std::string_view host = rest.substr(0, rest.find_first_of("/:?#"));
-        return EndsWith(Lower(host), Lower(entry)) || EqualsNoCase(host, entry.substr(1));
+    if (StartsWith(entry, ".")) entry.remove_prefix(1);
+    if (entry.find('/') == std::string_view::npos) {
+        // A host (with its port when the entry has one): that host and the
+        // hosts of its domain, never a longer name that only begins alike.
+        const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+        const bool with_port = entry.find(':') != std::string_view::npos;
+        const std::string host = Lower(with_port ? authority : authority.substr(0, authority.rfind(':')));
+        const std::string wanted = Lower(entry);
+        return host == wanted || EndsWith(host, "." + wanted);
     }
     return AgreeOverShorter(entry, rest);
 }

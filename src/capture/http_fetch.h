@@ -78,10 +78,11 @@ std::string UserAgent(const TOptGene& options);
 // exclusion list. One rule for every scheme; an entry matches, ignoring
 // case:
 // - "http://host/path" (with a scheme): addresses that begin with it;
-// - "host/path" or "host:port": the address after its scheme (and any
-//   user name and password), as it begins;
-// - ".example.com" or "*.example.com" (the environment's no_proxy form):
-//   the hosts in that domain, and "example.com" itself;
+// - "host/path": the address after its scheme (and any user name and
+//   password), as it begins;
+// - "example.com", ".example.com" or "*.example.com" (the environment's
+//   no_proxy forms), or "host:port": that host and the hosts of its
+//   domain, never a longer name that only begins alike;
 // - "*": every address.
 bool ProxyApplies(const std::string& without_proxy, const std::string& address);
 

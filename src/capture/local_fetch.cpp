@@ -25,8 +25,20 @@ namespace quillop::capture {
 
 namespace fs = std::filesystem;
 using store::TableId;
+
+// The largest file compared by its text alone (both copies in memory).
+constexpr int64_t kTextCompareBytes = int64_t(16) << 20;
 using store::TElement;
 namespace flag = store::flag;
+
+namespace {
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
 
 std::string LocalPathOf(const std::string& address) {
     if (!EqualsNoCase(std::string_view(address).substr(0, 5), "file:")) return {};
@@ -40,7 +52,26 @@ std::string LocalPathOf(const std::string& address) {
         rest = slash == std::string::npos ? "/" : rest.substr(slash);
     }
     if (rest.empty() || rest[0] != '/') return {};
-    return rest;
+    // A query or a fragment names no part of the file, as in a browser
+    // ("style.css?2022.1" is "style.css").
+    rest.resize(std::min(rest.size(), rest.find_first_of("?#")));
+    // The escapes a stored address keeps ("%23" for "#", "%3F" for "?",
+    // "%25" before two digits) stand for those characters of the name; an
+    // escaped "/" or NUL names no file.
+    std::string path;
+    for (size_t i = 0; i < rest.size(); ++i) {
+        const int high = i + 2 < rest.size() && rest[i] == '%' ? HexValue(rest[i + 1]) : -1;
+        const int low = high >= 0 ? HexValue(rest[i + 2]) : -1;
+        if (low < 0) {
+            path += rest[i];
+            continue;
+        }
+        const int value = high * 16 + low;
+        if (value == 0 || value == '/') return {};
+        path += static_cast<char>(value);
+        i += 2;
+    }
+    return path;
 }
 
 std::vector<DirEntry> LocalFolderEntries(const std::string& folder) {
@@ -196,10 +227,16 @@ void LocalFetch::Copied() {
     partial_ = partial;
     bool changed = e.GetLastModified() == 0 || !files.Exists(current);
     if (!changed) {
+        // Bytes are compared as they are read; only the text comparison of
+        // pages of a readable size holds both in memory.
+        const bool text_only = settings_.compare_text_only && (e.IsHtml() || e.IsText()) &&
+                               received_ <= kTextCompareBytes && store::FileSize(current) <= kTextCompareBytes;
         std::string content;
-        store::ReadWholeFile(files, partial, &content, settings_.max_document_bytes);
-        const bool text_only = settings_.compare_text_only && (e.IsHtml() || e.IsText());
-        changed = text_only ? !SameTextOnly(content, current) : ContentDiffers(content, current);
+        if (text_only && store::ReadWholeFile(files, partial, &content, kTextCompareBytes)) {
+            changed = !SameTextOnly(content, current);
+        } else {
+            changed = !store::SameFileContent(partial, current);
+        }
     }
     if (changed) {
         e.SetComplete(true);

@@ -17,8 +17,10 @@
 
 namespace quillop::capture {
 
-// The path of a "file:" address; empty when it has a host other than
-// "localhost", holds a NUL, or is not a "file:" address.
+// The path of a (stored, decoded) "file:" address, without its query and
+// fragment, its kept escapes ("%23", "%3F"...) read; empty when it has a
+// host other than "localhost", holds a NUL or an escaped "/", or is not a
+// "file:" address.
 std::string LocalPathOf(const std::string& address);
 
 // The entries of a local folder. A symbolic link leads somewhere only when

@@ -16,6 +16,20 @@ namespace quillop::exchange {
 namespace {
 
 constexpr int kArchiveError = 3001;
+constexpr zip_uint16_t kExtendedTimestamp = 0x5455;  // "UT"
+
+// The modification time of an entry: its extended timestamp when it has
+// one, else its DOS date; -1 when it has neither.
+time_t EntryTime(zip_t* zip, zip_uint64_t index, const zip_stat_t& info, bool stated) {
+    zip_uint16_t length = 0;
+    const zip_uint8_t* ut = zip_file_extra_field_get_by_id(zip, index, kExtendedTimestamp, 0, &length, ZIP_FL_CENTRAL);
+    if (ut == nullptr) ut = zip_file_extra_field_get_by_id(zip, index, kExtendedTimestamp, 0, &length, ZIP_FL_LOCAL);
+    if (ut != nullptr && length >= 5 && (ut[0] & 1) != 0) {
+        return static_cast<time_t>(static_cast<int32_t>(uint32_t{ut[1]} | uint32_t{ut[2]} << 8 | uint32_t{ut[3]} << 16 |
+                                                        uint32_t{ut[4]} << 24));
+    }
+    return stated && (info.valid & ZIP_STAT_MTIME) ? info.mtime : -1;
+}
 
 Status ZipError(const std::string& what, zip_error_t* error) {
     return Status::Error(kArchiveError, what + ": " + zip_error_strerror(error));
@@ -81,8 +95,17 @@ bool ArchiveWriter::AddFile(const std::string& entry, const std::string& file) {
     const bool store = level_ < 3 && AlreadyCompressed(entry);
     const zip_uint32_t flags = level_ == 1 ? 1 : level_ == 2 ? 6 : 9;
     zip_set_file_compression(zip_, static_cast<zip_uint64_t>(index), store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, flags);
-    // The entry carries the file's date (a version's date is its file's).
-    if (dated) zip_file_set_mtime(zip_, static_cast<zip_uint64_t>(index), st.st_mtime, 0);
+    // The entry carries the file's date (a version's date is its file's):
+    // the DOS date every reader knows (local time, two seconds), and the
+    // extended timestamp (UTC, to the second) this program reads back.
+    if (dated) {
+        zip_file_set_mtime(zip_, static_cast<zip_uint64_t>(index), st.st_mtime, 0);
+        const uint32_t t = static_cast<uint32_t>(st.st_mtime);
+        const zip_uint8_t stamp[5] = {1, static_cast<zip_uint8_t>(t), static_cast<zip_uint8_t>(t >> 8),
+                                      static_cast<zip_uint8_t>(t >> 16), static_cast<zip_uint8_t>(t >> 24)};
+        zip_file_extra_field_set(zip_, static_cast<zip_uint64_t>(index), kExtendedTimestamp, ZIP_EXTRA_FIELD_NEW,
+                                 stamp, sizeof stamp, ZIP_FL_LOCAL | ZIP_FL_CENTRAL);
+    }
     entries_.push_back(entry);
     return true;
 }
@@ -193,10 +216,11 @@ Status ArchiveReader::Extract(const std::string& entry, const std::string& targe
     }
     zip_fclose(in);
     if (::close(fd) != 0 && s.ok()) s = Status::Error(kArchiveError, Text(translate("Engine", "%1: cannot be written"), target));
-    if (s.ok() && stated && (info.valid & ZIP_STAT_MTIME)) {
+    const time_t when = EntryTime(zip_, static_cast<zip_uint64_t>(index), info, stated);
+    if (s.ok() && when >= 0) {
         // The file keeps its date: a version's date is its file's.
         struct timespec times[2];
-        times[0].tv_sec = times[1].tv_sec = info.mtime;
+        times[0].tv_sec = times[1].tv_sec = when;
         times[0].tv_nsec = times[1].tv_nsec = 0;
         ::utimensat(AT_FDCWD, temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
     }

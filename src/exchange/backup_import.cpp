@@ -13,6 +13,7 @@
 #include "exchange/backup.h"
 #include "store/address_codec.h"
 #include "store/agents.h"
+#include "store/schedule.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/status_texts.h"
@@ -102,9 +103,15 @@ std::string MemoOf(xbase::Table& t, int field) {
     return memo.ok() ? *memo : std::string();
 }
 
+// A frequency code the store knows, else automatic.
+std::string FrequencyFrom(xbase::Table& t) {
+    const std::string code = t.GetTrimString(fld::kFrequency);
+    return IsValidFrequency(code) ? code : std::string("A");
+}
+
 // A relocation is an address too: only a network one is taken.
 std::string NetworkOnly(const std::string& address) {
-    return IsNetworkAddress(address) ? address : std::string();
+    return IsNetworkAddress(address) && address == OneLine(address) ? address : std::string();
 }
 
 std::string ArchiveAddress(xbase::Table& t) {
@@ -219,7 +226,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         // are never used.
         const std::string address = ArchiveAddress(mexp);
         if (!IsPath(path) || !IsCode(childs) || (is_file != "T" && is_file != "F") ||
-            prefix.size() + path.size() > store::kMaxPath) {
+            prefix.size() + path.size() > store::kMaxPath || address != OneLine(address)) {
             ++out.skipped;
             continue;
         }
@@ -248,7 +255,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         main.ReplaceString(fld::kSvFileName, sv);
         main.ReplaceString(fld::kActive, local || mexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
         if (local) ++out.switched_off;
-        main.ReplaceString(fld::kFrequency, mexp.GetString(fld::kFrequency));
+        main.ReplaceString(fld::kFrequency, FrequencyFrom(mexp));
         main.ReplaceString(fld::kPath, prefix + path);
         main.ReplaceString(fld::kChildsPath, childs);
         if (options.relocations) main.ReplaceMemo(fld::kReLocation, NetworkOnly(MemoOf(mexp, fld::kReLocation)));
@@ -280,6 +287,10 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         if (whole_store && codes.count(iexp.GetTrimString(fld::kPath)) == 0) continue;
         const std::string address = ArchiveAddress(iexp);
         if (address.empty() || probe.FindURL(address)) continue;
+        if (address != OneLine(address)) {
+            ++out.skipped;
+            continue;
+        }
         const bool local = !IsNetworkAddress(address);
         if (progress) progress->Item(Format(Msg("@ImportingAttached"), {iexp.GetTrimString(fld::kName)}));
         const std::string archived = Lower(iexp.GetTrimString(fld::kSvFileName));
@@ -304,7 +315,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
         img.ReplaceString(fld::kSvFileName, sv);
         img.ReplaceString(fld::kActive, local || iexp.GetTrimString(fld::kActive) == "F" ? "F" : "T");
         if (local) ++out.switched_off;
-        img.ReplaceString(fld::kFrequency, iexp.GetString(fld::kFrequency));
+        img.ReplaceString(fld::kFrequency, FrequencyFrom(iexp));
         img.ReplaceString(fld::kPath, agent);
         if (options.relocations) img.ReplaceMemo(fld::kReLocation, NetworkOnly(MemoOf(iexp, fld::kReLocation)));
         img.ReplaceLogical(fld::kParChged, iexp.GetLogical(fld::kParChged));

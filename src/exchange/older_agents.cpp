@@ -250,7 +250,12 @@ private:
         const fs::path real = fs::weakly_canonical(written, ec);
         if (ec || !Within(real) || !fs::is_regular_file(real, ec)) return;
         fs::create_directories(fs::path(target).parent_path(), ec);
-        fs::copy_file(real, target, fs::copy_options::overwrite_existing, ec);
+        // Outside input: bounded by the document limit and the room on the
+        // disk, and readable by its owner only, as the store's files are.
+        const int64_t free = store::FreeSpace(fs::path(target).parent_path().string());
+        int64_t room = st_.options().MaxDocumentMB << 20;
+        if (free >= 0) room = std::min(room, std::max<int64_t>(free - (int64_t(16) << 20), 0));
+        store::CopyFileWithin(real.string(), target, room);
     }
 
     // The attached files of the document just made.

@@ -1,6 +1,7 @@
 #include "store/store_paths.h"
 
 #include <cctype>
+#include <cerrno>
 
 #include <algorithm>
 
@@ -106,9 +107,13 @@ const std::vector<std::pair<std::string_view, std::string_view>>& ExtensionToTyp
 }
 
 // The address extension when it is short enough to be one.
+// ".tmp" names the partial file of every version (VersionFileName index
+// 0): a stored file never takes it, or its partial file would be itself.
+std::string NotPartial(std::string ext) { return Lower(ext) == ".tmp" ? ext + "_" : ext; }
+
 std::string ShortExtension(std::string_view address) {
     std::string ext(Trim(ExtensionOf(address)));
-    return ext.size() > 6 ? std::string() : ext;
+    return ext.size() > 6 ? std::string() : NotPartial(ext);
 }
 
 }  // namespace
@@ -223,7 +228,7 @@ std::string ExtensionForType(std::string_view content_type, std::string_view add
     QMimeDatabase db;
     QMimeType mime = db.mimeTypeForName(QString::fromStdString(bare));
     if (mime.isValid() && !mime.preferredSuffix().isEmpty()) {
-        return "." + FromQt(mime.preferredSuffix());
+        return NotPartial("." + FromQt(mime.preferredSuffix()));
     }
     std::string ext = ShortExtension(address);
     return ext.empty() ? ".txt" : ext;
@@ -341,6 +346,42 @@ double FileDate(const std::string& file) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0) return -1;
     return DateTimeFromTime(st.st_mtime);
+}
+
+bool CopyFileWithin(const std::string& from, const std::string& to, int64_t at_most) {
+    const int64_t size = FileSize(from);
+    if (size < 0 || size > at_most) return false;
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    const std::string temp = to + ".part";
+    const int out = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    bool ok = out >= 0;
+    int64_t copied = 0;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        copied += n;
+        if (copied > at_most) {
+            ok = false;  // it grew while it was read
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR) continue;
+            ok = w > 0;
+            if (ok) done += w;
+        }
+    }
+    ::close(in);
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    if (ok) ok = ::rename(temp.c_str(), to.c_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
 }
 
 bool SameFileContent(const std::string& a, const std::string& b) {

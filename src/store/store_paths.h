@@ -84,6 +84,10 @@ bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content
 // Writes `content` as the whole of `path` (made or emptied first).
 bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view content);
 double FileDate(const std::string& file);   // -1 when missing
+// Copies `from` over `to` (through a temporary file beside it), readable by
+// its owner only; false, leaving `to` as it was, when `from` cannot be
+// read, is larger than `at_most` bytes, or `to` cannot be written.
+bool CopyFileWithin(const std::string& from, const std::string& to, int64_t at_most);
 // Whether two files hold the same bytes (false when either cannot be read).
 bool SameFileContent(const std::string& a, const std::string& b);
 // The bytes that may still be written in `folder`'s file system, or -1

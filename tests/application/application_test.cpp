@@ -345,10 +345,12 @@ TEST(Application, AStoreOfAnOlderLayoutIsConvertedOnceTheUserAgrees) {
 TEST(Application, WhatAKilledExportLeftIsRemovedAtTheNextStart) {
     TempDir dir, out;
     MakeStore(dir.path());
-    for (const char* name : {"Backup.qlz.part", "Backup.qlz.002.part", "Backup.qlz", "Other.qlz.part"}) {
+    for (const char* name : {"Backup.qlz.part", "Backup.qlz.002.part", "Backup.qlz", "Other.qlz.part",
+                             "Backup.qlz.notes.part"}) {
         WriteFile(out / name, "x");
     }
     std::filesystem::create_directories(dir / "exchange-AbC123/sub");
+    std::filesystem::create_directories(dir / "exchange-rates/Files");  // an agent's folder
     IniFile ini = Settings(dir.path());
     ini.Set("State", "Writing", out / "Backup.qlz");
     ini.Save(*DefaultFileSystem(), dir / "Quillop.ini");
@@ -359,7 +361,9 @@ TEST(Application, WhatAKilledExportLeftIsRemovedAtTheNextStart) {
     EXPECT_FALSE(Exists(out / "Backup.qlz.002.part"));
     EXPECT_TRUE(Exists(out / "Backup.qlz"));
     EXPECT_TRUE(Exists(out / "Other.qlz.part"));
+    EXPECT_TRUE(Exists(out / "Backup.qlz.notes.part"));
     EXPECT_FALSE(Exists(dir / "exchange-AbC123"));
+    EXPECT_TRUE(Exists(dir / "exchange-rates/Files"));
     EXPECT_EQ(app.store().settings_file().Get("State", "Writing", ""), "");
     ASSERT_TRUE(app.Close().ok());
 }

@@ -120,8 +120,14 @@ TEST_F(ConnectionTest, StayReadyFetchesWhatComesDueAndStopOnlyHoldsItBack) {
         if (++fetched == 1) control.SetStop(true);
     };
     control.on_session_end = [&] { ++ended; };
+    // A tick of the session, run now and to its end.
+    auto tick = [&] {
+        manager.TickSoon();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
     control.StartSession();  // nothing due: the session stays ready
-    QTest::qWait(700);
+    tick();
     EXPECT_TRUE(control.session_running());
     const uint32_t first = Add(server.base() + "/first.html");
     manager.ElementChanged(TableId::kMain, first, 0);
@@ -129,7 +135,8 @@ TEST_F(ConnectionTest, StayReadyFetchesWhatComesDueAndStopOnlyHoldsItBack) {
     // Stopped: what comes due waits, the session goes on.
     const uint32_t second = Add(server.base() + "/second.html");
     manager.ElementChanged(TableId::kMain, second, 0);
-    QTest::qWait(1500);
+    for (int i = 0; i < 3; ++i) tick();
+    EXPECT_EQ(manager.running(), 0);
     EXPECT_EQ(fetched, 1);
     EXPECT_TRUE(control.session_running());
     EXPECT_EQ(ended, 0);

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <filesystem>
 
+#include "base/clock.h"
+#include "base/dates.h"
 #include "capture/ftp_fetch.h"
 #include "store/element.h"
 #include "store/store.h"
@@ -179,17 +181,75 @@ TEST_F(FtpCaptureTest, AChangeTheListingCannotShowIsSeen) {
         {"first, LONGER", 45, "unchanged"},
     };
     std::string messages, file;
+    double before = -1;  // the date of the version before, once a change made one
     for (const Step& s : steps) {
         WriteDated(root_ + "/pub/a.txt", s.content, 1, s.second);
         const std::string out = Check();
         EXPECT_TRUE(Has(out, std::string(s.verdict) + " 226 : Ok  " + address)) << s.content << " " << s.second << "\n" << out;
         Read(address, &messages, &file);
         EXPECT_EQ(quillop::testing::ReadFile(file), s.content);
+        store::Store st;
+        ASSERT_TRUE(st.Open(dir_ / "store").ok());
+        store::TElement e(st, store::TableId::kMain);
+        ASSERT_TRUE(e.FindURL(address));
+        // No change, no new "before": the same bytes leave it as it was.
+        if (std::string(s.verdict) == "unchanged") EXPECT_EQ(e.GetBeforeLastModified(), before);
+        before = e.GetBeforeLastModified();
+        st.Close();
     }
     EXPECT_TRUE(Has(messages, "MDTM")) << messages;
     // Two changes: three versions in all.
     EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 2)), "first, longer");
     EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 3)), "first");
+}
+
+// A file of a captured folder (its date read from the folder's listing)
+// rewritten with the same size in the minute it was fetched.
+TEST_F(FtpCaptureTest, AFileOfAFolderRewrittenInItsMinuteIsSeen) {
+    namespace fs = std::filesystem;
+    fs::create_directories(root_ + "/fresh");
+    const time_t minute = ::time(nullptr) / 60 * 60;
+    auto write_at = [&](const std::string& content, int second) {
+        WriteFile(root_ + "/fresh/f.txt", content);
+        struct utimbuf times {minute + second, minute + second};
+        ::utime((root_ + "/fresh/f.txt").c_str(), &times);
+    };
+    write_at("one", 1);
+    const std::string folder = base_ + "/fresh/";
+    Cli({"--data", data_, "add", QString::fromStdString(folder), "--depth", "1"});
+    std::string out = Check(false);
+    ASSERT_TRUE(Has(out, "new       226 : Ok  " + folder + "f.txt")) << out;
+    write_at("two", 30);
+    // Checked right after its folder: the folder's listing stands for it.
+    store::Store st;
+    ASSERT_TRUE(st.Open(dir_ / "store").ok());
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.FindURL(folder + "f.txt"));
+    const uint32_t recno = e.RecNo();
+    DirEntry listed;
+    listed.kind = DirEntry::Kind::kFile;
+    listed.name = "f.txt";
+    listed.size = 3;
+    listed.date = DateTimeFromTime(minute);  // to the minute, as listed
+    FtpListingCache listings;
+    listings.Remember(folder, {listed}, MonotonicMs());
+    CurlLoop loop;
+    FetchSettings settings;
+    settings.keep_comm_main = true;
+    bool done = false;
+    FetchOutcome outcome;
+    FtpFetch fetch(st, loop, settings, store::TableId::kMain, recno, [&](const FetchOutcome& o) {
+        outcome = o;
+        done = true;
+    }, &listings);
+    fetch.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
+    EXPECT_TRUE(outcome.stored);
+    EXPECT_TRUE(outcome.modified);
+    ASSERT_TRUE(e.SetRecNo(recno));
+    EXPECT_EQ(quillop::testing::ReadFile(e.LocalFileName()), "two");
+    EXPECT_NE(e.GetMessages().find("MDTM"), std::string::npos) << e.GetMessages();
+    st.Close();
 }
 
 TEST_F(FtpCaptureTest, ALoginStaysOutOfTheLogAndACutFileIsContinued) {

@@ -370,6 +370,13 @@ TEST(ProxyChoice, WithoutProxyListsIncludeOrExclude) {
         {"localhost,.corp.example", "http://notcorp.example/", true},
         {"*.corp.example", "https://a.corp.example/", false},
         {"*", "http://anything/", false},
+        // A host is that host and its domain, not a longer name.
+        {"example.com", "http://www.example.com/", false},
+        {"example.com", "http://example.com.evil.test/", true},
+        {"host:2121", "ftp://host:2121/pub/", false},
+        {"host:2121", "ftp://host/pub/", true},
+        {"host/private", "http://host/private/a", false},
+        {"host/private", "http://host/public/a", true},
     };
     for (const Case& c : cases) EXPECT_EQ(ProxyApplies(c.list, c.address), c.proxy) << c.list << " " << c.address;
 }

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <utime.h>
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -36,14 +38,33 @@ std::string Cli(const QStringList& args, int* status = nullptr, const char* loca
 
 bool Has(const std::string& out, const std::string& line) { return out.find(line) != std::string::npos; }
 
+TEST(LocalCapture, PathsOfLocalAddresses) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"file:///home/me/a b.txt", "/home/me/a b.txt"},
+        {"file://localhost/home/me/", "/home/me/"},
+        {"file:/home/me/x", "/home/me/x"},
+        {"file:///x/style.css?2022.1", "/x/style.css"},
+        {"file:///x/page.html#part", "/x/page.html"},
+        {"file:///x/a%23b%3Fc.txt", "/x/a#b?c.txt"},
+        {"file:///x/100%2541.txt", "/x/100%41.txt"},
+        {"file:///x/50%.txt", "/x/50%.txt"},
+        {"file:///x/a%2F..%2Fetc", ""},
+        {"file://server/share/f.txt", ""},
+        {"http://x/", ""},
+    };
+    for (const auto& [address, path] : cases) EXPECT_EQ(LocalPathOf(address), path) << address;
+}
+
 TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     TempDir dir;
     namespace fs = std::filesystem;
     const std::string site = dir / "site";
     fs::create_directories(site + "/sub");
     fs::create_directories(dir / "outside");
-    WriteFile(site + "/index.html", "<html><title>Index</title>hello</html>");
+    WriteFile(site + "/index.html", "<html><title>Index</title><link rel=stylesheet href='look.css?2022.1'>hello</html>");
+    WriteFile(site + "/look.css", "p { color: red }");
     WriteFile(site + "/sub/a.txt", "one");
+    WriteFile(site + "/sub/b c#d.txt", "odd name");
     WriteFile(dir / "outside/secret.txt", "not to be read");
     // A link out of the folder and a loop are listed, never followed.
     fs::create_symlink("../outside", site + "/escape");
@@ -58,7 +79,10 @@ TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "\n")) << out;
     EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "sub/\n")) << out;
     EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "sub/a.txt")) << out;
+    EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "sub/b c%23d.txt")) << out;
     EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "index.html")) << out;
+    // A query names no part of a file, as in a browser.
+    EXPECT_TRUE(Has(out, "new       200 : Ok  " + root + "look.css?2022.1")) << out;
     EXPECT_TRUE(Has(out, "file://elsewhere/share/f.txt")) << out;
     EXPECT_TRUE(Has(out, "share of another machine")) << out;
     EXPECT_FALSE(Has(out, "secret")) << out;
@@ -141,7 +165,8 @@ TEST(LocalCapture, ALargeFileIsReadInSlicesWithinTheDocumentLimit) {
     store::TElement e(st, store::TableId::kMain);
     ASSERT_TRUE(e.FindURL(address));
     const uint32_t recno = e.RecNo();
-    auto fetch = [&](int64_t limit, int* turns) {
+    // What the rest of the program saw of the read while it ran.
+    auto fetch = [&](int64_t limit, std::vector<int64_t>* seen) {
         FetchSettings settings;
         settings.max_document_bytes = limit;
         bool done = false;
@@ -151,18 +176,20 @@ TEST(LocalCapture, ALargeFileIsReadInSlicesWithinTheDocumentLimit) {
             done = true;
         });
         QTimer tick;
-        QObject::connect(&tick, &QTimer::timeout, [&] { ++*turns; });
+        QObject::connect(&tick, &QTimer::timeout, [&] { seen->push_back(f.received()); });
         tick.start(0);
         f.Start();
         EXPECT_FALSE(done);
         EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 20000));
         return outcome;
     };
-    int turns = 0;
-    FetchOutcome o = fetch(int64_t(100) << 20, &turns);
+    std::vector<int64_t> seen;
+    FetchOutcome o = fetch(int64_t(100) << 20, &seen);
     EXPECT_EQ(o.status, 200);
     EXPECT_TRUE(o.stored);
-    EXPECT_GE(turns, 4);
+    // The event loop turned while the file was half read.
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                            [&](int64_t n) { return n > 0 && n < static_cast<int64_t>(big.size()); }));
     ASSERT_TRUE(e.SetRecNo(recno));
     const std::string file = e.LocalFileName();
     EXPECT_TRUE(quillop::testing::ReadFile(file) == big);
@@ -172,7 +199,7 @@ TEST(LocalCapture, ALargeFileIsReadInSlicesWithinTheDocumentLimit) {
     const time_t later = ::time(nullptr) + 60;
     struct utimbuf times {later, later};
     ::utime((dir / "site/big.bin").c_str(), &times);
-    o = fetch(int64_t(1) << 20, &turns);
+    o = fetch(int64_t(1) << 20, &seen);
     EXPECT_EQ(o.status, -16);
     EXPECT_FALSE(o.stored);
     EXPECT_TRUE(quillop::testing::ReadFile(file) == big);

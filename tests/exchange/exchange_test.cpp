@@ -283,7 +283,8 @@ TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
         add("good", "abc", "", "T", "goodfile");
         add("climbing", "abc../", "", "T", "climbing");
         add("badcode", "abc", "a/b", "T", "badcodes");
-        add("badname\x1b[2J", "abc", "", "T", "../../x");
+        add("badname\x1b[2J", "abc", "", "T", "../../x", "http://x.test/badname");
+        add("ctrl", "abc", "", "T", "ctrlfile", "http://x.test/a\r\nHost: evil");
         add("local", "abc", "", "T", "localfil", "file:///etc/passwd");
         add("big", "abc", "", "T", "bigfiles");
         t.Close();
@@ -309,7 +310,7 @@ TEST_F(ExchangeTest, AnArchiveIsOutsideInput) {
     }
     auto imported = exchange::ImportArchive(*app_, archive, agent_, {}, nullptr);
     ASSERT_TRUE(imported.ok()) << imported.status().message();
-    EXPECT_EQ(imported->skipped, 2u);  // the Path that climbs, the bad code
+    EXPECT_EQ(imported->skipped, 3u);  // the Path that climbs, the bad code, the broken address
     EXPECT_EQ(imported->switched_off, 1u);  // the local file
     // The agent, the good page, the bad name (renamed), the local and the big one.
     EXPECT_EQ(imported->elements, 5u);
@@ -372,9 +373,9 @@ TEST_F(ExchangeTest, AWholeStoreArchiveBringsBackTheFilesWithTheirDates) {
     const uint32_t back = Child(Child(imported->folder, "Pages and sites"), "page.html");
     ASSERT_NE(back, 0u);
     EXPECT_EQ(ReadFile(FileOf(back, 2)), "before");
-    // Dates to the two seconds a ZIP entry keeps.
-    EXPECT_NEAR(store::FileDate(FileOf(back)), current, 2.0 / 86400);
-    EXPECT_NEAR(store::FileDate(FileOf(back, 2)), before, 2.0 / 86400);
+    // To the second, whatever the time zone (the extended timestamp).
+    EXPECT_NEAR(store::FileDate(FileOf(back)), current, 1e-6);
+    EXPECT_NEAR(store::FileDate(FileOf(back, 2)), before, 1e-6);
 }
 
 TEST_F(ExchangeTest, AWholeStoreBringsItsBlackListWhichReplacesOnlyOnceItOpens) {

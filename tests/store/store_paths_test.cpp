@@ -80,6 +80,9 @@ TEST(Extensions, FromTypesAndBack) {
         {"", "http://x/file.PDF?x=1", ".pdf"},
         {"", "http://x/file.toolongext", ""},
         {"", "http://x/", ""},
+        // ".tmp" is every version's partial file: a stored file never has it.
+        {"", "file:///x/work.tmp", ".tmp_"},
+        {"application/x-quillop-unknown", "http://x/a.TMP", ".tmp_"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ExtensionForType(c.type, c.address), c.ext) << c.type << " " << c.address;

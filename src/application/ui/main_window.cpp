@@ -2258,7 +2258,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // A packing left pending (one that was interrupted, or the conversion
     // of an older store) is offered when the user closes the program; a
     // signal or the end of the session closes without a question.
-    if (app_ && (event->spontaneous() || user_closes_) && app_->store().options().ToCompact &&
+    if (app_ && app_->started() && (event->spontaneous() || user_closes_) && app_->store().options().ToCompact &&
         !app_->transfers_running()) {
         user_closes_ = false;
         if (ui_->AskUser(Msg("@AskToPack"), Buttons::kYesNo, Answer::kNo) == Answer::kYes) {

@@ -93,6 +93,30 @@ TEST_F(ExchangeWindowsTest, AnExportAndAnImportRoundTripAFolder) {
     EXPECT_EQ(st().settings_file().Get("Export", "SaveToZip", ""), archive);
 }
 
+// The whole store is a backup by default: its files, attached files and
+// previous versions go unless the user asks for the settings alone.
+TEST_F(ExchangeWindowsTest, TheWholeStoreIsABackupByDefault) {
+    const uint32_t folder = *store::AddFolder(st(), agent(), "Reading");
+    window_.tree()->SelectRecord(folder);
+    bool files = false, attached = false, again = false;
+    WhenModal<ExchangeWindow>([&](ExchangeWindow* w) {
+        w->export_all()->click();
+        files = w->also_files()->isChecked();
+        attached = w->attached()->isChecked();
+        // Settings only, then the whole store chosen again: a backup again.
+        w->findChild<QRadioButton*>(QStringLiteral("RadioButtonOnlyParams"))->click();
+        w->export_selection()->click();
+        w->export_all()->click();
+        again = w->also_files()->isChecked() &&
+                w->findChild<QCheckBox*>(QStringLiteral("CheckBoxAlsoPreviousVersions"))->isChecked();
+        w->reject();
+    });
+    window_.command(QStringLiteral("MenuSauvegarde"))->trigger();
+    EXPECT_TRUE(files);
+    EXPECT_TRUE(attached);
+    EXPECT_TRUE(again);
+}
+
 TEST_F(ExchangeWindowsTest, TheHtmlExportWritesItsFolderAndOpensTheIndex) {
     quillop::testing::HttpServer server([](const quillop::testing::HttpRequest& r) {
         quillop::testing::HttpReply reply;
