@@ -1,6 +1,6 @@
 // The comparison benchmark: generated HTML pages of 100 KB and 1 MB in five
 // situations, compared by CompareHtml (without and with the 3 s bound) and
-// DecideChange, and side by side in the same run by `diff` and by
+// html::DecideChange, and side by side in the same run by `diff` and by
 // `git diff --no-index --word-diff=porcelain` on the same files.
 //
 //   compare_bench [sizes in KB...]   (default: 100 1000)
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "html/change.h"
 #include "viewing/compare.h"
 
 using namespace quillop;
@@ -133,10 +134,10 @@ int main(int argc, char** argv) {
             t = Steady::now();
             CompareHtml(c.older, c.newer, bounded);
             double compare3 = Seconds(t);
-            ChangeRules rules;
+            html::ChangeRules rules;
             rules.content_type = "text/html";
             t = Steady::now();
-            DecideChange(c.newer, std::string_view(c.older), rules);
+            html::DecideChange(c.newer, std::string_view(c.older), rules);
             double decide = Seconds(t);
             double diff = TimeCommand("diff " + dir + "/old.html " + dir + "/new.html");
             double git = have_git ? TimeCommand("git diff --no-index --word-diff=porcelain " + dir +

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "capture/html_document.h"
-#include "capture/page_analysis.h"
+#include "html/document.h"
+#include "html/page_analysis.h"
 
 using namespace quillop;
 using Steady = std::chrono::steady_clock;
@@ -56,18 +56,18 @@ int main(int argc, char** argv) {
         std::string title;
         bool operator==(const Findings&) const = default;
     };
-    auto analyse = [&](const capture::HtmlDocument& doc, const std::string& page) {
+    auto analyse = [&](const html::HtmlDocument& doc, const std::string& page) {
         Findings f;
         f.title = doc.title();
         if (read_only) {
             f.frames.resize(doc.elements().size());
             return f;
         }
-        capture::AnalyzeDoc(doc, page, f.frames, f.links);
-        capture::AttachedKinds all;
+        html::AnalyzeDoc(doc, page, f.frames, f.links);
+        html::AttachedKinds all;
         all.videos = all.sounds = all.scripts = all.plugins = true;
-        f.attached = capture::FindAttachedFiles(doc, page, all);
-        const capture::ScriptNavigations moves = capture::FindScriptNavigations(doc, page);
+        f.attached = html::FindAttachedFiles(doc, page, all);
+        const html::ScriptNavigations moves = html::FindScriptNavigations(doc, page);
         f.popups = moves.popups;
         f.redirections = moves.redirections;
         return f;
@@ -87,11 +87,11 @@ int main(int argc, char** argv) {
     size_t found = 0, found_tree = 0;
     const double ours = time_reader(
         [](const std::string& p) {
-            return capture::HtmlDocument::Scan(p, "text/html", false, capture::kMaxNestingDepth,
-                                               &capture::AnalysisReadsAttribute);
+            return html::HtmlDocument::Scan(p, "text/html", false, html::kMaxNestingDepth,
+                                               &html::AnalysisReadsAttribute);
         }, scanned, found);
     const double tree = time_reader(
-        [](const std::string& p) { return capture::HtmlDocument::Parse(p, "text/html"); }, parsed, found_tree);
+        [](const std::string& p) { return html::HtmlDocument::Parse(p, "text/html"); }, parsed, found_tree);
     size_t differ = 0;
     for (size_t i = 0; i < pages.size(); ++i) {
         if (scanned[i] == parsed[i]) continue;

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/html_document.h"
-#include "capture/page_analysis.h"
+#include "html/document.h"
+#include "html/page_analysis.h"
 #include "store/address_codec.h"
 #include "base/text.h"
 #include "store/store_paths.h"
@@ -24,19 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // A page: read by the scanner and parsed into a tree, with a
             // small nesting bound so deep inputs are reached quickly, then
             // every analysis of each.
-            for (const capture::HtmlDocument& doc : {capture::HtmlDocument::Scan(input, "text/html", false, 64),
-                                                     capture::HtmlDocument::Parse(input, "text/html", false, 64)}) {
+            for (const html::HtmlDocument& doc : {html::HtmlDocument::Scan(input, "text/html", false, 64),
+                                                     html::HtmlDocument::Parse(input, "text/html", false, 64)}) {
                 std::vector<std::string> frames, links;
-                capture::AnalyzeDoc(doc, page, frames, links);
-                capture::AttachedKinds kinds;
+                html::AnalyzeDoc(doc, page, frames, links);
+                html::AttachedKinds kinds;
                 kinds.images = kinds.videos = kinds.sounds = kinds.scripts = kinds.plugins = true;
-                (void)capture::FindAttachedFiles(doc, page, kinds);
-                (void)capture::FindScriptNavigations(doc, page);
+                (void)html::FindAttachedFiles(doc, page, kinds);
+                (void)html::FindScriptNavigations(doc, page);
             }
             break;
         }
         case 1:
-            (void)capture::FindCssReferences(input);
+            (void)html::FindCssReferences(input);
             break;
         default: {
             // An address: decoded, encoded back, combined, shown.

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Writes src/capture/html_entities.inc: the named character references of
+"""Writes src/html/entities.inc: the named character references of
 HTML (the table browsers use, as Python's html.entities.html5 holds it),
 sorted by name for a binary search. Names that browsers also read without
 their ";" appear twice, with and without it.
 
-    python3 scripts/make_html_entities.py > src/capture/html_entities.inc
+    python3 scripts/make_html_entities.py > src/html/entities.inc
 """
 import html.entities
 

@@ -12,8 +12,8 @@
 #include "base/text.h"
 #include "store/address_codec.h"
 #include "store/url_resolve.h"
+#include "html/change.h"
 #include "viewing/compare.h"
-#include "viewing/content_builder.h"
 
 namespace quillop::cli {
 
@@ -26,7 +26,7 @@ std::string WithBase(std::string html, const std::string& address) {
     const size_t head_end = lower.find("</head");
     const size_t base = lower.find("<base");
     if (base != std::string::npos && (head_end == std::string::npos || base < head_end)) return html;
-    const std::string tag = "<base href=\"" + viewing::EscapeHtml(address) + "\">";
+    const std::string tag = "<base href=\"" + EscapeHtml(address) + "\">";
     size_t at = 0;
     if (const size_t head = lower.find("<head"); head != std::string::npos && (head_end == std::string::npos || head < head_end)) {
         const size_t close = lower.find('>', head);
@@ -89,7 +89,7 @@ int Decide(Context& c, const DecideArgs& d) {
         return Say(c, Text(translate("Cli", "cannot read %1"), d.older), kBadInput);
     if (!ReadInput(d.newer, &newer))
         return Say(c, Text(translate("Cli", "cannot read %1"), d.newer), kBadInput);
-    ChangeRules rules;
+    html::ChangeRules rules;
     rules.content_type = !d.type.empty() ? Lower(d.type) : store::TypeForExtension(store::ExtensionOf(d.newer));
     if (rules.content_type.empty()) rules.content_type = "text/html";
     rules.html_or_text = StartsWith(rules.content_type, "text/") || rules.content_type.find('/') == std::string::npos;
@@ -108,9 +108,9 @@ int Decide(Context& c, const DecideArgs& d) {
             return Say(c, translate("Cli", "--date takes YYYY-MM-DD or a day count"), kBadInput);
         }
     }
-    rules.date_forms = DateForms(date);
+    rules.date_forms = html::DateForms(date);
     // The verdict's name is for scripts: it stays as it is.
-    c.out << VerdictName(DecideChange(newer, std::string_view(older), rules)) << "\n";
+    c.out << html::VerdictName(html::DecideChange(newer, std::string_view(older), rules)) << "\n";
     return kOk;
 }
 

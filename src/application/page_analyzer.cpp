@@ -6,8 +6,8 @@
 #include <QThread>
 #include <algorithm>
 
-#include "capture/html_document.h"
-#include "capture/page_analysis.h"
+#include "html/document.h"
+#include "html/page_analysis.h"
 #include "application/application.h"
 #include "store/address_codec.h"
 #include "base/clock.h"
@@ -43,12 +43,12 @@ PageFindings ExaminePage(const PageJob& job) {
     std::string bytes;
     if (job.fs == nullptr || !store::ReadWholeFile(*job.fs, job.file, &bytes, job.max_bytes)) return found;
     found.read = true;
-    const capture::HtmlDocument doc = capture::HtmlDocument::Scan(bytes, job.content_type, false, job.max_depth,
-                                                                  &capture::AnalysisReadsAttribute);
+    const html::HtmlDocument doc = html::HtmlDocument::Scan(bytes, job.content_type, false, job.max_depth,
+                                                                  &html::AnalysisReadsAttribute);
     found.title = doc.title();
-    capture::AnalyzeDoc(doc, job.page, found.frames, found.links);
-    found.attached = capture::FindAttachedFiles(doc, job.page, job.kinds);
-    found.moves = capture::FindScriptNavigations(doc, job.page);
+    html::AnalyzeDoc(doc, job.page, found.frames, found.links);
+    found.attached = html::FindAttachedFiles(doc, job.page, job.kinds);
+    found.moves = html::FindScriptNavigations(doc, job.page);
     return found;
 }
 
@@ -251,7 +251,7 @@ std::vector<std::string> PageAnalyzer::AttachedFilesOf(uint32_t recno, bool ever
         std::string text;
         if (!store::ReadWholeFile(st.fs(), css.LocalFileName(), &text, st.options().MaxAnalysedMB << 20)) continue;
         const std::string base = css.GetURL();
-        for (const capture::CssReferenceAt& r : capture::ScanCssReferences(text)) {
+        for (const html::CssReferenceAt& r : html::ScanCssReferences(text)) {
             if (!r.import && !images) continue;
             const std::string address = StripFragment(DecodeURL(CombineURL(base, r.value)));
             if (!MayFetchFor(address, job.page) || !seen.insert(address).second) continue;
@@ -297,7 +297,7 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     // An attached file's ReLocation names its page: the sheet's own
     // address is the base of what it refers to.
     const std::string base = css.GetURL();
-    const capture::CssReferences refs = capture::FindCssReferences(text);
+    const html::CssReferences refs = html::FindCssReferences(text);
     const double now = Now();
     auto add = [&](const std::string& reference) {
         const std::string address = StripFragment(DecodeURL(CombineURL(base, reference)));

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "capture/page_analysis.h"
+#include "html/page_analysis.h"
 
 namespace quillop {
 
@@ -28,9 +28,9 @@ struct PageJob {
     uint32_t recno = 0;
     FileSystem* fs = nullptr;  // the store's, safe to read through from a worker
     std::string file, content_type, page;
-    capture::AttachedKinds kinds;
+    html::AttachedKinds kinds;
     int64_t max_bytes = -1;  // of the file, read; -1: all
-    int max_depth = capture::kMaxNestingDepth;
+    int max_depth = html::kMaxNestingDepth;
 };
 
 // What the worker found in it.
@@ -39,7 +39,7 @@ struct PageFindings {
     bool read = false;  // the file could be read
     std::string title;
     std::vector<std::string> frames, links, attached;
-    capture::ScriptNavigations moves;
+    html::ScriptNavigations moves;
 };
 
 // Reads and parses a stored page; runs on any thread.

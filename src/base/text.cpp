@@ -156,6 +156,21 @@ bool WildcardMatch(std::string_view mask, std::string_view text) {
     return m == mask.size();
 }
 
+std::string EscapeHtml(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
 std::string OneLine(std::string_view text) {
     std::string out(text);
     for (char& c : out) {

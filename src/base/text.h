@@ -48,6 +48,10 @@ bool WildcardMatch(std::string_view mask, std::string_view text);
 // fake a line.
 std::string Printable(std::string_view text);
 
+// `text` fit for the text or a quoted attribute value of an HTML page: "&",
+// "<", ">" and '"' written as character references.
+std::string EscapeHtml(std::string_view text);
+
 // Text from outside (an archive, another program's file) made fit for a
 // field of one line: every control byte (below 0x20, and 0x7F) becomes a
 // blank.

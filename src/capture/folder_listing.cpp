@@ -10,12 +10,10 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "viewing/content_builder.h"
 
 namespace quillop::capture {
 
 using store::CombineURL;
-using viewing::EscapeHtml;
 
 namespace {
 

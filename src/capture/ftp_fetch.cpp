@@ -16,14 +16,12 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "viewing/content_builder.h"
 
 namespace quillop::capture {
 
 using store::TableId;
 using store::TElement;
 namespace flag = store::flag;
-using viewing::EscapeHtml;
 
 namespace {
 

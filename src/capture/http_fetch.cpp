@@ -24,7 +24,7 @@
 #include "base/text.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "viewing/compare.h"
+#include "html/change.h"
 #include "base/translate.h"
 
 namespace quillop::capture {
@@ -671,22 +671,22 @@ void HttpFetch::Finished(const Response& response) {
                        fs.Exists(file_before)) {
                 std::string fresh;
                 store::ReadWholeFile(fs, partial, &fresh);
-                ChangeRules rules;
+                html::ChangeRules rules;
                 rules.main_document = table_ == TableId::kMain;
                 rules.html_or_text = e.IsHtml() || e.IsText();
                 rules.content_type = Lower(e.GetContentType());
                 rules.ignore_small_changes = e.GetStatus(flag::kIgnoreSmallChanges);
                 rules.compare_text_only = settings_.compare_text_only;
-                rules.date_forms = DateForms(e.GetDateDownLoaded());
+                rules.date_forms = html::DateForms(e.GetDateDownLoaded());
                 // A stored copy larger than any body taken now (kept from
                 // before the limit) is not read: the new body is different.
                 const int64_t stored_size = store::FileSize(file_before);
-                const ChangeVerdict verdict = stored_size > settings_.max_document_bytes
-                                                  ? ChangeVerdict::kDifferent
-                                                  : DecideChange(fresh, file_before, rules);
-                if (verdict == ChangeVerdict::kDifferent) {
+                const html::ChangeVerdict verdict = stored_size > settings_.max_document_bytes
+                                                  ? html::ChangeVerdict::kDifferent
+                                                  : html::DecideChange(fresh, file_before, rules);
+                if (verdict == html::ChangeVerdict::kDifferent) {
                     Log("<br><br>" + Msg("@Different") + "<br>");
-                } else if (verdict == ChangeVerdict::kNearlyIdentical) {
+                } else if (verdict == html::ChangeVerdict::kNearlyIdentical) {
                     new_version = false;
                     outcome.nearly_identical = true;
                     outcome.numbers_too = rules.ignore_small_changes;

@@ -19,7 +19,7 @@
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "viewing/compare.h"
+#include "html/change.h"
 
 namespace quillop::capture {
 
@@ -233,7 +233,7 @@ void LocalFetch::Copied() {
                                received_ <= kTextCompareBytes && store::FileSize(current) <= kTextCompareBytes;
         std::string content;
         if (text_only && store::ReadWholeFile(files, partial, &content, kTextCompareBytes)) {
-            changed = !SameTextOnly(content, current);
+            changed = !html::SameTextOnly(content, current);
         } else {
             changed = !store::SameFileContent(partial, current);
         }

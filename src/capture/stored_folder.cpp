@@ -4,7 +4,7 @@
 #include "base/text.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
-#include "viewing/compare.h"
+#include "html/change.h"
 
 namespace quillop::capture {
 
@@ -21,7 +21,7 @@ bool StoreFolderPage(TElement& e, const std::string& page, double newest, bool f
     if (current.empty()) return false;
     const std::string partial = store::VersionFileName(current, 0);
     const bool changed = !fs.Exists(current) || store::FileSize(current) != static_cast<int64_t>(page.size()) ||
-                         ContentDiffers(page, current);
+                         html::ContentDiffers(page, current);
     if (!changed) {
         fs.Remove(partial);
         log += "<br><br>" + Msg("@FolderNotChanged") + "<br>";

@@ -12,8 +12,8 @@
 #include "base/clock.h"
 #include "base/progress.h"
 #include "base/text.h"
-#include "capture/html_document.h"
-#include "capture/page_analysis.h"
+#include "html/document.h"
+#include "html/page_analysis.h"
 #include "exchange/archive.h"
 #include "exchange/zip_volumes.h"
 #include "store/element.h"
@@ -101,11 +101,11 @@ private:
 void AttachedOfPage(store::Store& st, TElement& page, std::vector<uint32_t>& out, std::set<uint32_t>& seen) {
     std::string bytes;
     if (!store::ReadWholeFile(st.fs(), page.LocalFileName(), &bytes, 100000)) return;
-    const capture::HtmlDocument doc = capture::HtmlDocument::Parse(bytes, page.GetContentType());
-    capture::AttachedKinds all;
+    const html::HtmlDocument doc = html::HtmlDocument::Parse(bytes, page.GetContentType());
+    html::AttachedKinds all;
     all.videos = all.sounds = all.scripts = all.plugins = true;
     TElement file(st, TableId::kImg);
-    for (const std::string& address : capture::FindAttachedFiles(doc, page.GetEffectiveAddress(), all)) {
+    for (const std::string& address : html::FindAttachedFiles(doc, page.GetEffectiveAddress(), all)) {
         if (!file.FindURL(address) || file.table().Deleted()) continue;
         const uint32_t r = file.RecNo();
         if (seen.insert(r).second && st.fs().Exists(file.LocalFileName())) out.push_back(r);

@@ -7,7 +7,7 @@
 
 #include "application/application.h"
 #include "base/text.h"
-#include "capture/html_document.h"
+#include "html/document.h"
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
@@ -57,7 +57,7 @@ void WalkUrlFiles(const fs::path& folder, std::vector<std::string> path, std::se
             IniFile ini;
             std::string bytes;
             if (!store::ReadWholeFile(*DefaultFileSystem(), entry.path().string(), &bytes, 65536)) continue;
-            ini.LoadText(capture::ToUtf8(bytes, "windows-1252"));
+            ini.LoadText(html::ToUtf8(bytes, "windows-1252"));
             out.push_back({path, name.substr(0, name.size() - 4), ini.Get("InternetShortcut", "URL", "").substr(0, 2048)});
         }
     }
@@ -75,7 +75,7 @@ std::string Unescape(std::string text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '&') {
-            const size_t took = capture::ReadCharacterReference(text, i + 1, out);
+            const size_t took = html::ReadCharacterReference(text, i + 1, out);
             if (took > 0) {
                 i += took;
                 if (i + 1 < text.size() && text[i + 1] == ';') ++i;
@@ -169,7 +169,7 @@ Result<FavoritesReport> ImportFavorites(Application& app, const std::string& sou
         if (!store::ReadWholeFile(st.fs(), source, &html, 64 << 20)) {
             return Status::Error(xbase::kErrOpen, Text(translate("Engine", "%1 cannot be read"), source));
         }
-        favorites = ReadBookmarks(capture::ToUtf8(html, capture::DetectCharset(html, "")));
+        favorites = ReadBookmarks(html::ToUtf8(html, html::DetectCharset(html, "")));
     }
     // The agent of the selected element.
     TElement e(st, TableId::kMain);

@@ -13,16 +13,15 @@
 #include "application/page_analyzer.h"
 #include "base/progress.h"
 #include "base/text.h"
-#include "capture/html_document.h"
-#include "capture/html_text.h"
-#include "capture/page_analysis.h"
+#include "html/document.h"
+#include "html/text.h"
+#include "html/page_analysis.h"
 #include "store/address_codec.h"
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
-#include "viewing/content_builder.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
@@ -86,7 +85,7 @@ std::string RelativeName(const std::string& target, const std::string& from_name
 // A style sheet's references to exported files, made relative.
 std::string RewriteCss(std::string_view css, const std::string& base, const std::string& own_name,
                        const std::map<std::string, std::string>& by_address) {
-    return capture::RewriteCssReferences(css, [&](const capture::CssReferenceAt& r) -> std::optional<std::string> {
+    return html::RewriteCssReferences(css, [&](const html::CssReferenceAt& r) -> std::optional<std::string> {
         if (r.value.empty() || r.value[0] == '#') return std::nullopt;
         auto it = by_address.find(StripFragment(DecodeURL(store::CombineURL(base, r.value))));
         if (it == by_address.end()) return std::nullopt;
@@ -141,14 +140,14 @@ std::string RewriteLinks(const std::string& page, const std::string& base, const
         if (tag.size() > 2 && tag[1] != '!' && tag[1] != '/') {
             for (const char* name : kAttributes) {
                 if (lower.find(std::string(name) + "=") == std::string::npos) continue;
-                const std::string value = capture::GetValue(name, tag);
+                const std::string value = html::GetValue(name, tag);
                 if (value.empty() || value[0] == '#') continue;
                 const std::string fragment = value.find('#') == std::string::npos ? "" : value.substr(value.find('#'));
                 auto absolute = resolver.Resolve(value.substr(0, value.find('#')));
                 if (!absolute) continue;
                 auto it = by_address.find(DecodeURL(*absolute));
                 if (it == by_address.end()) continue;
-                capture::SetValue(name, RelativeName(it->second, own_name) + fragment, tag);
+                html::SetValue(name, RelativeName(it->second, own_name) + fragment, tag);
             }
             size_t begin = 0, end = 0;
             if (StyleAttribute(tag, &begin, &end)) {
@@ -265,8 +264,8 @@ Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t
         std::string index = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Quillop</title></head><body>\n<ul>\n";
         for (const Exported& x : files) {
             if (x.attached) continue;
-            index += "<li><a href=\"" + viewing::EscapeHtml(x.name) + "\">" + viewing::EscapeHtml(x.title) +
-                     "</a> " + viewing::EscapeHtml(MaskPassword(x.address)) + "</li>\n";
+            index += "<li><a href=\"" + EscapeHtml(x.name) + "\">" + EscapeHtml(x.title) +
+                     "</a> " + EscapeHtml(MaskPassword(x.address)) + "</li>\n";
         }
         index += "</ul>\n</body></html>\n";
         report.index = folder + "index.html";

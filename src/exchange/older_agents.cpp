@@ -8,7 +8,7 @@
 #include "base/clock.h"
 #include "base/progress.h"
 #include "base/text.h"
-#include "capture/html_document.h"
+#include "html/document.h"
 #include "store/address_codec.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -34,7 +34,7 @@ IniFile ReadOlderIni(const fs::path& path) {
     IniFile ini;
     std::string bytes;
     if (store::ReadWholeFile(*DefaultFileSystem(), path.string(), &bytes, 4 << 20)) {
-        ini.LoadText(capture::ToUtf8(bytes, "windows-1252"));
+        ini.LoadText(html::ToUtf8(bytes, "windows-1252"));
     }
     return ini;
 }

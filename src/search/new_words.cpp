@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <unordered_map>
 
-#include "capture/html_document.h"
+#include "html/document.h"
 #include "search/record_search.h"
 #include "store/store_paths.h"
 
@@ -91,7 +91,7 @@ std::vector<std::string> PageWords(std::string_view s) {
         size_t next = i + 1;
         std::string decoded;
         if (ch == '&') {
-            const size_t took = capture::ReadCharacterReference(s, i + 1, decoded);
+            const size_t took = html::ReadCharacterReference(s, i + 1, decoded);
             if (took > 0 && !decoded.empty()) {
                 size_t unused = 0;
                 c = DecodeAt(decoded, 0, &unused);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/text.h"
-#include "capture/html_document.h"
+#include "html/document.h"
 #include "store/element.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
@@ -43,13 +43,13 @@ bool ValidUtf8(std::string_view s) {
 }  // namespace
 
 void DecodePageInPlace(std::string& page, std::string_view content_type) {
-    const std::string charset = capture::DetectCharset(page, content_type);
+    const std::string charset = html::DetectCharset(page, content_type);
     if (charset == "utf-8" || charset == "utf8") {
         if (page.compare(0, 3, "\xEF\xBB\xBF") == 0) page.erase(0, 3);
         return;
     }
     if (charset.empty() && ValidUtf8(page)) return;
-    page = capture::ToUtf8(page, charset.empty() ? "windows-1252" : charset);
+    page = html::ToUtf8(page, charset.empty() ? "windows-1252" : charset);
 }
 
 std::string DecodePage(std::string_view bytes, std::string_view content_type) {

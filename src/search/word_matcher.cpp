@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "capture/html_document.h"
+#include "html/document.h"
 
 namespace quillop::search {
 
@@ -88,7 +88,7 @@ bool EndsWord(std::string_view s, size_t i) {
 char32_t ReadChar(std::string_view s, size_t i, bool markup, size_t* next) {
     if (markup && s[i] == '&') {
         std::string out;
-        const size_t took = capture::ReadCharacterReference(s, i + 1, out);
+        const size_t took = html::ReadCharacterReference(s, i + 1, out);
         if (took > 0 && took + 1 <= kMaxReference && !out.empty()) {
             size_t unused = 0;
             *next = i + 1 + took;

@@ -9,7 +9,7 @@
 
 #include "base/clock.h"
 #include "base/text.h"
-#include "capture/html_text.h"
+#include "html/text.h"
 #include "store/address_codec.h"
 #include "store/element.h"
 #include "store/element_commands.h"
@@ -188,7 +188,7 @@ void CaptureProxies::ServeFile(const std::string& file, const std::string& type,
         return reply(ProxyAnswer::Page(200, type, hit->second->second));
     }
     if (older.empty()) {
-        std::string fixed = capture::FixHtmlOrScript(file, date);
+        std::string fixed = html::FixHtmlOrScript(file, date);
         if (fixed.empty() || fixed.front() != '\x01') return reply(ProxyAnswer::File(file, type, size));
         fixed.erase(0, 1);
         KeepPrepared(key, fixed);
@@ -215,7 +215,7 @@ void CaptureProxies::ServeFile(const std::string& file, const std::string& type,
         if (store::ReadWholeFile(fs, file, &current) && store::ReadWholeFile(fs, older, &reference)) {
             try {
                 std::string marked = '\x01' + CompareHtml(reference, current, options);
-                marked = capture::FixHtmlOrScript(marked, date);
+                marked = html::FixHtmlOrScript(marked, date);
                 if (!control->stop) {
                     answer = ProxyAnswer::Page(200, type, marked.substr(1));
                     prepared = true;

@@ -97,21 +97,6 @@ int64_t StoredSize(const std::string& path, FileSystem* fs) {
     return size.ok() ? static_cast<int64_t>(*size) : -1;
 }
 
-std::string EscapeHtml(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string RedirectionPage(const std::string& address) {
     return "<html><head><META HTTP-EQUIV=\"Refresh\" CONTENT=\"0; URL=" +
            EscapeHtml(EncodeURL(address)) + "\"></head></html>";
@@ -172,7 +157,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
         if (html && compare) {
             const int run = IsFolderListing(r.Url) ? 15 : o.run_length;
             std::string marked = CompareHtml(older, text, CompareSettings(o, run));
-            c.body = prefix + capture::FixHtmlOrScriptApp(marked, r.Url, r.Referer, file_date, o.objects);
+            c.body = prefix + html::FixHtmlOrScriptApp(marked, r.Url, r.Referer, file_date, o.objects);
         } else if (plain) {
             std::string shown;
             if (compare) {
@@ -180,7 +165,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
             } else {
                 shown = text.substr(0, text.find('\0'));
             }
-            shown = capture::FixHtmlOrScriptApp(shown, r.Url, r.Referer, file_date, o.objects);
+            shown = html::FixHtmlOrScriptApp(shown, r.Url, r.Referer, file_date, o.objects);
             c.body = prefix + SourceView(std::move(shown), OpeningMark(o.font_colour, o.back_colour));
             c.type = "text/html";
         } else {
@@ -189,7 +174,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
                 c.body = prefix + text;
             } else {
                 const double date = html || r.RefererFileName.empty() ? file_date : DateOf(r.RefererFileName);
-                c.body = prefix + capture::FixHtmlOrScriptApp(text, r.Url, r.Referer, date, o.objects);
+                c.body = prefix + html::FixHtmlOrScriptApp(text, r.Url, r.Referer, date, o.objects);
             }
         }
     } catch (...) {

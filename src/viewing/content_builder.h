@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "capture/html_text.h"
+#include "html/text.h"
 #include "viewing/compare.h"
 #include "viewing/stored_lookup.h"
 #include "xbase/file_system.h"
@@ -31,7 +31,7 @@ struct BuildOptions {
     std::string unfixed_prefix;
     // Stored files larger than this are served as stored, never read whole.
     int64_t max_prepared_bytes = int64_t{64} << 20;
-    const capture::EmbeddedObjects* objects = nullptr;  // offline: plug-ins point at stored files
+    const html::EmbeddedObjects* objects = nullptr;  // offline: plug-ins point at stored files
     CompareControl* control = nullptr;                   // may be null
     FileSystem* fs = nullptr;                            // the real file system when null
 };
@@ -71,8 +71,5 @@ int64_t StoredSize(const std::string& path, FileSystem* fs = nullptr);
 // The page that sends the browser on to `address` at once.
 std::string RedirectionPage(const std::string& address);
 
-// `text` with "&", "<", ">" and double quotes escaped, for an attribute or
-// a text node of a page the program builds.
-std::string EscapeHtml(std::string_view text);
 
 }  // namespace quillop::viewing

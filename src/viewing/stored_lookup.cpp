@@ -309,8 +309,8 @@ bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& r
     return true;
 }
 
-capture::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context) {
-    capture::EmbeddedObjects objects;
+html::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context) {
+    html::EmbeddedObjects objects;
     objects.store = [&lookup, context](const std::string& target, const std::string& base) {
         FoundRecord r;
         r.Url = target;

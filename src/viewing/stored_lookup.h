@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/html_text.h"
+#include "html/text.h"
 #include "store/store.h"
 
 namespace quillop::viewing {
@@ -140,7 +140,7 @@ bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& r
 // CreateAttachedFileIfNeeded on `lookup`'s thread, reached from any thread
 // through FindStoredFromThread (no file when the answer is late). `lookup`
 // and `context` must outlive the answer.
-capture::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context);
+html::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context);
 
 // The fixed addresses served from the program's own files: the Qt resource
 // that answers `address` and its type, or false.

@@ -152,9 +152,9 @@ TEST_F(LookupTest, PlugInsOfAFixedPagePointAtTheirStoredFiles) {
     StoredLookup lookup(store_);
     QObject context;
     const uint32_t movie = Attached(page_, std::string(kSite) + "movie.swf", "application/x-shockwave-flash", "FWS");
-    const capture::EmbeddedObjects objects = StoredObjects(lookup, &context);
+    const html::EmbeddedObjects objects = StoredObjects(lookup, &context);
     const std::string fixed = OffThread([&] {
-        return capture::FixHtmlOrScriptApp("<embed src=\"movie.swf\">", std::string(kSite) + "page.html", "", 0,
+        return html::FixHtmlOrScriptApp("<embed src=\"movie.swf\">", std::string(kSite) + "page.html", "", 0,
                                            &objects);
     });
     EXPECT_NE(fixed.find(FileOf(movie, TableId::kImg)), std::string::npos) << fixed;

@@ -1,12 +1,12 @@
-#include "capture/page_analysis.h"
+#include "html/page_analysis.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "capture/html_document.h"
+#include "html/document.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 namespace {
 
 constexpr const char* kPage = "http://site.example/dir/page.html";
@@ -346,4 +346,4 @@ TEST(AttachedFiles, StyleSheetsAndSrcsets) {
 }
 
 }  // namespace
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -9,7 +9,7 @@
 
 #include "base/text.h"
 
-namespace quillop::capture::html_rules {
+namespace quillop::html::rules {
 
 // Start tags read of a page at most: beyond them a page only serves to keep
 // the parser busy.
@@ -81,4 +81,4 @@ inline std::string Collapse(std::string_view text) {
     return out;
 }
 
-}  // namespace quillop::capture::html_rules
+}  // namespace quillop::html::rules

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "capture/html_document.h"
+#include "html/document.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 
 // Whether the analysis below reads attributes of this (lower-case) name:
 // pages read for analysis alone keep only these (HtmlDocument::Scan).
@@ -86,4 +86,4 @@ std::string ComposeFormURL(const HtmlDocument& doc, size_t form, std::string_vie
 // The addresses of a `srcset` value, as written.
 std::vector<std::string> SrcsetAddresses(std::string_view srcset);
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -1,4 +1,4 @@
-#include "capture/html_text.h"
+#include "html/text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "base/clock.h"
 #include "test_util.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 namespace {
 
 struct Case {
@@ -251,4 +251,4 @@ TEST(HtmlText, DeadlineAnswersTrueUntilItHasPassed) {
 }
 
 }  // namespace
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -1,4 +1,4 @@
-#include "capture/html_document.h"
+#include "html/document.h"
 
 #include <gumbo.h>
 
@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "base/text.h"
-#include "capture/html_rules.h"
+#include "html/rules.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 
 namespace {
 
-using namespace html_rules;
+using namespace rules;
 
 const std::string kEmpty;
 
@@ -353,4 +353,4 @@ HtmlDocument HtmlDocument::Parse(std::string_view bytes, std::string_view conten
     return doc;  // the arena takes the whole tree with it
 }
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -1,4 +1,4 @@
-#include "capture/html_text.h"
+#include "html/text.h"
 
 #include <algorithm>
 #include <chrono>
@@ -11,7 +11,7 @@
 #include "store/store_paths.h"
 #include "base/text.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 
 namespace {
 
@@ -482,4 +482,4 @@ void Deadline::Arm(int64_t milliseconds, std::string_view label) {
 
 bool Deadline::WhileNotEnded() const { return armed_ && Now() <= deadline_; }
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "base/text.h"
-#include "capture/html_document.h"
-#include "capture/html_rules.h"
+#include "html/document.h"
+#include "html/rules.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 
 namespace {
 
-using namespace html_rules;
+using namespace rules;
 
 struct NamedReference {
     std::string_view name;
@@ -24,7 +24,7 @@ struct NamedReference {
 
 // Sorted by name; names read without their ";" appear twice.
 constexpr NamedReference kNamedReferences[] = {
-#include "capture/html_entities.inc"
+#include "html/entities.inc"
 };
 
 // Text kept for the elements of a page at most, beyond twice its size.
@@ -503,7 +503,7 @@ private:
                 e.text.assign(raw);
                 NormaliseLineEnds(e.text, 0);
             }
-            if (name == "title") e.text = html_rules::Collapse(e.text);
+            if (name == "title") e.text = rules::Collapse(e.text);
         }
         Give(raw, escapable);
         if (end == h.size()) return end;
@@ -549,7 +549,7 @@ private:
 
     void Collapse(int element) {
         std::string& text = elements_[static_cast<size_t>(element)].text;
-        text = html_rules::Collapse(text);
+        text = rules::Collapse(text);
     }
 
     const std::string_view html_;
@@ -604,4 +604,4 @@ HtmlDocument HtmlDocument::Scan(std::string_view bytes, std::string_view content
     return doc;
 }
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -1,4 +1,4 @@
-#include "capture/page_analysis.h"
+#include "html/page_analysis.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include "store/store_paths.h"
 #include "base/text.h"
 
-namespace quillop::capture {
+namespace quillop::html {
 
 namespace {
 
@@ -487,4 +487,4 @@ std::vector<std::string> FindAttachedFiles(const HtmlDocument& doc, std::string_
     return list.Take();
 }
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace quillop::capture {
+namespace quillop::html {
 
 struct HtmlElement {
     std::string tag;  // upper case, as a browser reports it ("A", "IFRAME", "svg" tags too)
@@ -87,4 +87,4 @@ std::string DetectCharset(std::string_view bytes, std::string_view content_type)
 // are read as Windows-1252.
 std::string ToUtf8(std::string_view bytes, std::string_view charset);
 
-}  // namespace quillop::capture
+}  // namespace quillop::html

@@ -18,7 +18,7 @@ namespace quillop {
 class FileSystem;
 }
 
-namespace quillop::capture {
+namespace quillop::html {
 
 // The one outside statistics script that is served exactly as it was
 // captured: rewriting its calls would only spoil the counts it sends.
@@ -140,4 +140,4 @@ private:
     std::string label_;
 };
 
-}  // namespace quillop::capture
+}  // namespace quillop::html
