@@ -4287,10 +4287,6 @@ il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
       <translation>Profondeur</translation>
     </message>
     <message>
-      <source>Error in zip file (%1)</source>
-      <translation>Erreur dans le fichier zip (%1)</translation>
-    </message>
-    <message>
       <source>Error in zip file: %1</source>
       <translation>Erreur dans le fichier zip : %1</translation>
     </message>

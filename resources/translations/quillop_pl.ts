@@ -4294,10 +4294,6 @@ zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
       <translation>Głębokość</translation>
     </message>
     <message>
-      <source>Error in zip file (%1)</source>
-      <translation>Błąd w pliku zip (%1)</translation>
-    </message>
-    <message>
       <source>Error in zip file: %1</source>
       <translation>Błąd w pliku zip: %1</translation>
     </message>

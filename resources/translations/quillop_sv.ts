@@ -4287,10 +4287,6 @@ kommer programmet ihåg den senast klickade länken och visar den så snart den 
       <translation>Djup</translation>
     </message>
     <message>
-      <source>Error in zip file (%1)</source>
-      <translation>Fel i zip-filen (%1)</translation>
-    </message>
-    <message>
       <source>Error in zip file: %1</source>
       <translation>Fel i zip-filen: %1</translation>
     </message>

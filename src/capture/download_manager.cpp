@@ -626,7 +626,7 @@ void DownloadManager::RequeuePageOf(uint32_t img_recno) {
     if (recent_page_types_.size() > 50) {
         recent_page_types_.erase(recent_page_types_.begin(), recent_page_types_.begin() + 26);
     }
-    page.QueueForAnalysis(Now() - 21000);
+    page.QueueForAnalysis(Now() - store::kNewVersionAnalysisAge);
 }
 
 void DownloadManager::AbortAll() {

@@ -10,6 +10,7 @@
 #include "base/dates.h"
 #include "base/text.h"
 #include "capture/folder_listing.h"
+#include "capture/new_version.h"
 #include "capture/stored_folder.h"
 #include "store/element.h"
 #include "store/status_texts.h"
@@ -415,24 +416,10 @@ void FtpFetch::Retrieved(const Response& response) {
         return Finish(status);
     }
     e.SetDateDownLoaded(Now());
-    if (table_ == TableId::kMain) e.SetRead(false);
     const std::string type = ContentTypeFromData(partial, url_, store::TypeForExtension(store::ExtensionOf(url_)));
-    if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
-    e.table().Commit();
-    const std::string file = e.LocalFileName();
-    const std::string moved_partial = store::VersionFileName(file, 0);
-    if (moved_partial != partial) fs.Rename(partial, moved_partial);
-    outcome_.modified = fs.Exists(file);
-    store::RotateVersions(fs, file, e.GetVersions());
-    fs.Remove(file);
-    fs.Rename(moved_partial, file);
-    store::SetFileDate(file, e.GetLastModified());
-    outcome_.stored = true;
-    if (table_ == TableId::kMain) {
-        e.QueueForAnalysis(Now() - 21000);
-        outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
-    } else {
-        e.SetParChged(false);
+    if (!StoreNewVersion(e, {partial, type, e.GetLastModified(), fs.Exists(current)}, outcome_)) {
+        Log("<br>" + EscapeHtml(Format(Msg("@CannotWriteFile"), {current, ""})));
+        status = status::kFileInUse;
     }
     Finish(status);
 }

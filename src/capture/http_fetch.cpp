@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "capture/new_version.h"
 #include "store/address_codec.h"
 #include "base/clock.h"
 #include "base/dates.h"
@@ -89,20 +90,6 @@ bool DataAgreesWith(std::string_view head, const std::string& type) {
 }
 
 }  // namespace
-
-void NoteAlarmAndPrint(TElement& e, bool failed, FetchOutcome& outcome) {
-    if (!e.IsInMain()) return;
-    if (failed && e.GetStatus(flag::kAlarmIfError)) {
-        outcome.alarm_error = true;
-        outcome.alarm_changed = false;
-    }
-    // A changed page that asks to be printed waits in the analysis queue
-    // for the desktop program.
-    const auto& queue_action = e.store().events().queue_action;
-    if (outcome.stored && !outcome.alarm_error && e.GetStatus(flag::kAutoPrint) && queue_action) {
-        queue_action(e.RecNo(), "print");
-    }
-}
 
 std::string ContentTypeFromData(const std::string& file, const std::string& address,
                                 const std::string& proposed) {
@@ -695,7 +682,7 @@ void HttpFetch::Finished(const Response& response) {
                     store::SetFileDate(file_before, e.GetLastModified());
                     e.SetDateDownLoaded(e.GetLastVerified());
                     e.SetSize(store::FileSize(file_before));
-                    e.QueueForAnalysis(Now() - 21000);
+                    e.QueueForAnalysis(Now() - store::kNewVersionAnalysisAge);
                     Log("<br><br>" + Msg("@NearlyIdentical") + "<br>");
                 } else {
                     new_version = false;
@@ -715,14 +702,8 @@ void HttpFetch::Finished(const Response& response) {
         e.SetParChged(false);
     }
     if (new_version) {
-        if (table_ == TableId::kMain && e.IsComplete() && status >= 200 && status <= 399) {
-            e.SetRead(false);
-        }
         if (e.IsComplete() && (status == 206 || status == 304)) status = 200;
-        // Counted only when the version is really stored: an incomplete
-        // body waits in the partial file for its resume.
-        outcome.stored = e.IsComplete();
-        outcome.modified = e.GetBeforeLastModified() != 0 || e.GetLastModified() != 0;
+        const bool earlier_version = e.GetBeforeLastModified() != 0 || e.GetLastModified() != 0;
         e.SetBeforeLastModified(e.GetLastModified());
         e.SetDateDownLoaded(Now());
         double last = response.last_modified > 0 ? DateTimeFromTime(response.last_modified) : 0;
@@ -744,24 +725,15 @@ void HttpFetch::Finished(const Response& response) {
                        ? ContentTypeFromBytes(first_bytes_, e.GetURL(), type)
                        : ContentTypeFromData(partial, e.GetURL(), type);
         }
-        if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
-        e.table().Commit();
-        const std::string file = e.LocalFileName();
+        // Counted only when the version is really stored: an incomplete
+        // body waits in the partial file for its resume.
         if (e.IsComplete()) {
-            store::RotateVersions(fs, file, e.GetVersions());
-            // The rename puts the new version in place of any file left.
-            if (!fs.Rename(partial, file).ok()) {
-                Log("<br>File Access Denied by System");
-            } else {
-                partial_moved = true;
-                store::SetFileDate(file, e.GetLastModified());
-            }
-            if (table_ == TableId::kMain) {
-                e.QueueForAnalysis(Now() - 21000);
-                outcome.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
-            }
-        } else if (body == 0) {
-            fs.Remove(partial);
+            partial_moved = StoreNewVersion(e, {partial, type, e.GetLastModified(), earlier_version}, outcome);
+            if (!partial_moved) Log("<br>File Access Denied by System");
+        } else {
+            if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
+            e.table().Commit();
+            if (body == 0) fs.Remove(PartialFile());
         }
     }
     if (too_large_ || disk_full_) {

@@ -13,6 +13,7 @@
 #include "base/clock.h"
 #include "base/dates.h"
 #include "base/text.h"
+#include "capture/new_version.h"
 #include "capture/stored_folder.h"
 #include "store/element.h"
 #include "store/status_texts.h"
@@ -238,28 +239,26 @@ void LocalFetch::Copied() {
             changed = !store::SameFileContent(partial, current);
         }
     }
-    if (changed) {
-        e.SetComplete(true);
-        store::RotateVersions(files, current, e.GetVersions());
+    if (!changed) {
+        // The same text: the newer copy is kept in place all the same.
+        if (!files.Rename(partial, current).ok()) return Finish(status::kFileInUse);
+        partial_.clear();
+        store::SetFileDate(current, date_);
+        e.SetLastModified(date_);
+        e.table().Commit();
+        return Finish(200);
     }
-    // The same text: the newer copy is kept in place all the same.
-    if (!files.Rename(partial, current).ok()) return Finish(status::kFileInUse);
+    const bool earlier_version = e.GetLastModified() != 0;
+    if (!StoreNewVersion(e, {partial, std::string(), date_, earlier_version}, outcome_)) {
+        return Finish(status::kFileInUse);
+    }
     partial_.clear();
-    store::SetFileDate(current, date_);
-    if (changed) {
-        outcome_.stored = true;
-        outcome_.modified = e.GetLastModified() != 0;
-        e.SetBeforeLastModified(e.GetLastModified());
-        e.SetBeforeSize(e.GetSize());
-        e.SetSize(received_);
-        e.SetRead(false);
-        e.SetDateDownLoaded(Now());
-    }
+    e.SetComplete(true);
+    e.SetBeforeLastModified(e.GetLastModified());
+    e.SetBeforeSize(e.GetSize());
+    e.SetSize(received_);
+    e.SetDateDownLoaded(Now());
     e.SetLastModified(date_);
-    if (changed && table_ == TableId::kMain) {
-        e.QueueForAnalysis(Now() - 21000);
-        outcome_.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
-    }
     e.table().Commit();
     Finish(200);
 }

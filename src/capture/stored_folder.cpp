@@ -1,7 +1,7 @@
 #include "capture/stored_folder.h"
 
-#include "base/clock.h"
 #include "base/text.h"
+#include "capture/new_version.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
 #include "html/change.h"
@@ -9,7 +9,6 @@
 namespace quillop::capture {
 
 using store::TElement;
-namespace flag = store::flag;
 
 bool StoreFolderPage(TElement& e, const std::string& page, double newest, bool ftp, FetchOutcome& outcome,
                      std::string& log) {
@@ -32,22 +31,17 @@ bool StoreFolderPage(TElement& e, const std::string& page, double newest, bool f
         return false;
     }
     if (ftp && e.GetLastModified() > 0) log += "<br><br>" + Msg("@FolderChanged") + "<br>";
-    outcome.stored = true;
-    outcome.modified = e.GetLastModified() != 0;
+    const bool earlier_version = e.GetLastModified() != 0;
     e.SetBeforeLastModified(e.GetLastModified());
     e.SetBeforeSize(e.GetSize());
     e.SetLastModified(newest);
     e.SetSize(0);
     e.SetDateDownLoaded(newest);
-    e.SetRead(false);
     e.SetComplete(true);
-    e.table().Commit();
-    store::RotateVersions(fs, current, e.GetVersions());
-    fs.Remove(current);
-    fs.Rename(partial, current);
-    store::SetFileDate(current, newest);
-    e.QueueForAnalysis(Now() - 21000);
-    outcome.alarm_changed = e.GetStatus(flag::kAlarmAlways) || e.GetStatus(flag::kAlarmOnce);
+    if (!StoreNewVersion(e, {partial, type, newest, earlier_version}, outcome)) {
+        log += "<br>" + Format(Msg("@CannotWriteFile"), {current, ""});
+        return false;
+    }
     return true;
 }
 

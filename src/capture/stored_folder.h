@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "capture/http_fetch.h"
+#include "capture/fetch.h"
 #include "store/element.h"
 
 namespace quillop::capture {

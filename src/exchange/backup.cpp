@@ -41,7 +41,6 @@ constexpr const char* kSection = "Export";
 constexpr int kArchiveError = 3001;
 
 Status Cancelled() { return Status::Error(kCancelled, translate("Engine", "cancelled")); }
-Status ZipFileError(const std::string& why) { return Status::Error(kArchiveError, Text(translate("Engine", "Error in zip file (%1)"), why)); }
 
 // A fresh folder for the export tables and what is extracted, removed with
 // everything in it when the work ends.

@@ -130,8 +130,8 @@ private:
         std::sort(entries.begin(), entries.end(),
                   [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
         const fs::path favs = root_ / "Favs";
-        const bool in_favs = real == favs || Within(real) && !real.lexically_relative(favs).empty() &&
-                                                  *real.lexically_relative(favs).begin() != "..";
+        const bool in_favs = real == favs || (Within(real) && !real.lexically_relative(favs).empty() &&
+                                                  *real.lexically_relative(favs).begin() != "..");
         for (const auto& entry : entries) {
             if (progress_ && progress_->Cancelled()) return;
             const std::string name = entry.path().filename().string();

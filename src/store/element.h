@@ -49,6 +49,12 @@ std::string StatusField(uint32_t bits, size_t width);
 // ends with a blank or inside a character, so the two join back exactly.
 std::pair<std::string, std::string> SplitAddress(std::string_view address);
 
+// The ages (in days before now) that analysis queue entries carry as their
+// priority: a version just stored, or a page whose attached files changed,
+// and a page the user asked to analyse.
+inline constexpr double kNewVersionAnalysisAge = 21000;
+inline constexpr double kRequestedAnalysisAge = 20000;
+
 class TElement {
 public:
     TElement(Store& store, TableId table);
@@ -195,6 +201,8 @@ public:
     std::vector<std::string>& frames() { return frames_; }
     void MakeChildrenFromLinks(double date);
     void MakeChildrenFromFrames(double date);
+    // Asks the program to analyse the page (a no-op for anything but HTML).
+    // `priority` is a date kept with the queue entry: see the ages below.
     void QueueForAnalysis(double priority);
     // Whether the element's link rules (and the black list) let `address`
     // become one of its children.

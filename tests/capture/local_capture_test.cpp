@@ -116,6 +116,10 @@ TEST(LocalCapture, FilesAndFoldersAreCapturedAndCheckedAgain) {
     store::TElement e(st, store::TableId::kMain);
     ASSERT_TRUE(e.FindURL(root + "sub/a.txt"));
     const std::string file = e.LocalFileName();
+    // An attached file once read waits for its page to change again.
+    store::TElement sheet(st, store::TableId::kImg);
+    ASSERT_TRUE(sheet.FindURL(root + "look.css?2022.1"));
+    EXPECT_FALSE(sheet.GetParChged());
     st.Close();
     EXPECT_EQ(quillop::testing::ReadFile(file), "two");
     EXPECT_EQ(quillop::testing::ReadFile(store::VersionFileName(file, 2)), "one");

@@ -1148,7 +1148,7 @@ bool MainWindow::EditProperties(const std::vector<std::pair<TableId, uint32_t>>&
         const auto& [table, recno] = targets[i];
         app_->hub().Notify(table, recno, created[i] ? ChangeMode::kCreated : ChangeMode::kChanged);
         if (dialog.analyze() && table == TableId::kMain && e.SetRecNo(recno) && e.IsHtml()) {
-            app_->QueueForAnalysis(recno, Now() - 20000);
+            app_->QueueForAnalysis(recno, Now() - store::kRequestedAnalysisAge);
         }
     }
     return true;
