@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "application/ui/main_window.h"
+#include "app/desktop_window.h"
 #include "application/user_interface.h"
 #include "store/agents.h"
 #include "test_util.h"
@@ -60,7 +60,7 @@ protected:
 
     TempDir dir_;
     ScriptedUserInterface answers_;
-    ui::MainWindow window_{nullptr, &answers_};
+    app::DesktopWindow window_{nullptr, &answers_};
 };
 
 }  // namespace quillop::testing

@@ -1702,16 +1702,6 @@ Proceed with packing and updating database structure ?</translation>
     </message>
 </context>
   <context>
-    <name>quillop::ui::MainWindow</name>
-    <message numerus="yes">
-      <source>%n documents moved</source>
-      <translation>
-        <numerusform>%n document moved</numerusform>
-        <numerusform>%n documents moved</numerusform>
-      </translation>
-    </message>
-  </context>
-  <context>
     <name>quillop::upkeep::RecycleBinWindow</name>
     <message numerus="yes">
       <source>%n deleted elements</source>
@@ -1895,6 +1885,16 @@ Proceed with packing and updating database structure ?</translation>
       <translation>
         <numerusform>%n local address came in inactive: activate it to check it again</numerusform>
         <numerusform>%n local addresses came in inactive: activate them to check them again</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::upkeep::UpkeepFeature</name>
+    <message numerus="yes">
+      <source>%n documents moved</source>
+      <translation>
+        <numerusform>%n document moved</numerusform>
+        <numerusform>%n documents moved</numerusform>
       </translation>
     </message>
   </context>

@@ -3432,459 +3432,16 @@ sont téléchargés en premier</translation>
   <context>
     <name>quillop::ui::MainWindow</name>
     <message>
-      <source>Printed: %1</source>
-      <translation>Imprimé : %1</translation>
-    </message>
-    <message>
-      <source>Could not print: %1</source>
-      <translation>Impossible d'imprimer : %1</translation>
-    </message>
-    <message>
-      <source>&amp;File</source>
-      <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-      <source>Capture new site...</source>
-      <translation>Capturer un nouveau site...</translation>
-    </message>
-    <message>
-      <source>New address...</source>
-      <translation>Nouvelle adresse...</translation>
-    </message>
-    <message>
-      <source>New folder</source>
-      <translation>Nouveau dossier</translation>
-    </message>
-    <message>
-      <source>New agent...</source>
-      <translation>Nouvel agent...</translation>
-    </message>
-    <message>
-      <source>Open agent...</source>
-      <translation>Ouvrir un agent...</translation>
-    </message>
-    <message>
-      <source>Open all agents</source>
-      <translation>Ouvrir tous les agents</translation>
-    </message>
-    <message>
-      <source>Close agent</source>
-      <translation>Fermer l'agent</translation>
-    </message>
-    <message>
-      <source>Close all agents</source>
-      <translation>Fermer tous les agents</translation>
-    </message>
-    <message>
-      <source>Rebuild server structure...</source>
-      <translation>Reconstruire la structure du serveur...</translation>
-    </message>
-    <message>
-      <source>Save as...</source>
-      <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-      <source>Export...</source>
-      <translation>Exporter...</translation>
-    </message>
-    <message>
-      <source>Slideshow...</source>
-      <translation>Diaporama...</translation>
-    </message>
-    <message>
-      <source>Print page layout...</source>
-      <translation>Mise en page...</translation>
-    </message>
-    <message>
-      <source>Print preview</source>
-      <translation>Aperçu avant impression</translation>
-    </message>
-    <message>
-      <source>Print...</source>
-      <translation>Imprimer...</translation>
-    </message>
-    <message>
-      <source>Import IE's favorites...</source>
-      <translation>Importer les favoris d'IE...</translation>
-    </message>
-    <message>
-      <source>Import from Ferrix/Nettrapper...</source>
-      <translation>Importer depuis Ferrix/Nettrapper...</translation>
-    </message>
-    <message>
-      <source>Preferences...</source>
-      <translation>Préférences...</translation>
-    </message>
-    <message>
-      <source>Choose connection...</source>
-      <translation>Choisir la connexion...</translation>
-    </message>
-    <message>
-      <source>Packing...</source>
-      <translation>Compactage...</translation>
-    </message>
-    <message>
-      <source>Backup and restore...</source>
-      <translation>Sauvegarde et restauration...</translation>
-    </message>
-    <message>
-      <source>Expert mode</source>
-      <translation>Mode expert</translation>
-    </message>
-    <message>
-      <source>Language</source>
-      <translation>Langue</translation>
-    </message>
-    <message>
-      <source>Exit</source>
-      <translation>Quitter</translation>
-    </message>
-    <message>
-      <source>&amp;Edit</source>
-      <translation>É&amp;dition</translation>
-    </message>
-    <message>
-      <source>Select all</source>
-      <translation>Tout sélectionner</translation>
-    </message>
-    <message>
-      <source>Copy URL to clipboard</source>
-      <translation>Copier l'adresse dans le presse-papiers</translation>
-    </message>
-    <message>
-      <source>Copy</source>
-      <translation>Copier</translation>
-    </message>
-    <message>
-      <source>Add to black list...</source>
-      <translation>Ajouter à la liste noire...</translation>
-    </message>
-    <message>
-      <source>Rename</source>
-      <translation>Renommer</translation>
-    </message>
-    <message>
-      <source>Delete</source>
-      <translation>Supprimer</translation>
-    </message>
-    <message>
-      <source>Activate</source>
-      <translation>Activer</translation>
-    </message>
-    <message>
-      <source>Refresh</source>
-      <translation>Actualiser</translation>
-    </message>
-    <message>
       <source>Mark as</source>
       <translation>Marquer comme</translation>
-    </message>
-    <message>
-      <source>Read</source>
-      <translation>Lu</translation>
-    </message>
-    <message>
-      <source>Not read</source>
-      <translation>Non lu</translation>
-    </message>
-    <message>
-      <source>Edit notes...</source>
-      <translation>Modifier les notes...</translation>
-    </message>
-    <message>
-      <source>Properties...</source>
-      <translation>Propriétés...</translation>
-    </message>
-    <message>
-      <source>Grouped properties...</source>
-      <translation>Propriétés groupées...</translation>
-    </message>
-    <message>
-      <source>Search...</source>
-      <translation>Rechercher...</translation>
-    </message>
-    <message>
-      <source>&amp;Connection</source>
-      <translation>&amp;Connexion</translation>
-    </message>
-    <message>
-      <source>Start downloading</source>
-      <translation>Lancer le téléchargement</translation>
-    </message>
-    <message>
-      <source>Don't start new downloads</source>
-      <translation>Ne pas lancer de nouveaux téléchargements</translation>
-    </message>
-    <message>
-      <source>Hang up now</source>
-      <translation>Raccrocher maintenant</translation>
-    </message>
-    <message>
-      <source>Download on opening</source>
-      <translation>Télécharger à l'ouverture</translation>
-    </message>
-    <message>
-      <source>Stay ready to download</source>
-      <translation>Rester prêt à télécharger</translation>
-    </message>
-    <message>
-      <source>Hang up once finished</source>
-      <translation>Raccrocher une fois terminé</translation>
-    </message>
-    <message>
-      <source>&amp;View</source>
-      <translation>&amp;Affichage</translation>
-    </message>
-    <message>
-      <source>Downloads</source>
-      <translation>Téléchargements</translation>
-    </message>
-    <message>
-      <source>Alarms</source>
-      <translation>Alarmes</translation>
-    </message>
-    <message>
-      <source>Black list</source>
-      <translation>Liste noire</translation>
-    </message>
-    <message>
-      <source>Recycle bin</source>
-      <translation>Corbeille</translation>
-    </message>
-    <message>
-      <source>Document view</source>
-      <translation>Vue du document</translation>
-    </message>
-    <message>
-      <source>Content view</source>
-      <translation>Vue du contenu</translation>
-    </message>
-    <message>
-      <source>Attached files</source>
-      <translation>Fichiers attachés</translation>
-    </message>
-    <message>
-      <source>Information view</source>
-      <translation>Vue des informations</translation>
     </message>
     <message>
       <source>Versions</source>
       <translation>Versions</translation>
     </message>
     <message>
-      <source>Highlighting mode</source>
-      <translation>Mode surlignage</translation>
-    </message>
-    <message>
-      <source>Change Quillop's look</source>
-      <translation>Changer l'apparence de Quillop</translation>
-    </message>
-    <message>
-      <source>Tool bars</source>
-      <translation>Barres d'outils</translation>
-    </message>
-    <message>
-      <source>Management</source>
-      <translation>Gestion</translation>
-    </message>
-    <message>
-      <source>Enlarge/reduce</source>
-      <translation>Agrandir/réduire</translation>
-    </message>
-    <message>
-      <source>Full screen</source>
-      <translation>Plein écran</translation>
-    </message>
-    <message>
-      <source>Open in associated program</source>
-      <translation>Ouvrir dans le programme associé</translation>
-    </message>
-    <message>
-      <source>Source</source>
-      <translation>Source</translation>
-    </message>
-    <message>
-      <source>Expand tree structure</source>
-      <translation>Déplier l'arborescence</translation>
-    </message>
-    <message>
-      <source>Collapse tree structure</source>
-      <translation>Replier l'arborescence</translation>
-    </message>
-    <message>
-      <source>Next unread address</source>
-      <translation>Adresse non lue suivante</translation>
-    </message>
-    <message>
-      <source>Next address never read</source>
-      <translation>Adresse jamais lue suivante</translation>
-    </message>
-    <message>
-      <source>&amp;Window</source>
-      <translation>Fe&amp;nêtre</translation>
-    </message>
-    <message>
-      <source>Cascade</source>
-      <translation>Cascade</translation>
-    </message>
-    <message>
-      <source>Tile horizontally</source>
-      <translation>Mosaïque horizontale</translation>
-    </message>
-    <message>
-      <source>Tile vertically</source>
-      <translation>Mosaïque verticale</translation>
-    </message>
-    <message>
-      <source>&amp;Help</source>
-      <translation>Ai&amp;de</translation>
-    </message>
-    <message>
-      <source>Help summary</source>
-      <translation>Sommaire de l'aide</translation>
-    </message>
-    <message>
-      <source>Help index</source>
-      <translation>Index de l'aide</translation>
-    </message>
-    <message>
-      <source>Search in help</source>
-      <translation>Rechercher dans l'aide</translation>
-    </message>
-    <message>
-      <source>About...</source>
-      <translation>À propos...</translation>
-    </message>
-    <message>
-      <source>Next element</source>
-      <translation>Élément suivant</translation>
-    </message>
-    <message>
-      <source>Previous element</source>
-      <translation>Élément précédent</translation>
-    </message>
-    <message>
-      <source>Back</source>
-      <translation>Précédent</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Suivant</translation>
-    </message>
-    <message>
-      <source>Close the view</source>
-      <translation>Fermer la vue</translation>
-    </message>
-    <message>
-      <source>Maximise the view</source>
-      <translation>Agrandir la vue</translation>
-    </message>
-    <message>
-      <source>Switch between the tree and the view</source>
-      <translation>Basculer entre l'arborescence et la vue</translation>
-    </message>
-    <message>
-      <source>Commands of the selection</source>
-      <translation>Commandes de la sélection</translation>
-    </message>
-    <message>
-      <source>Assistant</source>
-      <translation>Assistant</translation>
-    </message>
-    <message>
-      <source>Navigation</source>
-      <translation>Navigation</translation>
-    </message>
-    <message>
-      <source>   Home   </source>
-      <translation>   Accueil   </translation>
-    </message>
-    <message>
-      <source>  Parent  </source>
-      <translation>  Parent  </translation>
-    </message>
-    <message>
-      <source>URL</source>
-      <translation>URL</translation>
-    </message>
-    <message>
-      <source>Progression</source>
-      <translation>Progression</translation>
-    </message>
-    <message>
-      <source>Windows</source>
-      <translation>Fenêtres</translation>
-    </message>
-    <message>
-      <source>Enlarge/Reduce</source>
-      <translation>Agrandir/Réduire</translation>
-    </message>
-    <message>
-      <source>Enlarge right part</source>
-      <translation>Agrandir la partie droite</translation>
-    </message>
-    <message>
-      <source>Enlarge left part</source>
-      <translation>Agrandir la partie gauche</translation>
-    </message>
-    <message>
-      <source>Import favorites</source>
-      <translation>Importer les favoris</translation>
-    </message>
-    <message>
-      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
-      <translation>Signets (*.html *.htm);;Raccourcis Internet (*.url)</translation>
-    </message>
-    <message numerus="yes">
-      <source>%n documents moved</source>
-      <translation>
-        <numerusform>%n document déplacé</numerusform>
-        <numerusform>%n documents déplacés</numerusform>
-      </translation>
-    </message>
-    <message>
-      <source>Every agent is open.</source>
-      <translation>Tous les agents sont ouverts.</translation>
-    </message>
-    <message>
-      <source>Open agent</source>
-      <translation>Ouvrir un agent</translation>
-    </message>
-    <message>
-      <source>Agent:</source>
-      <translation>Agent :</translation>
-    </message>
-    <message>
-      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
-      <translation>Fichiers Html (*.htm *.html *.shtml);;Fichiers texte (*.txt *.doc);;Fichiers image (*.gif *.jpg *.jpeg *.png);;Tous les types (*)</translation>
-    </message>
-    <message>
-      <source>The file could not be written: %1</source>
-      <translation>Le fichier n'a pas pu être écrit : %1</translation>
-    </message>
-    <message>
-      <source>Notes</source>
-      <translation>Notes</translation>
-    </message>
-    <message>
       <source>Stopped</source>
       <translation>Arrêté</translation>
-    </message>
-    <message>
-      <source>Print</source>
-      <translation>Imprimer</translation>
-    </message>
-    <message>
-      <source>Printing...</source>
-      <translation>Impression...</translation>
-    </message>
-    <message>
-      <source>Printed.</source>
-      <translation>Imprimé.</translation>
-    </message>
-    <message>
-      <source>The page could not be printed.</source>
-      <translation>La page n'a pas pu être imprimée.</translation>
     </message>
     <message>
       <source>About Quillop</source>
@@ -3899,44 +3456,8 @@ sont téléchargés en premier</translation>
       <translation>Afficher Quillop</translation>
     </message>
     <message>
-      <source>Text on right</source>
-      <translation>Texte à droite</translation>
-    </message>
-    <message>
-      <source>Text under</source>
-      <translation>Texte dessous</translation>
-    </message>
-    <message>
-      <source>Without text</source>
-      <translation>Sans texte</translation>
-    </message>
-    <message>
       <source>There is no table for this language.</source>
       <translation>Il n&apos;y a pas de table pour cette langue.</translation>
-    </message>
-    <message>
-      <source>Bright</source>
-      <translation>Lumineuse</translation>
-    </message>
-    <message>
-      <source>Colored</source>
-      <translation>Colorée</translation>
-    </message>
-    <message>
-      <source>Emphasized</source>
-      <translation>Accentuée</translation>
-    </message>
-    <message>
-      <source>Minded</source>
-      <translation>Sobre</translation>
-    </message>
-    <message>
-      <source>Modern</source>
-      <translation>Moderne</translation>
-    </message>
-    <message>
-      <source>Stripes</source>
-      <translation>À rayures</translation>
     </message>
     <message>
       <source>The language file %1 is damaged: Quillop speaks English.</source>
@@ -5987,6 +5508,859 @@ et les indicateurs (alarm-always, alarm-once, alarm-if-error, scripts, download-
     <message>
       <source>no KEY=VALUE to set</source>
       <translation>aucun CLÉ=VALEUR à appliquer</translation>
+    </message>
+  </context>
+  <context>
+    <name>Commands</name>
+    <message>
+      <source>   Home   </source>
+      <translation>   Accueil   </translation>
+    </message>
+    <message>
+      <source>  Parent  </source>
+      <translation>  Parent  </translation>
+    </message>
+    <message>
+      <source>&amp;Connection</source>
+      <translation>&amp;Connexion</translation>
+    </message>
+    <message>
+      <source>&amp;Edit</source>
+      <translation>É&amp;dition</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+      <source>&amp;Window</source>
+      <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+      <source>About...</source>
+      <translation>À propos...</translation>
+    </message>
+    <message>
+      <source>Activate</source>
+      <translation>Activer</translation>
+    </message>
+    <message>
+      <source>Add to black list...</source>
+      <translation>Ajouter à la liste noire...</translation>
+    </message>
+    <message>
+      <source>Alarms</source>
+      <translation>Alarmes</translation>
+    </message>
+    <message>
+      <source>Assistant</source>
+      <translation>Assistant</translation>
+    </message>
+    <message>
+      <source>Attached files</source>
+      <translation>Fichiers attachés</translation>
+    </message>
+    <message>
+      <source>Back</source>
+      <translation>Précédent</translation>
+    </message>
+    <message>
+      <source>Backup and restore...</source>
+      <translation>Sauvegarde et restauration...</translation>
+    </message>
+    <message>
+      <source>Black list</source>
+      <translation>Liste noire</translation>
+    </message>
+    <message>
+      <source>Bright</source>
+      <translation>Lumineuse</translation>
+    </message>
+    <message>
+      <source>Capture new site...</source>
+      <translation>Capturer un nouveau site...</translation>
+    </message>
+    <message>
+      <source>Cascade</source>
+      <translation>Cascade</translation>
+    </message>
+    <message>
+      <source>Change Quillop's look</source>
+      <translation>Changer l'apparence de Quillop</translation>
+    </message>
+    <message>
+      <source>Choose connection...</source>
+      <translation>Choisir la connexion...</translation>
+    </message>
+    <message>
+      <source>Close agent</source>
+      <translation>Fermer l'agent</translation>
+    </message>
+    <message>
+      <source>Close all agents</source>
+      <translation>Fermer tous les agents</translation>
+    </message>
+    <message>
+      <source>Close the view</source>
+      <translation>Fermer la vue</translation>
+    </message>
+    <message>
+      <source>Collapse tree structure</source>
+      <translation>Replier l'arborescence</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Colorée</translation>
+    </message>
+    <message>
+      <source>Commands of the selection</source>
+      <translation>Commandes de la sélection</translation>
+    </message>
+    <message>
+      <source>Content view</source>
+      <translation>Vue du contenu</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Copier</translation>
+    </message>
+    <message>
+      <source>Copy URL to clipboard</source>
+      <translation>Copier l'adresse dans le presse-papiers</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>Supprimer</translation>
+    </message>
+    <message>
+      <source>Document view</source>
+      <translation>Vue du document</translation>
+    </message>
+    <message>
+      <source>Don't start new downloads</source>
+      <translation>Ne pas lancer de nouveaux téléchargements</translation>
+    </message>
+    <message>
+      <source>Download on opening</source>
+      <translation>Télécharger à l'ouverture</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Téléchargements</translation>
+    </message>
+    <message>
+      <source>Edit notes...</source>
+      <translation>Modifier les notes...</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Accentuée</translation>
+    </message>
+    <message>
+      <source>Enlarge left part</source>
+      <translation>Agrandir la partie gauche</translation>
+    </message>
+    <message>
+      <source>Enlarge right part</source>
+      <translation>Agrandir la partie droite</translation>
+    </message>
+    <message>
+      <source>Enlarge/Reduce</source>
+      <translation>Agrandir/Réduire</translation>
+    </message>
+    <message>
+      <source>Enlarge/reduce</source>
+      <translation>Agrandir/réduire</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Quitter</translation>
+    </message>
+    <message>
+      <source>Expand tree structure</source>
+      <translation>Déplier l'arborescence</translation>
+    </message>
+    <message>
+      <source>Expert mode</source>
+      <translation>Mode expert</translation>
+    </message>
+    <message>
+      <source>Export...</source>
+      <translation>Exporter...</translation>
+    </message>
+    <message>
+      <source>Full screen</source>
+      <translation>Plein écran</translation>
+    </message>
+    <message>
+      <source>Grouped properties...</source>
+      <translation>Propriétés groupées...</translation>
+    </message>
+    <message>
+      <source>Hang up now</source>
+      <translation>Raccrocher maintenant</translation>
+    </message>
+    <message>
+      <source>Hang up once finished</source>
+      <translation>Raccrocher une fois terminé</translation>
+    </message>
+    <message>
+      <source>Help index</source>
+      <translation>Index de l'aide</translation>
+    </message>
+    <message>
+      <source>Help summary</source>
+      <translation>Sommaire de l'aide</translation>
+    </message>
+    <message>
+      <source>Highlighting mode</source>
+      <translation>Mode surlignage</translation>
+    </message>
+    <message>
+      <source>Import IE's favorites...</source>
+      <translation>Importer les favoris d'IE...</translation>
+    </message>
+    <message>
+      <source>Import from Ferrix/Nettrapper...</source>
+      <translation>Importer depuis Ferrix/Nettrapper...</translation>
+    </message>
+    <message>
+      <source>Information view</source>
+      <translation>Vue des informations</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Langue</translation>
+    </message>
+    <message>
+      <source>Management</source>
+      <translation>Gestion</translation>
+    </message>
+    <message>
+      <source>Mark as</source>
+      <translation>Marquer comme</translation>
+    </message>
+    <message>
+      <source>Maximise the view</source>
+      <translation>Agrandir la vue</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Sobre</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Moderne</translation>
+    </message>
+    <message>
+      <source>Navigation</source>
+      <translation>Navigation</translation>
+    </message>
+    <message>
+      <source>New address...</source>
+      <translation>Nouvelle adresse...</translation>
+    </message>
+    <message>
+      <source>New agent...</source>
+      <translation>Nouvel agent...</translation>
+    </message>
+    <message>
+      <source>New folder</source>
+      <translation>Nouveau dossier</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Suivant</translation>
+    </message>
+    <message>
+      <source>Next address never read</source>
+      <translation>Adresse jamais lue suivante</translation>
+    </message>
+    <message>
+      <source>Next element</source>
+      <translation>Élément suivant</translation>
+    </message>
+    <message>
+      <source>Next unread address</source>
+      <translation>Adresse non lue suivante</translation>
+    </message>
+    <message>
+      <source>Not read</source>
+      <translation>Non lu</translation>
+    </message>
+    <message>
+      <source>Open agent...</source>
+      <translation>Ouvrir un agent...</translation>
+    </message>
+    <message>
+      <source>Open all agents</source>
+      <translation>Ouvrir tous les agents</translation>
+    </message>
+    <message>
+      <source>Open in associated program</source>
+      <translation>Ouvrir dans le programme associé</translation>
+    </message>
+    <message>
+      <source>Packing...</source>
+      <translation>Compactage...</translation>
+    </message>
+    <message>
+      <source>Preferences...</source>
+      <translation>Préférences...</translation>
+    </message>
+    <message>
+      <source>Previous element</source>
+      <translation>Élément précédent</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Imprimer</translation>
+    </message>
+    <message>
+      <source>Print page layout...</source>
+      <translation>Mise en page...</translation>
+    </message>
+    <message>
+      <source>Print preview</source>
+      <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+      <source>Print...</source>
+      <translation>Imprimer...</translation>
+    </message>
+    <message>
+      <source>Progression</source>
+      <translation>Progression</translation>
+    </message>
+    <message>
+      <source>Properties...</source>
+      <translation>Propriétés...</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Lu</translation>
+    </message>
+    <message>
+      <source>Rebuild server structure...</source>
+      <translation>Reconstruire la structure du serveur...</translation>
+    </message>
+    <message>
+      <source>Recycle bin</source>
+      <translation>Corbeille</translation>
+    </message>
+    <message>
+      <source>Refresh</source>
+      <translation>Actualiser</translation>
+    </message>
+    <message>
+      <source>Rename</source>
+      <translation>Renommer</translation>
+    </message>
+    <message>
+      <source>Save as...</source>
+      <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+      <source>Search in help</source>
+      <translation>Rechercher dans l'aide</translation>
+    </message>
+    <message>
+      <source>Search...</source>
+      <translation>Rechercher...</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+      <source>Slideshow...</source>
+      <translation>Diaporama...</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Source</translation>
+    </message>
+    <message>
+      <source>Start downloading</source>
+      <translation>Lancer le téléchargement</translation>
+    </message>
+    <message>
+      <source>Stay ready to download</source>
+      <translation>Rester prêt à télécharger</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>À rayures</translation>
+    </message>
+    <message>
+      <source>Switch between the tree and the view</source>
+      <translation>Basculer entre l'arborescence et la vue</translation>
+    </message>
+    <message>
+      <source>Text on right</source>
+      <translation>Texte à droite</translation>
+    </message>
+    <message>
+      <source>Text under</source>
+      <translation>Texte dessous</translation>
+    </message>
+    <message>
+      <source>Tile horizontally</source>
+      <translation>Mosaïque horizontale</translation>
+    </message>
+    <message>
+      <source>Tile vertically</source>
+      <translation>Mosaïque verticale</translation>
+    </message>
+    <message>
+      <source>Tool bars</source>
+      <translation>Barres d'outils</translation>
+    </message>
+    <message>
+      <source>URL</source>
+      <translation>URL</translation>
+    </message>
+    <message>
+      <source>Versions</source>
+      <translation>Versions</translation>
+    </message>
+    <message>
+      <source>Windows</source>
+      <translation>Fenêtres</translation>
+    </message>
+    <message>
+      <source>Without text</source>
+      <translation>Sans texte</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::AddToBlackListDialog</name>
+    <message>
+      <source>Add a partial address in black list</source>
+      <translation>Ajouter une adresse partielle à la liste noire</translation>
+    </message>
+    <message>
+      <source>Delete attached files</source>
+      <translation>Supprimer les fichiers attachés</translation>
+    </message>
+    <message>
+      <source>Indicate the beginning of the addresses to be excluded</source>
+      <translation>Indiquez le début des adresses à exclure</translation>
+    </message>
+    <message>
+      <source>No new document or attached file corresponding to the criteria will be created in the future, unless you voluntarily click on a link.</source>
+      <translation>Aucun nouveau document ni fichier attaché correspondant aux critères ne sera créé à l'avenir, sauf si vous cliquez volontairement sur un lien.</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Quillop will ignore these addresses when capturing</source>
+      <translation>Quillop ignorera ces adresses lors des captures</translation>
+    </message>
+    <message>
+      <source>See list...</source>
+      <translation>Voir la liste...</translation>
+    </message>
+    <message>
+      <source>The documents included are the images, style sheets, Javascript files, flash etc...</source>
+      <translation>Les documents inclus sont les images, feuilles de style, fichiers Javascript, flash etc...</translation>
+    </message>
+    <message>
+      <source>The selection</source>
+      <translation>La sélection</translation>
+    </message>
+    <message>
+      <source>This server</source>
+      <translation>Ce serveur</translation>
+    </message>
+    <message>
+      <source>This site</source>
+      <translation>Ce site</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::BlackListWindow</name>
+    <message>
+      <source>Black list</source>
+      <translation>Liste noire</translation>
+    </message>
+    <message>
+      <source>Delete selected addresses</source>
+      <translation>Supprimer les adresses sélectionnées</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::DownloadsWindow</name>
+    <message>
+      <source>Attached last</source>
+      <translation>Fichiers attachés en dernier</translation>
+    </message>
+    <message>
+      <source>Do not download / abort</source>
+      <translation>Ne pas télécharger / interrompre</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Téléchargements</translation>
+    </message>
+    <message>
+      <source>Main documents (those of the tree view)
+are downloaded first</source>
+      <translation>Les documents principaux (ceux de l'arborescence)
+sont téléchargés en premier</translation>
+    </message>
+    <message>
+      <source>Only documents to download "As soon as possible" are updated</source>
+      <translation>Seuls les documents à télécharger « Dès que possible » sont mis à jour</translation>
+    </message>
+    <message>
+      <source>Only urgent</source>
+      <translation>Urgents seulement</translation>
+    </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Temps restant</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>En cours</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Vitesse</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Total</translation>
+    </message>
+    <message>
+      <source>simultaneous files </source>
+      <translation>fichiers simultanés </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::ElementsFeature</name>
+    <message>
+      <source>Agent:</source>
+      <translation>Agent :</translation>
+    </message>
+    <message>
+      <source>Every agent is open.</source>
+      <translation>Tous les agents sont ouverts.</translation>
+    </message>
+    <message>
+      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
+      <translation>Fichiers Html (*.htm *.html *.shtml);;Fichiers texte (*.txt *.doc);;Fichiers image (*.gif *.jpg *.jpeg *.png);;Tous les types (*)</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Notes</translation>
+    </message>
+    <message>
+      <source>Open agent</source>
+      <translation>Ouvrir un agent</translation>
+    </message>
+    <message>
+      <source>The file could not be written: %1</source>
+      <translation>Le fichier n'a pas pu être écrit : %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::SourceWindow</name>
+    <message>
+      <source>Find in the source</source>
+      <translation>Rechercher dans la source</translation>
+    </message>
+    <message>
+      <source>Find next</source>
+      <translation>Rechercher le suivant</translation>
+    </message>
+    <message>
+      <source>Only the first %1 MB of the file are shown.</source>
+      <translation>Seuls les %1 premiers Mo du fichier sont affichés.</translation>
+    </message>
+    <message>
+      <source>Source: %1</source>
+      <translation>Source : %1</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read: %1</source>
+      <translation>Le fichier stocké ne peut pas être lu : %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::exchange::ExchangeFeature</name>
+    <message>
+      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
+      <translation>Signets (*.html *.htm);;Raccourcis Internet (*.url)</translation>
+    </message>
+    <message>
+      <source>Import favorites</source>
+      <translation>Importer les favoris</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ConfirmDialog</name>
+    <message>
+      <source>Ask for confirmation</source>
+      <translation>Demande de confirmation</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message>
+      <source>Do not show this message again</source>
+      <translation>Ne plus afficher ce message</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>Oui</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ProgressWindow</name>
+    <message>
+      <source>Stop</source>
+      <translation>Arrêter</translation>
+    </message>
+    <message>
+      <source>Time left: %1</source>
+      <translation>Temps restant : %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::upkeep::UpkeepFeature</name>
+    <message numerus="yes">
+      <source>%n documents moved</source>
+      <translation>
+        <numerusform>%n document déplacé</numerusform>
+        <numerusform>%n documents déplacés</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::AttachedView</name>
+    <message>
+      <source>Attached files</source>
+      <translation>Fichiers attachés</translation>
+    </message>
+    <message>
+      <source>Beginning with</source>
+      <translation>Commençant par</translation>
+    </message>
+    <message>
+      <source>Miniatures</source>
+      <translation>Miniatures</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ContentView</name>
+    <message>
+      <source>All content</source>
+      <translation>Tout le contenu</translation>
+    </message>
+    <message>
+      <source>All the elements contained in all the sub-directories
+of the selected element will be shown</source>
+      <translation>Tous les éléments contenus dans tous les sous-dossiers
+de l'élément sélectionné seront affichés</translation>
+    </message>
+    <message>
+      <source>Allow to see, or not to see, the folders in the list</source>
+      <translation>Permet d'afficher ou non les dossiers dans la liste</translation>
+    </message>
+    <message>
+      <source>Content</source>
+      <translation>Contenu</translation>
+    </message>
+    <message>
+      <source>Hide folders</source>
+      <translation>Masquer les dossiers</translation>
+    </message>
+    <message>
+      <source>If this box is checked, the window's content does not change,
+even if you double click an element or if you select another one from the tree structure</source>
+      <translation>Si cette case est cochée, le contenu de la fenêtre ne change pas,
+même si vous double-cliquez sur un élément ou en sélectionnez un autre dans l'arborescence</translation>
+    </message>
+    <message>
+      <source>Lock</source>
+      <translation>Verrouiller</translation>
+    </message>
+    <message>
+      <source>Same level</source>
+      <translation>Même niveau</translation>
+    </message>
+    <message>
+      <source>Tree structure</source>
+      <translation>Arborescence</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::DocumentView</name>
+    <message>
+      <source>Back</source>
+      <translation>Précédent</translation>
+    </message>
+    <message>
+      <source>Browse freely</source>
+      <translation>Navigation libre</translation>
+    </message>
+    <message>
+      <source>Browse the live web in this view, to log in to a site before capturing it</source>
+      <translation>Naviguer sur le web en direct dans cette vue, pour se connecter à un site avant de le capturer</translation>
+    </message>
+    <message>
+      <source>Document</source>
+      <translation>Document</translation>
+    </message>
+    <message>
+      <source>Enlarge characters</source>
+      <translation>Agrandir les caractères</translation>
+    </message>
+    <message>
+      <source>Enlarge characters
+Only works if they have not a fixed size</source>
+      <translation>Agrandir les caractères
+Fonctionne seulement s'ils n'ont pas une taille fixe</translation>
+    </message>
+    <message>
+      <source>Enlarge the whole page</source>
+      <translation>Agrandir toute la page</translation>
+    </message>
+    <message>
+      <source>Follow clicks</source>
+      <translation>Suivre les clics</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Trouvé</translation>
+    </message>
+    <message>
+      <source>Highlight anything new in the page</source>
+      <translation>Surligner les nouveautés dans la page</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Suivant</translation>
+    </message>
+    <message>
+      <source>Next occurrence in the page</source>
+      <translation>Occurrence suivante dans la page</translation>
+    </message>
+    <message>
+      <source>Not found</source>
+      <translation>Introuvable</translation>
+    </message>
+    <message>
+      <source>Not opened: %1</source>
+      <translation>Non ouvert : %1</translation>
+    </message>
+    <message>
+      <source>Previous occurrence in the page</source>
+      <translation>Occurrence précédente dans la page</translation>
+    </message>
+    <message>
+      <source>Reduce characters</source>
+      <translation>Réduire les caractères</translation>
+    </message>
+    <message>
+      <source>Reduce characters
+Only works if they have not a fixed size</source>
+      <translation>Réduire les caractères
+Fonctionne seulement s'ils n'ont pas une taille fixe</translation>
+    </message>
+    <message>
+      <source>Reduce the whole page</source>
+      <translation>Réduire toute la page</translation>
+    </message>
+    <message>
+      <source>Refresh display</source>
+      <translation>Actualiser l'affichage</translation>
+    </message>
+    <message>
+      <source>Reset scale to 100%</source>
+      <translation>Rétablir l'échelle à 100%</translation>
+    </message>
+    <message>
+      <source>Search in the page</source>
+      <translation>Rechercher dans la page</translation>
+    </message>
+    <message>
+      <source>When this button is pressed and Quillop is connected,
+it remembers the last clicked link and displays it as soon as it is downloaded
+(unless you click the background of the page)</source>
+      <translation>Quand ce bouton est enfoncé et que Quillop est connecté,
+il retient le dernier lien cliqué et l'affiche dès qu'il est téléchargé
+(sauf si vous cliquez sur le fond de la page)</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::HomeView</name>
+    <message>
+      <source>Quillop Home</source>
+      <translation>Accueil de Quillop</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ImageView</name>
+    <message>
+      <source>Image view</source>
+      <translation>Vue de l'image</translation>
+    </message>
+    <message>
+      <source>Maximum size</source>
+      <translation>Taille maximale</translation>
+    </message>
+    <message>
+      <source>Real size</source>
+      <translation>Taille réelle</translation>
+    </message>
+    <message>
+      <source>Real size if enough room available</source>
+      <translation>Taille réelle si la place le permet</translation>
+    </message>
+    <message>
+      <source>Zoom in</source>
+      <translation>Zoom avant</translation>
+    </message>
+    <message>
+      <source>Zoom out</source>
+      <translation>Zoom arrière</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ViewingFeature</name>
+    <message>
+      <source>Could not print: %1</source>
+      <translation>Impossible d'imprimer : %1</translation>
+    </message>
+    <message>
+      <source>Printed.</source>
+      <translation>Imprimé.</translation>
+    </message>
+    <message>
+      <source>Printed: %1</source>
+      <translation>Imprimé : %1</translation>
+    </message>
+    <message>
+      <source>Printing...</source>
+      <translation>Impression...</translation>
+    </message>
+    <message>
+      <source>The page could not be printed.</source>
+      <translation>La page n'a pas pu être imprimée.</translation>
     </message>
   </context>
 </TS>

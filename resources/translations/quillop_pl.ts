@@ -3435,460 +3435,16 @@ są pobierane jako pierwsze</translation>
   <context>
     <name>quillop::ui::MainWindow</name>
     <message>
-      <source>Printed: %1</source>
-      <translation>Wydrukowano: %1</translation>
-    </message>
-    <message>
-      <source>Could not print: %1</source>
-      <translation>Nie można wydrukować: %1</translation>
-    </message>
-    <message>
-      <source>&amp;File</source>
-      <translation>&amp;Plik</translation>
-    </message>
-    <message>
-      <source>Capture new site...</source>
-      <translation>Przechwyć nową witrynę...</translation>
-    </message>
-    <message>
-      <source>New address...</source>
-      <translation>Nowy adres...</translation>
-    </message>
-    <message>
-      <source>New folder</source>
-      <translation>Nowy folder</translation>
-    </message>
-    <message>
-      <source>New agent...</source>
-      <translation>Nowy agent...</translation>
-    </message>
-    <message>
-      <source>Open agent...</source>
-      <translation>Otwórz agenta...</translation>
-    </message>
-    <message>
-      <source>Open all agents</source>
-      <translation>Otwórz wszystkie agenty</translation>
-    </message>
-    <message>
-      <source>Close agent</source>
-      <translation>Zamknij agenta</translation>
-    </message>
-    <message>
-      <source>Close all agents</source>
-      <translation>Zamknij wszystkie agenty</translation>
-    </message>
-    <message>
-      <source>Rebuild server structure...</source>
-      <translation>Odtwórz strukturę serwera...</translation>
-    </message>
-    <message>
-      <source>Save as...</source>
-      <translation>Zapisz jako...</translation>
-    </message>
-    <message>
-      <source>Export...</source>
-      <translation>Eksportuj...</translation>
-    </message>
-    <message>
-      <source>Slideshow...</source>
-      <translation>Pokaz slajdów...</translation>
-    </message>
-    <message>
-      <source>Print page layout...</source>
-      <translation>Układ strony wydruku...</translation>
-    </message>
-    <message>
-      <source>Print preview</source>
-      <translation>Podgląd wydruku</translation>
-    </message>
-    <message>
-      <source>Print...</source>
-      <translation>Drukuj...</translation>
-    </message>
-    <message>
-      <source>Import IE's favorites...</source>
-      <translation>Importuj ulubione IE...</translation>
-    </message>
-    <message>
-      <source>Import from Ferrix/Nettrapper...</source>
-      <translation>Importuj z Ferrix/Nettrapper...</translation>
-    </message>
-    <message>
-      <source>Preferences...</source>
-      <translation>Preferencje...</translation>
-    </message>
-    <message>
-      <source>Choose connection...</source>
-      <translation>Wybierz połączenie...</translation>
-    </message>
-    <message>
-      <source>Packing...</source>
-      <translation>Kompaktowanie...</translation>
-    </message>
-    <message>
-      <source>Backup and restore...</source>
-      <translation>Kopia zapasowa i przywracanie...</translation>
-    </message>
-    <message>
-      <source>Expert mode</source>
-      <translation>Tryb eksperta</translation>
-    </message>
-    <message>
-      <source>Language</source>
-      <translation>Język</translation>
-    </message>
-    <message>
-      <source>Exit</source>
-      <translation>Zakończ</translation>
-    </message>
-    <message>
-      <source>&amp;Edit</source>
-      <translation>&amp;Edycja</translation>
-    </message>
-    <message>
-      <source>Select all</source>
-      <translation>Zaznacz wszystko</translation>
-    </message>
-    <message>
-      <source>Copy URL to clipboard</source>
-      <translation>Kopiuj URL do schowka</translation>
-    </message>
-    <message>
-      <source>Copy</source>
-      <translation>Kopiuj</translation>
-    </message>
-    <message>
-      <source>Add to black list...</source>
-      <translation>Dodaj do czarnej listy...</translation>
-    </message>
-    <message>
-      <source>Rename</source>
-      <translation>Zmień nazwę</translation>
-    </message>
-    <message>
-      <source>Delete</source>
-      <translation>Usuń</translation>
-    </message>
-    <message>
-      <source>Activate</source>
-      <translation>Aktywuj</translation>
-    </message>
-    <message>
-      <source>Refresh</source>
-      <translation>Odśwież</translation>
-    </message>
-    <message>
       <source>Mark as</source>
       <translation>Oznacz jako</translation>
-    </message>
-    <message>
-      <source>Read</source>
-      <translation>Przeczytane</translation>
-    </message>
-    <message>
-      <source>Not read</source>
-      <translation>Nieprzeczytane</translation>
-    </message>
-    <message>
-      <source>Edit notes...</source>
-      <translation>Edytuj notatki...</translation>
-    </message>
-    <message>
-      <source>Properties...</source>
-      <translation>Właściwości...</translation>
-    </message>
-    <message>
-      <source>Grouped properties...</source>
-      <translation>Właściwości grupowe...</translation>
-    </message>
-    <message>
-      <source>Search...</source>
-      <translation>Szukaj...</translation>
-    </message>
-    <message>
-      <source>&amp;Connection</source>
-      <translation>Połąc&amp;zenie</translation>
-    </message>
-    <message>
-      <source>Start downloading</source>
-      <translation>Rozpocznij pobieranie</translation>
-    </message>
-    <message>
-      <source>Don't start new downloads</source>
-      <translation>Nie rozpoczynaj nowych pobierań</translation>
-    </message>
-    <message>
-      <source>Hang up now</source>
-      <translation>Rozłącz teraz</translation>
-    </message>
-    <message>
-      <source>Download on opening</source>
-      <translation>Pobieraj przy otwieraniu</translation>
-    </message>
-    <message>
-      <source>Stay ready to download</source>
-      <translation>Pozostań gotowy do pobierania</translation>
-    </message>
-    <message>
-      <source>Hang up once finished</source>
-      <translation>Rozłącz po zakończeniu</translation>
-    </message>
-    <message>
-      <source>&amp;View</source>
-      <translation>&amp;Widok</translation>
-    </message>
-    <message>
-      <source>Downloads</source>
-      <translation>Pobieranie</translation>
-    </message>
-    <message>
-      <source>Alarms</source>
-      <translation>Alarmy</translation>
-    </message>
-    <message>
-      <source>Black list</source>
-      <translation>Czarna lista</translation>
-    </message>
-    <message>
-      <source>Recycle bin</source>
-      <translation>Kosz</translation>
-    </message>
-    <message>
-      <source>Document view</source>
-      <translation>Widok dokumentu</translation>
-    </message>
-    <message>
-      <source>Content view</source>
-      <translation>Widok zawartości</translation>
-    </message>
-    <message>
-      <source>Attached files</source>
-      <translation>Pliki załączone</translation>
-    </message>
-    <message>
-      <source>Information view</source>
-      <translation>Widok informacji</translation>
     </message>
     <message>
       <source>Versions</source>
       <translation>Wersje</translation>
     </message>
     <message>
-      <source>Highlighting mode</source>
-      <translation>Tryb wyróżniania</translation>
-    </message>
-    <message>
-      <source>Change Quillop's look</source>
-      <translation>Zmień wygląd programu Quillop</translation>
-    </message>
-    <message>
-      <source>Tool bars</source>
-      <translation>Paski narzędzi</translation>
-    </message>
-    <message>
-      <source>Management</source>
-      <translation>Zarządzanie</translation>
-    </message>
-    <message>
-      <source>Enlarge/reduce</source>
-      <translation>Powiększ/zmniejsz</translation>
-    </message>
-    <message>
-      <source>Full screen</source>
-      <translation>Pełny ekran</translation>
-    </message>
-    <message>
-      <source>Open in associated program</source>
-      <translation>Otwórz w skojarzonym programie</translation>
-    </message>
-    <message>
-      <source>Source</source>
-      <translation>Źródło</translation>
-    </message>
-    <message>
-      <source>Expand tree structure</source>
-      <translation>Rozwiń drzewo</translation>
-    </message>
-    <message>
-      <source>Collapse tree structure</source>
-      <translation>Zwiń drzewo</translation>
-    </message>
-    <message>
-      <source>Next unread address</source>
-      <translation>Następny nieprzeczytany adres</translation>
-    </message>
-    <message>
-      <source>Next address never read</source>
-      <translation>Następny nigdy nieczytany adres</translation>
-    </message>
-    <message>
-      <source>&amp;Window</source>
-      <translation>&amp;Okno</translation>
-    </message>
-    <message>
-      <source>Cascade</source>
-      <translation>Kaskadowo</translation>
-    </message>
-    <message>
-      <source>Tile horizontally</source>
-      <translation>Sąsiadująco poziomo</translation>
-    </message>
-    <message>
-      <source>Tile vertically</source>
-      <translation>Sąsiadująco pionowo</translation>
-    </message>
-    <message>
-      <source>&amp;Help</source>
-      <translation>Pomo&amp;c</translation>
-    </message>
-    <message>
-      <source>Help summary</source>
-      <translation>Spis treści pomocy</translation>
-    </message>
-    <message>
-      <source>Help index</source>
-      <translation>Indeks pomocy</translation>
-    </message>
-    <message>
-      <source>Search in help</source>
-      <translation>Szukaj w pomocy</translation>
-    </message>
-    <message>
-      <source>About...</source>
-      <translation>O programie...</translation>
-    </message>
-    <message>
-      <source>Next element</source>
-      <translation>Następny element</translation>
-    </message>
-    <message>
-      <source>Previous element</source>
-      <translation>Poprzedni element</translation>
-    </message>
-    <message>
-      <source>Back</source>
-      <translation>Wstecz</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Dalej</translation>
-    </message>
-    <message>
-      <source>Close the view</source>
-      <translation>Zamknij widok</translation>
-    </message>
-    <message>
-      <source>Maximise the view</source>
-      <translation>Maksymalizuj widok</translation>
-    </message>
-    <message>
-      <source>Switch between the tree and the view</source>
-      <translation>Przełącz między drzewem a widokiem</translation>
-    </message>
-    <message>
-      <source>Commands of the selection</source>
-      <translation>Polecenia zaznaczenia</translation>
-    </message>
-    <message>
-      <source>Assistant</source>
-      <translation>Asystent</translation>
-    </message>
-    <message>
-      <source>Navigation</source>
-      <translation>Nawigacja</translation>
-    </message>
-    <message>
-      <source>   Home   </source>
-      <translation>   Start   </translation>
-    </message>
-    <message>
-      <source>  Parent  </source>
-      <translation>  Nadrzędny  </translation>
-    </message>
-    <message>
-      <source>URL</source>
-      <translation>URL</translation>
-    </message>
-    <message>
-      <source>Progression</source>
-      <translation>Postęp</translation>
-    </message>
-    <message>
-      <source>Windows</source>
-      <translation>Okna</translation>
-    </message>
-    <message>
-      <source>Enlarge/Reduce</source>
-      <translation>Powiększ/zmniejsz</translation>
-    </message>
-    <message>
-      <source>Enlarge right part</source>
-      <translation>Powiększ prawą część</translation>
-    </message>
-    <message>
-      <source>Enlarge left part</source>
-      <translation>Powiększ lewą część</translation>
-    </message>
-    <message>
-      <source>Import favorites</source>
-      <translation>Importuj ulubione</translation>
-    </message>
-    <message>
-      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
-      <translation>Zakładki (*.html *.htm);;Skróty internetowe (*.url)</translation>
-    </message>
-    <message numerus="yes">
-      <source>%n documents moved</source>
-      <translation>
-        <numerusform>Przeniesiono %n dokument</numerusform>
-        <numerusform>Przeniesiono %n dokumenty</numerusform>
-        <numerusform>Przeniesiono %n dokumentów</numerusform>
-      </translation>
-    </message>
-    <message>
-      <source>Every agent is open.</source>
-      <translation>Wszystkie agenty są otwarte.</translation>
-    </message>
-    <message>
-      <source>Open agent</source>
-      <translation>Otwórz agenta</translation>
-    </message>
-    <message>
-      <source>Agent:</source>
-      <translation>Agent:</translation>
-    </message>
-    <message>
-      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
-      <translation>Pliki HTML (*.htm *.html *.shtml);;Pliki tekstowe (*.txt *.doc);;Pliki obrazów (*.gif *.jpg *.jpeg *.png);;Wszystkie typy (*)</translation>
-    </message>
-    <message>
-      <source>The file could not be written: %1</source>
-      <translation>Nie można zapisać pliku: %1</translation>
-    </message>
-    <message>
-      <source>Notes</source>
-      <translation>Notatki</translation>
-    </message>
-    <message>
       <source>Stopped</source>
       <translation>Zatrzymano</translation>
-    </message>
-    <message>
-      <source>Print</source>
-      <translation>Drukuj</translation>
-    </message>
-    <message>
-      <source>Printing...</source>
-      <translation>Drukowanie...</translation>
-    </message>
-    <message>
-      <source>Printed.</source>
-      <translation>Wydrukowano.</translation>
-    </message>
-    <message>
-      <source>The page could not be printed.</source>
-      <translation>Nie można wydrukować strony.</translation>
     </message>
     <message>
       <source>About Quillop</source>
@@ -3903,44 +3459,8 @@ są pobierane jako pierwsze</translation>
       <translation>Pokaż Quillop</translation>
     </message>
     <message>
-      <source>Text on right</source>
-      <translation>Tekst z prawej</translation>
-    </message>
-    <message>
-      <source>Text under</source>
-      <translation>Tekst pod spodem</translation>
-    </message>
-    <message>
-      <source>Without text</source>
-      <translation>Bez tekstu</translation>
-    </message>
-    <message>
       <source>There is no table for this language.</source>
       <translation>Brak tabeli dla tego języka.</translation>
-    </message>
-    <message>
-      <source>Bright</source>
-      <translation>Jasny</translation>
-    </message>
-    <message>
-      <source>Colored</source>
-      <translation>Kolorowy</translation>
-    </message>
-    <message>
-      <source>Emphasized</source>
-      <translation>Wyrazisty</translation>
-    </message>
-    <message>
-      <source>Minded</source>
-      <translation>Stonowany</translation>
-    </message>
-    <message>
-      <source>Modern</source>
-      <translation>Nowoczesny</translation>
-    </message>
-    <message>
-      <source>Stripes</source>
-      <translation>Paski</translation>
     </message>
     <message>
       <source>The language file %1 is damaged: Quillop speaks English.</source>
@@ -6013,6 +5533,860 @@ oraz flagi (alarm-always, alarm-once, alarm-if-error, scripts, download-images..
     <message>
       <source>no KEY=VALUE to set</source>
       <translation>brak KLUCZ=WARTOŚĆ do ustawienia</translation>
+    </message>
+  </context>
+  <context>
+    <name>Commands</name>
+    <message>
+      <source>   Home   </source>
+      <translation>   Start   </translation>
+    </message>
+    <message>
+      <source>  Parent  </source>
+      <translation>  Nadrzędny  </translation>
+    </message>
+    <message>
+      <source>&amp;Connection</source>
+      <translation>Połąc&amp;zenie</translation>
+    </message>
+    <message>
+      <source>&amp;Edit</source>
+      <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Plik</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>&amp;Widok</translation>
+    </message>
+    <message>
+      <source>&amp;Window</source>
+      <translation>&amp;Okno</translation>
+    </message>
+    <message>
+      <source>About...</source>
+      <translation>O programie...</translation>
+    </message>
+    <message>
+      <source>Activate</source>
+      <translation>Aktywuj</translation>
+    </message>
+    <message>
+      <source>Add to black list...</source>
+      <translation>Dodaj do czarnej listy...</translation>
+    </message>
+    <message>
+      <source>Alarms</source>
+      <translation>Alarmy</translation>
+    </message>
+    <message>
+      <source>Assistant</source>
+      <translation>Asystent</translation>
+    </message>
+    <message>
+      <source>Attached files</source>
+      <translation>Pliki załączone</translation>
+    </message>
+    <message>
+      <source>Back</source>
+      <translation>Wstecz</translation>
+    </message>
+    <message>
+      <source>Backup and restore...</source>
+      <translation>Kopia zapasowa i przywracanie...</translation>
+    </message>
+    <message>
+      <source>Black list</source>
+      <translation>Czarna lista</translation>
+    </message>
+    <message>
+      <source>Bright</source>
+      <translation>Jasny</translation>
+    </message>
+    <message>
+      <source>Capture new site...</source>
+      <translation>Przechwyć nową witrynę...</translation>
+    </message>
+    <message>
+      <source>Cascade</source>
+      <translation>Kaskadowo</translation>
+    </message>
+    <message>
+      <source>Change Quillop's look</source>
+      <translation>Zmień wygląd programu Quillop</translation>
+    </message>
+    <message>
+      <source>Choose connection...</source>
+      <translation>Wybierz połączenie...</translation>
+    </message>
+    <message>
+      <source>Close agent</source>
+      <translation>Zamknij agenta</translation>
+    </message>
+    <message>
+      <source>Close all agents</source>
+      <translation>Zamknij wszystkie agenty</translation>
+    </message>
+    <message>
+      <source>Close the view</source>
+      <translation>Zamknij widok</translation>
+    </message>
+    <message>
+      <source>Collapse tree structure</source>
+      <translation>Zwiń drzewo</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Kolorowy</translation>
+    </message>
+    <message>
+      <source>Commands of the selection</source>
+      <translation>Polecenia zaznaczenia</translation>
+    </message>
+    <message>
+      <source>Content view</source>
+      <translation>Widok zawartości</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Kopiuj</translation>
+    </message>
+    <message>
+      <source>Copy URL to clipboard</source>
+      <translation>Kopiuj URL do schowka</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>Usuń</translation>
+    </message>
+    <message>
+      <source>Document view</source>
+      <translation>Widok dokumentu</translation>
+    </message>
+    <message>
+      <source>Don't start new downloads</source>
+      <translation>Nie rozpoczynaj nowych pobierań</translation>
+    </message>
+    <message>
+      <source>Download on opening</source>
+      <translation>Pobieraj przy otwieraniu</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Pobieranie</translation>
+    </message>
+    <message>
+      <source>Edit notes...</source>
+      <translation>Edytuj notatki...</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Wyrazisty</translation>
+    </message>
+    <message>
+      <source>Enlarge left part</source>
+      <translation>Powiększ lewą część</translation>
+    </message>
+    <message>
+      <source>Enlarge right part</source>
+      <translation>Powiększ prawą część</translation>
+    </message>
+    <message>
+      <source>Enlarge/Reduce</source>
+      <translation>Powiększ/zmniejsz</translation>
+    </message>
+    <message>
+      <source>Enlarge/reduce</source>
+      <translation>Powiększ/zmniejsz</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Zakończ</translation>
+    </message>
+    <message>
+      <source>Expand tree structure</source>
+      <translation>Rozwiń drzewo</translation>
+    </message>
+    <message>
+      <source>Expert mode</source>
+      <translation>Tryb eksperta</translation>
+    </message>
+    <message>
+      <source>Export...</source>
+      <translation>Eksportuj...</translation>
+    </message>
+    <message>
+      <source>Full screen</source>
+      <translation>Pełny ekran</translation>
+    </message>
+    <message>
+      <source>Grouped properties...</source>
+      <translation>Właściwości grupowe...</translation>
+    </message>
+    <message>
+      <source>Hang up now</source>
+      <translation>Rozłącz teraz</translation>
+    </message>
+    <message>
+      <source>Hang up once finished</source>
+      <translation>Rozłącz po zakończeniu</translation>
+    </message>
+    <message>
+      <source>Help index</source>
+      <translation>Indeks pomocy</translation>
+    </message>
+    <message>
+      <source>Help summary</source>
+      <translation>Spis treści pomocy</translation>
+    </message>
+    <message>
+      <source>Highlighting mode</source>
+      <translation>Tryb wyróżniania</translation>
+    </message>
+    <message>
+      <source>Import IE's favorites...</source>
+      <translation>Importuj ulubione IE...</translation>
+    </message>
+    <message>
+      <source>Import from Ferrix/Nettrapper...</source>
+      <translation>Importuj z Ferrix/Nettrapper...</translation>
+    </message>
+    <message>
+      <source>Information view</source>
+      <translation>Widok informacji</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Język</translation>
+    </message>
+    <message>
+      <source>Management</source>
+      <translation>Zarządzanie</translation>
+    </message>
+    <message>
+      <source>Mark as</source>
+      <translation>Oznacz jako</translation>
+    </message>
+    <message>
+      <source>Maximise the view</source>
+      <translation>Maksymalizuj widok</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Stonowany</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Nowoczesny</translation>
+    </message>
+    <message>
+      <source>Navigation</source>
+      <translation>Nawigacja</translation>
+    </message>
+    <message>
+      <source>New address...</source>
+      <translation>Nowy adres...</translation>
+    </message>
+    <message>
+      <source>New agent...</source>
+      <translation>Nowy agent...</translation>
+    </message>
+    <message>
+      <source>New folder</source>
+      <translation>Nowy folder</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Dalej</translation>
+    </message>
+    <message>
+      <source>Next address never read</source>
+      <translation>Następny nigdy nieczytany adres</translation>
+    </message>
+    <message>
+      <source>Next element</source>
+      <translation>Następny element</translation>
+    </message>
+    <message>
+      <source>Next unread address</source>
+      <translation>Następny nieprzeczytany adres</translation>
+    </message>
+    <message>
+      <source>Not read</source>
+      <translation>Nieprzeczytane</translation>
+    </message>
+    <message>
+      <source>Open agent...</source>
+      <translation>Otwórz agenta...</translation>
+    </message>
+    <message>
+      <source>Open all agents</source>
+      <translation>Otwórz wszystkie agenty</translation>
+    </message>
+    <message>
+      <source>Open in associated program</source>
+      <translation>Otwórz w skojarzonym programie</translation>
+    </message>
+    <message>
+      <source>Packing...</source>
+      <translation>Kompaktowanie...</translation>
+    </message>
+    <message>
+      <source>Preferences...</source>
+      <translation>Preferencje...</translation>
+    </message>
+    <message>
+      <source>Previous element</source>
+      <translation>Poprzedni element</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Drukuj</translation>
+    </message>
+    <message>
+      <source>Print page layout...</source>
+      <translation>Układ strony wydruku...</translation>
+    </message>
+    <message>
+      <source>Print preview</source>
+      <translation>Podgląd wydruku</translation>
+    </message>
+    <message>
+      <source>Print...</source>
+      <translation>Drukuj...</translation>
+    </message>
+    <message>
+      <source>Progression</source>
+      <translation>Postęp</translation>
+    </message>
+    <message>
+      <source>Properties...</source>
+      <translation>Właściwości...</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Przeczytane</translation>
+    </message>
+    <message>
+      <source>Rebuild server structure...</source>
+      <translation>Odtwórz strukturę serwera...</translation>
+    </message>
+    <message>
+      <source>Recycle bin</source>
+      <translation>Kosz</translation>
+    </message>
+    <message>
+      <source>Refresh</source>
+      <translation>Odśwież</translation>
+    </message>
+    <message>
+      <source>Rename</source>
+      <translation>Zmień nazwę</translation>
+    </message>
+    <message>
+      <source>Save as...</source>
+      <translation>Zapisz jako...</translation>
+    </message>
+    <message>
+      <source>Search in help</source>
+      <translation>Szukaj w pomocy</translation>
+    </message>
+    <message>
+      <source>Search...</source>
+      <translation>Szukaj...</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+      <source>Slideshow...</source>
+      <translation>Pokaz slajdów...</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Źródło</translation>
+    </message>
+    <message>
+      <source>Start downloading</source>
+      <translation>Rozpocznij pobieranie</translation>
+    </message>
+    <message>
+      <source>Stay ready to download</source>
+      <translation>Pozostań gotowy do pobierania</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>Paski</translation>
+    </message>
+    <message>
+      <source>Switch between the tree and the view</source>
+      <translation>Przełącz między drzewem a widokiem</translation>
+    </message>
+    <message>
+      <source>Text on right</source>
+      <translation>Tekst z prawej</translation>
+    </message>
+    <message>
+      <source>Text under</source>
+      <translation>Tekst pod spodem</translation>
+    </message>
+    <message>
+      <source>Tile horizontally</source>
+      <translation>Sąsiadująco poziomo</translation>
+    </message>
+    <message>
+      <source>Tile vertically</source>
+      <translation>Sąsiadująco pionowo</translation>
+    </message>
+    <message>
+      <source>Tool bars</source>
+      <translation>Paski narzędzi</translation>
+    </message>
+    <message>
+      <source>URL</source>
+      <translation>URL</translation>
+    </message>
+    <message>
+      <source>Versions</source>
+      <translation>Wersje</translation>
+    </message>
+    <message>
+      <source>Windows</source>
+      <translation>Okna</translation>
+    </message>
+    <message>
+      <source>Without text</source>
+      <translation>Bez tekstu</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::AddToBlackListDialog</name>
+    <message>
+      <source>Add a partial address in black list</source>
+      <translation>Dodaj adres częściowy do czarnej listy</translation>
+    </message>
+    <message>
+      <source>Delete attached files</source>
+      <translation>Usuń pliki załączone</translation>
+    </message>
+    <message>
+      <source>Indicate the beginning of the addresses to be excluded</source>
+      <translation>Wskaż początek adresów do wykluczenia</translation>
+    </message>
+    <message>
+      <source>No new document or attached file corresponding to the criteria will be created in the future, unless you voluntarily click on a link.</source>
+      <translation>W przyszłości nie zostanie utworzony żaden nowy dokument ani plik załączony spełniający kryteria, chyba że celowo klikniesz link.</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Quillop will ignore these addresses when capturing</source>
+      <translation>Quillop będzie ignorował te adresy podczas przechwytywania</translation>
+    </message>
+    <message>
+      <source>See list...</source>
+      <translation>Pokaż listę...</translation>
+    </message>
+    <message>
+      <source>The documents included are the images, style sheets, Javascript files, flash etc...</source>
+      <translation>Objęte dokumenty to obrazy, arkusze stylów, pliki JavaScript, flash itp...</translation>
+    </message>
+    <message>
+      <source>The selection</source>
+      <translation>Zaznaczenie</translation>
+    </message>
+    <message>
+      <source>This server</source>
+      <translation>Ten serwer</translation>
+    </message>
+    <message>
+      <source>This site</source>
+      <translation>Ta witryna</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::BlackListWindow</name>
+    <message>
+      <source>Black list</source>
+      <translation>Czarna lista</translation>
+    </message>
+    <message>
+      <source>Delete selected addresses</source>
+      <translation>Usuń zaznaczone adresy</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::DownloadsWindow</name>
+    <message>
+      <source>Attached last</source>
+      <translation>Załączone na końcu</translation>
+    </message>
+    <message>
+      <source>Do not download / abort</source>
+      <translation>Nie pobieraj / przerwij</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Pobieranie</translation>
+    </message>
+    <message>
+      <source>Main documents (those of the tree view)
+are downloaded first</source>
+      <translation>Dokumenty główne (te z widoku drzewa)
+są pobierane jako pierwsze</translation>
+    </message>
+    <message>
+      <source>Only documents to download "As soon as possible" are updated</source>
+      <translation>Aktualizowane są tylko dokumenty do pobrania „Jak najszybciej”</translation>
+    </message>
+    <message>
+      <source>Only urgent</source>
+      <translation>Tylko pilne</translation>
+    </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Pozostały czas</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>W toku</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Prędkość</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Łącznie</translation>
+    </message>
+    <message>
+      <source>simultaneous files </source>
+      <translation>jednoczesnych plików </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::ElementsFeature</name>
+    <message>
+      <source>Agent:</source>
+      <translation>Agent:</translation>
+    </message>
+    <message>
+      <source>Every agent is open.</source>
+      <translation>Wszystkie agenty są otwarte.</translation>
+    </message>
+    <message>
+      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
+      <translation>Pliki HTML (*.htm *.html *.shtml);;Pliki tekstowe (*.txt *.doc);;Pliki obrazów (*.gif *.jpg *.jpeg *.png);;Wszystkie typy (*)</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Notatki</translation>
+    </message>
+    <message>
+      <source>Open agent</source>
+      <translation>Otwórz agenta</translation>
+    </message>
+    <message>
+      <source>The file could not be written: %1</source>
+      <translation>Nie można zapisać pliku: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::SourceWindow</name>
+    <message>
+      <source>Find in the source</source>
+      <translation>Znajdź w źródle</translation>
+    </message>
+    <message>
+      <source>Find next</source>
+      <translation>Znajdź następny</translation>
+    </message>
+    <message>
+      <source>Only the first %1 MB of the file are shown.</source>
+      <translation>Pokazano tylko pierwsze %1 MB pliku.</translation>
+    </message>
+    <message>
+      <source>Source: %1</source>
+      <translation>Źródło: %1</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read: %1</source>
+      <translation>Nie można odczytać zapisanego pliku: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::exchange::ExchangeFeature</name>
+    <message>
+      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
+      <translation>Zakładki (*.html *.htm);;Skróty internetowe (*.url)</translation>
+    </message>
+    <message>
+      <source>Import favorites</source>
+      <translation>Importuj ulubione</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ConfirmDialog</name>
+    <message>
+      <source>Ask for confirmation</source>
+      <translation>Prośba o potwierdzenie</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Anuluj</translation>
+    </message>
+    <message>
+      <source>Do not show this message again</source>
+      <translation>Nie pokazuj ponownie tego komunikatu</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>Tak</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ProgressWindow</name>
+    <message>
+      <source>Stop</source>
+      <translation>Zatrzymaj</translation>
+    </message>
+    <message>
+      <source>Time left: %1</source>
+      <translation>Pozostały czas: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::upkeep::UpkeepFeature</name>
+    <message numerus="yes">
+      <source>%n documents moved</source>
+      <translation>
+        <numerusform>Przeniesiono %n dokument</numerusform>
+        <numerusform>Przeniesiono %n dokumenty</numerusform>
+        <numerusform>Przeniesiono %n dokumentów</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::AttachedView</name>
+    <message>
+      <source>Attached files</source>
+      <translation>Pliki załączone</translation>
+    </message>
+    <message>
+      <source>Beginning with</source>
+      <translation>Zaczynające się od</translation>
+    </message>
+    <message>
+      <source>Miniatures</source>
+      <translation>Miniatury</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ContentView</name>
+    <message>
+      <source>All content</source>
+      <translation>Cała zawartość</translation>
+    </message>
+    <message>
+      <source>All the elements contained in all the sub-directories
+of the selected element will be shown</source>
+      <translation>Zostaną pokazane wszystkie elementy zawarte we wszystkich podfolderach
+zaznaczonego elementu</translation>
+    </message>
+    <message>
+      <source>Allow to see, or not to see, the folders in the list</source>
+      <translation>Pozwala pokazać lub ukryć foldery na liście</translation>
+    </message>
+    <message>
+      <source>Content</source>
+      <translation>Zawartość</translation>
+    </message>
+    <message>
+      <source>Hide folders</source>
+      <translation>Ukryj foldery</translation>
+    </message>
+    <message>
+      <source>If this box is checked, the window's content does not change,
+even if you double click an element or if you select another one from the tree structure</source>
+      <translation>Jeśli to pole jest zaznaczone, zawartość okna się nie zmienia,
+nawet po dwukrotnym kliknięciu elementu lub zaznaczeniu innego w drzewie</translation>
+    </message>
+    <message>
+      <source>Lock</source>
+      <translation>Zablokuj</translation>
+    </message>
+    <message>
+      <source>Same level</source>
+      <translation>Ten sam poziom</translation>
+    </message>
+    <message>
+      <source>Tree structure</source>
+      <translation>Drzewo</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::DocumentView</name>
+    <message>
+      <source>Back</source>
+      <translation>Wstecz</translation>
+    </message>
+    <message>
+      <source>Browse freely</source>
+      <translation>Swobodne przeglądanie</translation>
+    </message>
+    <message>
+      <source>Browse the live web in this view, to log in to a site before capturing it</source>
+      <translation>Przeglądaj internet na żywo w tym widoku, aby zalogować się do witryny przed jej przechwyceniem</translation>
+    </message>
+    <message>
+      <source>Document</source>
+      <translation>Dokument</translation>
+    </message>
+    <message>
+      <source>Enlarge characters</source>
+      <translation>Powiększ znaki</translation>
+    </message>
+    <message>
+      <source>Enlarge characters
+Only works if they have not a fixed size</source>
+      <translation>Powiększ znaki
+Działa tylko, jeśli nie mają stałego rozmiaru</translation>
+    </message>
+    <message>
+      <source>Enlarge the whole page</source>
+      <translation>Powiększ całą stronę</translation>
+    </message>
+    <message>
+      <source>Follow clicks</source>
+      <translation>Podążaj za kliknięciami</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Znaleziono</translation>
+    </message>
+    <message>
+      <source>Highlight anything new in the page</source>
+      <translation>Wyróżniaj nowości na stronie</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Dalej</translation>
+    </message>
+    <message>
+      <source>Next occurrence in the page</source>
+      <translation>Następne wystąpienie na stronie</translation>
+    </message>
+    <message>
+      <source>Not found</source>
+      <translation>Nie znaleziono</translation>
+    </message>
+    <message>
+      <source>Not opened: %1</source>
+      <translation>Nie otwarto: %1</translation>
+    </message>
+    <message>
+      <source>Previous occurrence in the page</source>
+      <translation>Poprzednie wystąpienie na stronie</translation>
+    </message>
+    <message>
+      <source>Reduce characters</source>
+      <translation>Zmniejsz znaki</translation>
+    </message>
+    <message>
+      <source>Reduce characters
+Only works if they have not a fixed size</source>
+      <translation>Zmniejsz znaki
+Działa tylko, jeśli nie mają stałego rozmiaru</translation>
+    </message>
+    <message>
+      <source>Reduce the whole page</source>
+      <translation>Zmniejsz całą stronę</translation>
+    </message>
+    <message>
+      <source>Refresh display</source>
+      <translation>Odśwież widok</translation>
+    </message>
+    <message>
+      <source>Reset scale to 100%</source>
+      <translation>Przywróć skalę 100%</translation>
+    </message>
+    <message>
+      <source>Search in the page</source>
+      <translation>Szukaj na stronie</translation>
+    </message>
+    <message>
+      <source>When this button is pressed and Quillop is connected,
+it remembers the last clicked link and displays it as soon as it is downloaded
+(unless you click the background of the page)</source>
+      <translation>Gdy ten przycisk jest wciśnięty, a Quillop jest połączony,
+zapamiętuje ostatnio kliknięty link i wyświetla go zaraz po pobraniu
+(chyba że klikniesz tło strony)</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::HomeView</name>
+    <message>
+      <source>Quillop Home</source>
+      <translation>Strona główna Quillop</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ImageView</name>
+    <message>
+      <source>Image view</source>
+      <translation>Widok obrazu</translation>
+    </message>
+    <message>
+      <source>Maximum size</source>
+      <translation>Maksymalny rozmiar</translation>
+    </message>
+    <message>
+      <source>Real size</source>
+      <translation>Rzeczywisty rozmiar</translation>
+    </message>
+    <message>
+      <source>Real size if enough room available</source>
+      <translation>Rzeczywisty rozmiar, jeśli jest dość miejsca</translation>
+    </message>
+    <message>
+      <source>Zoom in</source>
+      <translation>Powiększ</translation>
+    </message>
+    <message>
+      <source>Zoom out</source>
+      <translation>Pomniejsz</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ViewingFeature</name>
+    <message>
+      <source>Could not print: %1</source>
+      <translation>Nie można wydrukować: %1</translation>
+    </message>
+    <message>
+      <source>Printed.</source>
+      <translation>Wydrukowano.</translation>
+    </message>
+    <message>
+      <source>Printed: %1</source>
+      <translation>Wydrukowano: %1</translation>
+    </message>
+    <message>
+      <source>Printing...</source>
+      <translation>Drukowanie...</translation>
+    </message>
+    <message>
+      <source>The page could not be printed.</source>
+      <translation>Nie można wydrukować strony.</translation>
     </message>
   </context>
 </TS>

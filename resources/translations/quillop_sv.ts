@@ -3432,459 +3432,16 @@ laddas ned först</translation>
   <context>
     <name>quillop::ui::MainWindow</name>
     <message>
-      <source>Printed: %1</source>
-      <translation>Utskrivet: %1</translation>
-    </message>
-    <message>
-      <source>Could not print: %1</source>
-      <translation>Kunde inte skriva ut: %1</translation>
-    </message>
-    <message>
-      <source>&amp;File</source>
-      <translation>&amp;Arkiv</translation>
-    </message>
-    <message>
-      <source>Capture new site...</source>
-      <translation>Samla in ny webbplats...</translation>
-    </message>
-    <message>
-      <source>New address...</source>
-      <translation>Ny adress...</translation>
-    </message>
-    <message>
-      <source>New folder</source>
-      <translation>Ny mapp</translation>
-    </message>
-    <message>
-      <source>New agent...</source>
-      <translation>Ny agent...</translation>
-    </message>
-    <message>
-      <source>Open agent...</source>
-      <translation>Öppna agent...</translation>
-    </message>
-    <message>
-      <source>Open all agents</source>
-      <translation>Öppna alla agenter</translation>
-    </message>
-    <message>
-      <source>Close agent</source>
-      <translation>Stäng agent</translation>
-    </message>
-    <message>
-      <source>Close all agents</source>
-      <translation>Stäng alla agenter</translation>
-    </message>
-    <message>
-      <source>Rebuild server structure...</source>
-      <translation>Återskapa serverstruktur...</translation>
-    </message>
-    <message>
-      <source>Save as...</source>
-      <translation>Spara som...</translation>
-    </message>
-    <message>
-      <source>Export...</source>
-      <translation>Exportera...</translation>
-    </message>
-    <message>
-      <source>Slideshow...</source>
-      <translation>Bildspel...</translation>
-    </message>
-    <message>
-      <source>Print page layout...</source>
-      <translation>Utskriftsformat...</translation>
-    </message>
-    <message>
-      <source>Print preview</source>
-      <translation>Förhandsgranska utskrift</translation>
-    </message>
-    <message>
-      <source>Print...</source>
-      <translation>Skriv ut...</translation>
-    </message>
-    <message>
-      <source>Import IE's favorites...</source>
-      <translation>Importera IE-favoriter...</translation>
-    </message>
-    <message>
-      <source>Import from Ferrix/Nettrapper...</source>
-      <translation>Importera från Ferrix/Nettrapper...</translation>
-    </message>
-    <message>
-      <source>Preferences...</source>
-      <translation>Inställningar...</translation>
-    </message>
-    <message>
-      <source>Choose connection...</source>
-      <translation>Välj anslutning...</translation>
-    </message>
-    <message>
-      <source>Packing...</source>
-      <translation>Komprimering...</translation>
-    </message>
-    <message>
-      <source>Backup and restore...</source>
-      <translation>Säkerhetskopiera och återställ...</translation>
-    </message>
-    <message>
-      <source>Expert mode</source>
-      <translation>Expertläge</translation>
-    </message>
-    <message>
-      <source>Language</source>
-      <translation>Språk</translation>
-    </message>
-    <message>
-      <source>Exit</source>
-      <translation>Avsluta</translation>
-    </message>
-    <message>
-      <source>&amp;Edit</source>
-      <translation>&amp;Redigera</translation>
-    </message>
-    <message>
-      <source>Select all</source>
-      <translation>Markera alla</translation>
-    </message>
-    <message>
-      <source>Copy URL to clipboard</source>
-      <translation>Kopiera URL till urklipp</translation>
-    </message>
-    <message>
-      <source>Copy</source>
-      <translation>Kopiera</translation>
-    </message>
-    <message>
-      <source>Add to black list...</source>
-      <translation>Lägg till i svart lista...</translation>
-    </message>
-    <message>
-      <source>Rename</source>
-      <translation>Byt namn</translation>
-    </message>
-    <message>
-      <source>Delete</source>
-      <translation>Ta bort</translation>
-    </message>
-    <message>
-      <source>Activate</source>
-      <translation>Aktivera</translation>
-    </message>
-    <message>
-      <source>Refresh</source>
-      <translation>Uppdatera</translation>
-    </message>
-    <message>
       <source>Mark as</source>
       <translation>Markera som</translation>
-    </message>
-    <message>
-      <source>Read</source>
-      <translation>Läst</translation>
-    </message>
-    <message>
-      <source>Not read</source>
-      <translation>Oläst</translation>
-    </message>
-    <message>
-      <source>Edit notes...</source>
-      <translation>Redigera anteckningar...</translation>
-    </message>
-    <message>
-      <source>Properties...</source>
-      <translation>Egenskaper...</translation>
-    </message>
-    <message>
-      <source>Grouped properties...</source>
-      <translation>Grupperade egenskaper...</translation>
-    </message>
-    <message>
-      <source>Search...</source>
-      <translation>Sök...</translation>
-    </message>
-    <message>
-      <source>&amp;Connection</source>
-      <translation>A&amp;nslutning</translation>
-    </message>
-    <message>
-      <source>Start downloading</source>
-      <translation>Starta nedladdning</translation>
-    </message>
-    <message>
-      <source>Don't start new downloads</source>
-      <translation>Starta inga nya nedladdningar</translation>
-    </message>
-    <message>
-      <source>Hang up now</source>
-      <translation>Koppla ned nu</translation>
-    </message>
-    <message>
-      <source>Download on opening</source>
-      <translation>Ladda ned vid start</translation>
-    </message>
-    <message>
-      <source>Stay ready to download</source>
-      <translation>Var redo att ladda ned</translation>
-    </message>
-    <message>
-      <source>Hang up once finished</source>
-      <translation>Koppla ned när allt är klart</translation>
-    </message>
-    <message>
-      <source>&amp;View</source>
-      <translation>&amp;Visa</translation>
-    </message>
-    <message>
-      <source>Downloads</source>
-      <translation>Nedladdningar</translation>
-    </message>
-    <message>
-      <source>Alarms</source>
-      <translation>Larm</translation>
-    </message>
-    <message>
-      <source>Black list</source>
-      <translation>Svart lista</translation>
-    </message>
-    <message>
-      <source>Recycle bin</source>
-      <translation>Papperskorg</translation>
-    </message>
-    <message>
-      <source>Document view</source>
-      <translation>Dokumentvy</translation>
-    </message>
-    <message>
-      <source>Content view</source>
-      <translation>Innehållsvy</translation>
-    </message>
-    <message>
-      <source>Attached files</source>
-      <translation>Bifogade filer</translation>
-    </message>
-    <message>
-      <source>Information view</source>
-      <translation>Informationsvy</translation>
     </message>
     <message>
       <source>Versions</source>
       <translation>Versioner</translation>
     </message>
     <message>
-      <source>Highlighting mode</source>
-      <translation>Framhävningsläge</translation>
-    </message>
-    <message>
-      <source>Change Quillop's look</source>
-      <translation>Ändra Quillops utseende</translation>
-    </message>
-    <message>
-      <source>Tool bars</source>
-      <translation>Verktygsfält</translation>
-    </message>
-    <message>
-      <source>Management</source>
-      <translation>Hantering</translation>
-    </message>
-    <message>
-      <source>Enlarge/reduce</source>
-      <translation>Förstora/förminska</translation>
-    </message>
-    <message>
-      <source>Full screen</source>
-      <translation>Helskärm</translation>
-    </message>
-    <message>
-      <source>Open in associated program</source>
-      <translation>Öppna i associerat program</translation>
-    </message>
-    <message>
-      <source>Source</source>
-      <translation>Källkod</translation>
-    </message>
-    <message>
-      <source>Expand tree structure</source>
-      <translation>Expandera trädstrukturen</translation>
-    </message>
-    <message>
-      <source>Collapse tree structure</source>
-      <translation>Fäll ihop trädstrukturen</translation>
-    </message>
-    <message>
-      <source>Next unread address</source>
-      <translation>Nästa olästa adress</translation>
-    </message>
-    <message>
-      <source>Next address never read</source>
-      <translation>Nästa aldrig lästa adress</translation>
-    </message>
-    <message>
-      <source>&amp;Window</source>
-      <translation>&amp;Fönster</translation>
-    </message>
-    <message>
-      <source>Cascade</source>
-      <translation>Överlappande</translation>
-    </message>
-    <message>
-      <source>Tile horizontally</source>
-      <translation>Sida vid sida vågrätt</translation>
-    </message>
-    <message>
-      <source>Tile vertically</source>
-      <translation>Sida vid sida lodrätt</translation>
-    </message>
-    <message>
-      <source>&amp;Help</source>
-      <translation>&amp;Hjälp</translation>
-    </message>
-    <message>
-      <source>Help summary</source>
-      <translation>Hjälpöversikt</translation>
-    </message>
-    <message>
-      <source>Help index</source>
-      <translation>Hjälpindex</translation>
-    </message>
-    <message>
-      <source>Search in help</source>
-      <translation>Sök i hjälpen</translation>
-    </message>
-    <message>
-      <source>About...</source>
-      <translation>Om...</translation>
-    </message>
-    <message>
-      <source>Next element</source>
-      <translation>Nästa element</translation>
-    </message>
-    <message>
-      <source>Previous element</source>
-      <translation>Föregående element</translation>
-    </message>
-    <message>
-      <source>Back</source>
-      <translation>Bakåt</translation>
-    </message>
-    <message>
-      <source>Next</source>
-      <translation>Framåt</translation>
-    </message>
-    <message>
-      <source>Close the view</source>
-      <translation>Stäng vyn</translation>
-    </message>
-    <message>
-      <source>Maximise the view</source>
-      <translation>Maximera vyn</translation>
-    </message>
-    <message>
-      <source>Switch between the tree and the view</source>
-      <translation>Växla mellan trädet och vyn</translation>
-    </message>
-    <message>
-      <source>Commands of the selection</source>
-      <translation>Kommandon för markeringen</translation>
-    </message>
-    <message>
-      <source>Assistant</source>
-      <translation>Guide</translation>
-    </message>
-    <message>
-      <source>Navigation</source>
-      <translation>Navigering</translation>
-    </message>
-    <message>
-      <source>   Home   </source>
-      <translation>   Start   </translation>
-    </message>
-    <message>
-      <source>  Parent  </source>
-      <translation>  Överordnad  </translation>
-    </message>
-    <message>
-      <source>URL</source>
-      <translation>URL</translation>
-    </message>
-    <message>
-      <source>Progression</source>
-      <translation>Förlopp</translation>
-    </message>
-    <message>
-      <source>Windows</source>
-      <translation>Fönster</translation>
-    </message>
-    <message>
-      <source>Enlarge/Reduce</source>
-      <translation>Förstora/förminska</translation>
-    </message>
-    <message>
-      <source>Enlarge right part</source>
-      <translation>Förstora högra delen</translation>
-    </message>
-    <message>
-      <source>Enlarge left part</source>
-      <translation>Förstora vänstra delen</translation>
-    </message>
-    <message>
-      <source>Import favorites</source>
-      <translation>Importera favoriter</translation>
-    </message>
-    <message>
-      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
-      <translation>Bokmärken (*.html *.htm);;Internetgenvägar (*.url)</translation>
-    </message>
-    <message numerus="yes">
-      <source>%n documents moved</source>
-      <translation>
-        <numerusform>%n dokument flyttat</numerusform>
-        <numerusform>%n dokument flyttade</numerusform>
-      </translation>
-    </message>
-    <message>
-      <source>Every agent is open.</source>
-      <translation>Alla agenter är öppna.</translation>
-    </message>
-    <message>
-      <source>Open agent</source>
-      <translation>Öppna agent</translation>
-    </message>
-    <message>
-      <source>Agent:</source>
-      <translation>Agent:</translation>
-    </message>
-    <message>
-      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
-      <translation>HTML-filer (*.htm *.html *.shtml);;Textfiler (*.txt *.doc);;Bildfiler (*.gif *.jpg *.jpeg *.png);;Alla typer (*)</translation>
-    </message>
-    <message>
-      <source>The file could not be written: %1</source>
-      <translation>Filen kunde inte skrivas: %1</translation>
-    </message>
-    <message>
-      <source>Notes</source>
-      <translation>Anteckningar</translation>
-    </message>
-    <message>
       <source>Stopped</source>
       <translation>Stoppad</translation>
-    </message>
-    <message>
-      <source>Print</source>
-      <translation>Skriv ut</translation>
-    </message>
-    <message>
-      <source>Printing...</source>
-      <translation>Skriver ut...</translation>
-    </message>
-    <message>
-      <source>Printed.</source>
-      <translation>Utskrivet.</translation>
-    </message>
-    <message>
-      <source>The page could not be printed.</source>
-      <translation>Sidan kunde inte skrivas ut.</translation>
     </message>
     <message>
       <source>About Quillop</source>
@@ -3899,44 +3456,8 @@ laddas ned först</translation>
       <translation>Visa Quillop</translation>
     </message>
     <message>
-      <source>Text on right</source>
-      <translation>Text till höger</translation>
-    </message>
-    <message>
-      <source>Text under</source>
-      <translation>Text under</translation>
-    </message>
-    <message>
-      <source>Without text</source>
-      <translation>Utan text</translation>
-    </message>
-    <message>
       <source>There is no table for this language.</source>
       <translation>Det finns ingen tabell för detta språk.</translation>
-    </message>
-    <message>
-      <source>Bright</source>
-      <translation>Ljust</translation>
-    </message>
-    <message>
-      <source>Colored</source>
-      <translation>Färgat</translation>
-    </message>
-    <message>
-      <source>Emphasized</source>
-      <translation>Betonat</translation>
-    </message>
-    <message>
-      <source>Minded</source>
-      <translation>Dämpat</translation>
-    </message>
-    <message>
-      <source>Modern</source>
-      <translation>Modernt</translation>
-    </message>
-    <message>
-      <source>Stripes</source>
-      <translation>Randigt</translation>
     </message>
     <message>
       <source>The language file %1 is damaged: Quillop speaks English.</source>
@@ -6062,6 +5583,859 @@ och flaggorna (alarm-always, alarm-once, alarm-if-error, scripts, download-image
     <message>
       <source>Restore Defaults</source>
       <translation>Återställ standardvärden</translation>
+    </message>
+  </context>
+  <context>
+    <name>Commands</name>
+    <message>
+      <source>   Home   </source>
+      <translation>   Start   </translation>
+    </message>
+    <message>
+      <source>  Parent  </source>
+      <translation>  Överordnad  </translation>
+    </message>
+    <message>
+      <source>&amp;Connection</source>
+      <translation>A&amp;nslutning</translation>
+    </message>
+    <message>
+      <source>&amp;Edit</source>
+      <translation>&amp;Redigera</translation>
+    </message>
+    <message>
+      <source>&amp;File</source>
+      <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+      <source>&amp;Help</source>
+      <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+      <source>&amp;View</source>
+      <translation>&amp;Visa</translation>
+    </message>
+    <message>
+      <source>&amp;Window</source>
+      <translation>&amp;Fönster</translation>
+    </message>
+    <message>
+      <source>About...</source>
+      <translation>Om...</translation>
+    </message>
+    <message>
+      <source>Activate</source>
+      <translation>Aktivera</translation>
+    </message>
+    <message>
+      <source>Add to black list...</source>
+      <translation>Lägg till i svart lista...</translation>
+    </message>
+    <message>
+      <source>Alarms</source>
+      <translation>Larm</translation>
+    </message>
+    <message>
+      <source>Assistant</source>
+      <translation>Guide</translation>
+    </message>
+    <message>
+      <source>Attached files</source>
+      <translation>Bifogade filer</translation>
+    </message>
+    <message>
+      <source>Back</source>
+      <translation>Bakåt</translation>
+    </message>
+    <message>
+      <source>Backup and restore...</source>
+      <translation>Säkerhetskopiera och återställ...</translation>
+    </message>
+    <message>
+      <source>Black list</source>
+      <translation>Svart lista</translation>
+    </message>
+    <message>
+      <source>Bright</source>
+      <translation>Ljust</translation>
+    </message>
+    <message>
+      <source>Capture new site...</source>
+      <translation>Samla in ny webbplats...</translation>
+    </message>
+    <message>
+      <source>Cascade</source>
+      <translation>Överlappande</translation>
+    </message>
+    <message>
+      <source>Change Quillop's look</source>
+      <translation>Ändra Quillops utseende</translation>
+    </message>
+    <message>
+      <source>Choose connection...</source>
+      <translation>Välj anslutning...</translation>
+    </message>
+    <message>
+      <source>Close agent</source>
+      <translation>Stäng agent</translation>
+    </message>
+    <message>
+      <source>Close all agents</source>
+      <translation>Stäng alla agenter</translation>
+    </message>
+    <message>
+      <source>Close the view</source>
+      <translation>Stäng vyn</translation>
+    </message>
+    <message>
+      <source>Collapse tree structure</source>
+      <translation>Fäll ihop trädstrukturen</translation>
+    </message>
+    <message>
+      <source>Colored</source>
+      <translation>Färgat</translation>
+    </message>
+    <message>
+      <source>Commands of the selection</source>
+      <translation>Kommandon för markeringen</translation>
+    </message>
+    <message>
+      <source>Content view</source>
+      <translation>Innehållsvy</translation>
+    </message>
+    <message>
+      <source>Copy</source>
+      <translation>Kopiera</translation>
+    </message>
+    <message>
+      <source>Copy URL to clipboard</source>
+      <translation>Kopiera URL till urklipp</translation>
+    </message>
+    <message>
+      <source>Delete</source>
+      <translation>Ta bort</translation>
+    </message>
+    <message>
+      <source>Document view</source>
+      <translation>Dokumentvy</translation>
+    </message>
+    <message>
+      <source>Don't start new downloads</source>
+      <translation>Starta inga nya nedladdningar</translation>
+    </message>
+    <message>
+      <source>Download on opening</source>
+      <translation>Ladda ned vid start</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Nedladdningar</translation>
+    </message>
+    <message>
+      <source>Edit notes...</source>
+      <translation>Redigera anteckningar...</translation>
+    </message>
+    <message>
+      <source>Emphasized</source>
+      <translation>Betonat</translation>
+    </message>
+    <message>
+      <source>Enlarge left part</source>
+      <translation>Förstora vänstra delen</translation>
+    </message>
+    <message>
+      <source>Enlarge right part</source>
+      <translation>Förstora högra delen</translation>
+    </message>
+    <message>
+      <source>Enlarge/Reduce</source>
+      <translation>Förstora/förminska</translation>
+    </message>
+    <message>
+      <source>Enlarge/reduce</source>
+      <translation>Förstora/förminska</translation>
+    </message>
+    <message>
+      <source>Exit</source>
+      <translation>Avsluta</translation>
+    </message>
+    <message>
+      <source>Expand tree structure</source>
+      <translation>Expandera trädstrukturen</translation>
+    </message>
+    <message>
+      <source>Expert mode</source>
+      <translation>Expertläge</translation>
+    </message>
+    <message>
+      <source>Export...</source>
+      <translation>Exportera...</translation>
+    </message>
+    <message>
+      <source>Full screen</source>
+      <translation>Helskärm</translation>
+    </message>
+    <message>
+      <source>Grouped properties...</source>
+      <translation>Grupperade egenskaper...</translation>
+    </message>
+    <message>
+      <source>Hang up now</source>
+      <translation>Koppla ned nu</translation>
+    </message>
+    <message>
+      <source>Hang up once finished</source>
+      <translation>Koppla ned när allt är klart</translation>
+    </message>
+    <message>
+      <source>Help index</source>
+      <translation>Hjälpindex</translation>
+    </message>
+    <message>
+      <source>Help summary</source>
+      <translation>Hjälpöversikt</translation>
+    </message>
+    <message>
+      <source>Highlighting mode</source>
+      <translation>Framhävningsläge</translation>
+    </message>
+    <message>
+      <source>Import IE's favorites...</source>
+      <translation>Importera IE-favoriter...</translation>
+    </message>
+    <message>
+      <source>Import from Ferrix/Nettrapper...</source>
+      <translation>Importera från Ferrix/Nettrapper...</translation>
+    </message>
+    <message>
+      <source>Information view</source>
+      <translation>Informationsvy</translation>
+    </message>
+    <message>
+      <source>Language</source>
+      <translation>Språk</translation>
+    </message>
+    <message>
+      <source>Management</source>
+      <translation>Hantering</translation>
+    </message>
+    <message>
+      <source>Mark as</source>
+      <translation>Markera som</translation>
+    </message>
+    <message>
+      <source>Maximise the view</source>
+      <translation>Maximera vyn</translation>
+    </message>
+    <message>
+      <source>Minded</source>
+      <translation>Dämpat</translation>
+    </message>
+    <message>
+      <source>Modern</source>
+      <translation>Modernt</translation>
+    </message>
+    <message>
+      <source>Navigation</source>
+      <translation>Navigering</translation>
+    </message>
+    <message>
+      <source>New address...</source>
+      <translation>Ny adress...</translation>
+    </message>
+    <message>
+      <source>New agent...</source>
+      <translation>Ny agent...</translation>
+    </message>
+    <message>
+      <source>New folder</source>
+      <translation>Ny mapp</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Framåt</translation>
+    </message>
+    <message>
+      <source>Next address never read</source>
+      <translation>Nästa aldrig lästa adress</translation>
+    </message>
+    <message>
+      <source>Next element</source>
+      <translation>Nästa element</translation>
+    </message>
+    <message>
+      <source>Next unread address</source>
+      <translation>Nästa olästa adress</translation>
+    </message>
+    <message>
+      <source>Not read</source>
+      <translation>Oläst</translation>
+    </message>
+    <message>
+      <source>Open agent...</source>
+      <translation>Öppna agent...</translation>
+    </message>
+    <message>
+      <source>Open all agents</source>
+      <translation>Öppna alla agenter</translation>
+    </message>
+    <message>
+      <source>Open in associated program</source>
+      <translation>Öppna i associerat program</translation>
+    </message>
+    <message>
+      <source>Packing...</source>
+      <translation>Komprimering...</translation>
+    </message>
+    <message>
+      <source>Preferences...</source>
+      <translation>Inställningar...</translation>
+    </message>
+    <message>
+      <source>Previous element</source>
+      <translation>Föregående element</translation>
+    </message>
+    <message>
+      <source>Print</source>
+      <translation>Skriv ut</translation>
+    </message>
+    <message>
+      <source>Print page layout...</source>
+      <translation>Utskriftsformat...</translation>
+    </message>
+    <message>
+      <source>Print preview</source>
+      <translation>Förhandsgranska utskrift</translation>
+    </message>
+    <message>
+      <source>Print...</source>
+      <translation>Skriv ut...</translation>
+    </message>
+    <message>
+      <source>Progression</source>
+      <translation>Förlopp</translation>
+    </message>
+    <message>
+      <source>Properties...</source>
+      <translation>Egenskaper...</translation>
+    </message>
+    <message>
+      <source>Read</source>
+      <translation>Läst</translation>
+    </message>
+    <message>
+      <source>Rebuild server structure...</source>
+      <translation>Återskapa serverstruktur...</translation>
+    </message>
+    <message>
+      <source>Recycle bin</source>
+      <translation>Papperskorg</translation>
+    </message>
+    <message>
+      <source>Refresh</source>
+      <translation>Uppdatera</translation>
+    </message>
+    <message>
+      <source>Rename</source>
+      <translation>Byt namn</translation>
+    </message>
+    <message>
+      <source>Save as...</source>
+      <translation>Spara som...</translation>
+    </message>
+    <message>
+      <source>Search in help</source>
+      <translation>Sök i hjälpen</translation>
+    </message>
+    <message>
+      <source>Search...</source>
+      <translation>Sök...</translation>
+    </message>
+    <message>
+      <source>Select all</source>
+      <translation>Markera alla</translation>
+    </message>
+    <message>
+      <source>Slideshow...</source>
+      <translation>Bildspel...</translation>
+    </message>
+    <message>
+      <source>Source</source>
+      <translation>Källkod</translation>
+    </message>
+    <message>
+      <source>Start downloading</source>
+      <translation>Starta nedladdning</translation>
+    </message>
+    <message>
+      <source>Stay ready to download</source>
+      <translation>Var redo att ladda ned</translation>
+    </message>
+    <message>
+      <source>Stripes</source>
+      <translation>Randigt</translation>
+    </message>
+    <message>
+      <source>Switch between the tree and the view</source>
+      <translation>Växla mellan trädet och vyn</translation>
+    </message>
+    <message>
+      <source>Text on right</source>
+      <translation>Text till höger</translation>
+    </message>
+    <message>
+      <source>Text under</source>
+      <translation>Text under</translation>
+    </message>
+    <message>
+      <source>Tile horizontally</source>
+      <translation>Sida vid sida vågrätt</translation>
+    </message>
+    <message>
+      <source>Tile vertically</source>
+      <translation>Sida vid sida lodrätt</translation>
+    </message>
+    <message>
+      <source>Tool bars</source>
+      <translation>Verktygsfält</translation>
+    </message>
+    <message>
+      <source>URL</source>
+      <translation>URL</translation>
+    </message>
+    <message>
+      <source>Versions</source>
+      <translation>Versioner</translation>
+    </message>
+    <message>
+      <source>Windows</source>
+      <translation>Fönster</translation>
+    </message>
+    <message>
+      <source>Without text</source>
+      <translation>Utan text</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::AddToBlackListDialog</name>
+    <message>
+      <source>Add a partial address in black list</source>
+      <translation>Lägg till en partiell adress i svart lista</translation>
+    </message>
+    <message>
+      <source>Delete attached files</source>
+      <translation>Ta bort bifogade filer</translation>
+    </message>
+    <message>
+      <source>Indicate the beginning of the addresses to be excluded</source>
+      <translation>Ange början på adresserna som ska exkluderas</translation>
+    </message>
+    <message>
+      <source>No new document or attached file corresponding to the criteria will be created in the future, unless you voluntarily click on a link.</source>
+      <translation>Inga nya dokument eller bifogade filer som motsvarar villkoren skapas i framtiden, om du inte själv klickar på en länk.</translation>
+    </message>
+    <message>
+      <source>Ok</source>
+      <translation>OK</translation>
+    </message>
+    <message>
+      <source>Quillop will ignore these addresses when capturing</source>
+      <translation>Quillop ignorerar dessa adresser vid insamling</translation>
+    </message>
+    <message>
+      <source>See list...</source>
+      <translation>Visa lista...</translation>
+    </message>
+    <message>
+      <source>The documents included are the images, style sheets, Javascript files, flash etc...</source>
+      <translation>De inkluderade dokumenten är bilder, formatmallar, JavaScript-filer, flash osv...</translation>
+    </message>
+    <message>
+      <source>The selection</source>
+      <translation>Markeringen</translation>
+    </message>
+    <message>
+      <source>This server</source>
+      <translation>Denna server</translation>
+    </message>
+    <message>
+      <source>This site</source>
+      <translation>Denna webbplats</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::BlackListWindow</name>
+    <message>
+      <source>Black list</source>
+      <translation>Svart lista</translation>
+    </message>
+    <message>
+      <source>Delete selected addresses</source>
+      <translation>Ta bort markerade adresser</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::DownloadsWindow</name>
+    <message>
+      <source>Attached last</source>
+      <translation>Bifogade sist</translation>
+    </message>
+    <message>
+      <source>Do not download / abort</source>
+      <translation>Ladda inte ned / avbryt</translation>
+    </message>
+    <message>
+      <source>Downloads</source>
+      <translation>Nedladdningar</translation>
+    </message>
+    <message>
+      <source>Main documents (those of the tree view)
+are downloaded first</source>
+      <translation>Huvuddokument (de i trädvyn)
+laddas ned först</translation>
+    </message>
+    <message>
+      <source>Only documents to download "As soon as possible" are updated</source>
+      <translation>Endast dokument som ska laddas ned "Så snart som möjligt" uppdateras</translation>
+    </message>
+    <message>
+      <source>Only urgent</source>
+      <translation>Endast brådskande</translation>
+    </message>
+    <message>
+      <source>Remaining time</source>
+      <translation>Återstående tid</translation>
+    </message>
+    <message>
+      <source>Running</source>
+      <translation>Körs</translation>
+    </message>
+    <message>
+      <source>Speed</source>
+      <translation>Hastighet</translation>
+    </message>
+    <message>
+      <source>Total</source>
+      <translation>Totalt</translation>
+    </message>
+    <message>
+      <source>simultaneous files </source>
+      <translation>samtidiga filer </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::ElementsFeature</name>
+    <message>
+      <source>Agent:</source>
+      <translation>Agent:</translation>
+    </message>
+    <message>
+      <source>Every agent is open.</source>
+      <translation>Alla agenter är öppna.</translation>
+    </message>
+    <message>
+      <source>Html files (*.htm *.html *.shtml);;Text files (*.txt *.doc);;Image files (*.gif *.jpg *.jpeg *.png);;All types (*)</source>
+      <translation>HTML-filer (*.htm *.html *.shtml);;Textfiler (*.txt *.doc);;Bildfiler (*.gif *.jpg *.jpeg *.png);;Alla typer (*)</translation>
+    </message>
+    <message>
+      <source>Notes</source>
+      <translation>Anteckningar</translation>
+    </message>
+    <message>
+      <source>Open agent</source>
+      <translation>Öppna agent</translation>
+    </message>
+    <message>
+      <source>The file could not be written: %1</source>
+      <translation>Filen kunde inte skrivas: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::application::SourceWindow</name>
+    <message>
+      <source>Find in the source</source>
+      <translation>Sök i källkoden</translation>
+    </message>
+    <message>
+      <source>Find next</source>
+      <translation>Sök nästa</translation>
+    </message>
+    <message>
+      <source>Only the first %1 MB of the file are shown.</source>
+      <translation>Endast de första %1 MB av filen visas.</translation>
+    </message>
+    <message>
+      <source>Source: %1</source>
+      <translation>Källkod: %1</translation>
+    </message>
+    <message>
+      <source>The stored file cannot be read: %1</source>
+      <translation>Den lagrade filen kan inte läsas: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::exchange::ExchangeFeature</name>
+    <message>
+      <source>Bookmarks (*.html *.htm);;Internet shortcuts (*.url)</source>
+      <translation>Bokmärken (*.html *.htm);;Internetgenvägar (*.url)</translation>
+    </message>
+    <message>
+      <source>Import favorites</source>
+      <translation>Importera favoriter</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ConfirmDialog</name>
+    <message>
+      <source>Ask for confirmation</source>
+      <translation>Be om bekräftelse</translation>
+    </message>
+    <message>
+      <source>Cancel</source>
+      <translation>Avbryt</translation>
+    </message>
+    <message>
+      <source>Do not show this message again</source>
+      <translation>Visa inte detta meddelande igen</translation>
+    </message>
+    <message>
+      <source>Yes</source>
+      <translation>Ja</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::ui::ProgressWindow</name>
+    <message>
+      <source>Stop</source>
+      <translation>Stoppa</translation>
+    </message>
+    <message>
+      <source>Time left: %1</source>
+      <translation>Återstående tid: %1</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::upkeep::UpkeepFeature</name>
+    <message numerus="yes">
+      <source>%n documents moved</source>
+      <translation>
+        <numerusform>%n dokument flyttat</numerusform>
+        <numerusform>%n dokument flyttade</numerusform>
+      </translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::AttachedView</name>
+    <message>
+      <source>Attached files</source>
+      <translation>Bifogade filer</translation>
+    </message>
+    <message>
+      <source>Beginning with</source>
+      <translation>Börjar med</translation>
+    </message>
+    <message>
+      <source>Miniatures</source>
+      <translation>Miniatyrer</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ContentView</name>
+    <message>
+      <source>All content</source>
+      <translation>Allt innehåll</translation>
+    </message>
+    <message>
+      <source>All the elements contained in all the sub-directories
+of the selected element will be shown</source>
+      <translation>Alla element i alla undermappar
+till det markerade elementet visas</translation>
+    </message>
+    <message>
+      <source>Allow to see, or not to see, the folders in the list</source>
+      <translation>Visa eller dölj mapparna i listan</translation>
+    </message>
+    <message>
+      <source>Content</source>
+      <translation>Innehåll</translation>
+    </message>
+    <message>
+      <source>Hide folders</source>
+      <translation>Dölj mappar</translation>
+    </message>
+    <message>
+      <source>If this box is checked, the window's content does not change,
+even if you double click an element or if you select another one from the tree structure</source>
+      <translation>Om denna ruta är ikryssad ändras inte fönstrets innehåll,
+även om du dubbelklickar på ett element eller markerar ett annat i trädstrukturen</translation>
+    </message>
+    <message>
+      <source>Lock</source>
+      <translation>Lås</translation>
+    </message>
+    <message>
+      <source>Same level</source>
+      <translation>Samma nivå</translation>
+    </message>
+    <message>
+      <source>Tree structure</source>
+      <translation>Trädstruktur</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::DocumentView</name>
+    <message>
+      <source>Back</source>
+      <translation>Bakåt</translation>
+    </message>
+    <message>
+      <source>Browse freely</source>
+      <translation>Surfa fritt</translation>
+    </message>
+    <message>
+      <source>Browse the live web in this view, to log in to a site before capturing it</source>
+      <translation>Surfa på den levande webben i denna vy, för att logga in på en webbplats innan den samlas in</translation>
+    </message>
+    <message>
+      <source>Document</source>
+      <translation>Dokument</translation>
+    </message>
+    <message>
+      <source>Enlarge characters</source>
+      <translation>Förstora tecknen</translation>
+    </message>
+    <message>
+      <source>Enlarge characters
+Only works if they have not a fixed size</source>
+      <translation>Förstora tecknen
+Fungerar endast om de inte har fast storlek</translation>
+    </message>
+    <message>
+      <source>Enlarge the whole page</source>
+      <translation>Förstora hela sidan</translation>
+    </message>
+    <message>
+      <source>Follow clicks</source>
+      <translation>Följ klick</translation>
+    </message>
+    <message>
+      <source>Found</source>
+      <translation>Hittad</translation>
+    </message>
+    <message>
+      <source>Highlight anything new in the page</source>
+      <translation>Framhäv allt nytt på sidan</translation>
+    </message>
+    <message>
+      <source>Next</source>
+      <translation>Framåt</translation>
+    </message>
+    <message>
+      <source>Next occurrence in the page</source>
+      <translation>Nästa förekomst på sidan</translation>
+    </message>
+    <message>
+      <source>Not found</source>
+      <translation>Hittades inte</translation>
+    </message>
+    <message>
+      <source>Not opened: %1</source>
+      <translation>Inte öppnad: %1</translation>
+    </message>
+    <message>
+      <source>Previous occurrence in the page</source>
+      <translation>Föregående förekomst på sidan</translation>
+    </message>
+    <message>
+      <source>Reduce characters</source>
+      <translation>Förminska tecknen</translation>
+    </message>
+    <message>
+      <source>Reduce characters
+Only works if they have not a fixed size</source>
+      <translation>Förminska tecknen
+Fungerar endast om de inte har fast storlek</translation>
+    </message>
+    <message>
+      <source>Reduce the whole page</source>
+      <translation>Förminska hela sidan</translation>
+    </message>
+    <message>
+      <source>Refresh display</source>
+      <translation>Uppdatera visningen</translation>
+    </message>
+    <message>
+      <source>Reset scale to 100%</source>
+      <translation>Återställ skalan till 100%</translation>
+    </message>
+    <message>
+      <source>Search in the page</source>
+      <translation>Sök på sidan</translation>
+    </message>
+    <message>
+      <source>When this button is pressed and Quillop is connected,
+it remembers the last clicked link and displays it as soon as it is downloaded
+(unless you click the background of the page)</source>
+      <translation>När denna knapp är intryckt och Quillop är ansluten
+kommer programmet ihåg den senast klickade länken och visar den så snart den är nedladdad
+(om du inte klickar på sidans bakgrund)</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::HomeView</name>
+    <message>
+      <source>Quillop Home</source>
+      <translation>Quillops startsida</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ImageView</name>
+    <message>
+      <source>Image view</source>
+      <translation>Bildvy</translation>
+    </message>
+    <message>
+      <source>Maximum size</source>
+      <translation>Maximal storlek</translation>
+    </message>
+    <message>
+      <source>Real size</source>
+      <translation>Verklig storlek</translation>
+    </message>
+    <message>
+      <source>Real size if enough room available</source>
+      <translation>Verklig storlek om det finns tillräckligt med utrymme</translation>
+    </message>
+    <message>
+      <source>Zoom in</source>
+      <translation>Zooma in</translation>
+    </message>
+    <message>
+      <source>Zoom out</source>
+      <translation>Zooma ut</translation>
+    </message>
+  </context>
+  <context>
+    <name>quillop::viewing::ViewingFeature</name>
+    <message>
+      <source>Could not print: %1</source>
+      <translation>Kunde inte skriva ut: %1</translation>
+    </message>
+    <message>
+      <source>Printed.</source>
+      <translation>Utskrivet.</translation>
+    </message>
+    <message>
+      <source>Printed: %1</source>
+      <translation>Utskrivet: %1</translation>
+    </message>
+    <message>
+      <source>Printing...</source>
+      <translation>Skriver ut...</translation>
+    </message>
+    <message>
+      <source>The page could not be printed.</source>
+      <translation>Sidan kunde inte skrivas ut.</translation>
     </message>
   </context>
 </TS>

@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "app/keyring.h"
-#include "application/ui/main_window.h"
-#include "application/ui/single_instance.h"
+#include "app/desktop_window.h"
+#include "app/single_instance.h"
 #include "viewing/ui/stored_scheme.h"
 
 namespace {
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("TZ")) qputenv("TZ", ":/etc/localtime");
     // The stored-document schemes exist before the application object, as
     // the page engine asks.
-    quillop::viewing::ui::RegisterStoredSchemes();
+    quillop::viewing::RegisterStoredSchemes();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName("Quillop");
@@ -53,11 +53,11 @@ int main(int argc, char** argv) {
     // One program per executable and data folder: a second start hands over
     // its arguments and ends.
     const QString data = quillop::ui::DataFolderFromArguments(app.arguments());
-    quillop::ui::SingleInstance instance(QCoreApplication::applicationFilePath(), data);
+    quillop::app::SingleInstance instance(QCoreApplication::applicationFilePath(), data);
     if (!instance.Claim(app.arguments())) return 0;
 
     quillop::KeyringSecretStore keyring;
-    quillop::ui::MainWindow window;
+    quillop::app::DesktopWindow window;
     window.set_start_assistants(true);
     // After packing: this instance lets go of the folder, the program
     // starts again on it (no shell), and this one ends.
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
                          QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments);
                          QCoreApplication::quit();
                      });
-    QObject::connect(&instance, &quillop::ui::SingleInstance::Activated, &window,
+    QObject::connect(&instance, &quillop::app::SingleInstance::Activated, &window,
                      [&window](const QStringList& arguments) {
                          window.Activate();
                          window.TakeArguments(arguments);

@@ -18,13 +18,13 @@
 #include "application/black_list_proposals.h"
 #include "application/user_interface.h"
 #include "help/help_topics.h"
-#include "options/ui/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 #include "store/black_list.h"
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "store/texts.h"
 
-namespace quillop::ui {
+namespace quillop::application {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -128,7 +128,7 @@ void BlackListWindow::Changed(QTreeWidgetItem* item, int) {
     }
     QMetaObject::invokeMethod(this, [this, covered] {
         Fill();
-        if (covered) options::Confirm(store_, "OnBlackListGreyCheck", Q(Msg("@AddressRedundant")), false, this);
+        if (covered) ui::Confirm(store_, "OnBlackListGreyCheck", Q(Msg("@AddressRedundant")), false, this);
     }, Qt::QueuedConnection);
 }
 
@@ -263,4 +263,4 @@ void AddToBlackListDialog::TextChanged() {
     ok_->setEnabled(text.size() > 8);
 }
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

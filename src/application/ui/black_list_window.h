@@ -26,7 +26,7 @@ namespace quillop::store {
 class Store;
 }
 
-namespace quillop::ui {
+namespace quillop::application {
 
 class BlackListWindow : public QWidget {
     Q_OBJECT
@@ -89,4 +89,4 @@ private:
     QPushButton *ok_ = nullptr, *see_list_ = nullptr;
 };
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

@@ -13,16 +13,21 @@
 #include <cmath>
 
 #include "application/downloads.h"
-#include "application/ui/element_icons.h"
-#include "application/ui/transfer_strip.h"
+#include "ui/element_icons.h"
+#include "ui/transfer_strip.h"
 #include "base/clock.h"
 #include "store/status_texts.h"
 #include "store/texts.h"
 #include "store/url_resolve.h"
 
-namespace quillop::ui {
+namespace quillop::application {
 
 namespace {
+
+using ui::ElementIcon;
+using ui::SecondsSince;
+using ui::TransferSizeColour;
+using ui::TransferTimeColour;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -326,4 +331,4 @@ void DownloadsWindow::AbortSelected() {
     Refresh();
 }
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

@@ -23,7 +23,7 @@ class QStatusBar;
 class QTableView;
 class QAction;
 
-namespace quillop::ui {
+namespace quillop::application {
 
 // One queue as a table: what the manager holds, read at each Refresh.
 class QueueModel : public QAbstractTableModel {
@@ -100,4 +100,4 @@ private:
     int subscription_ = 0;
 };
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

@@ -10,7 +10,7 @@
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
-namespace quillop::ui {
+namespace quillop::application {
 
 namespace {
 
@@ -80,4 +80,4 @@ bool SourceWindow::FindNext() {
     return found;
 }
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

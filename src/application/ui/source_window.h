@@ -8,7 +8,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QLabel;
 
-namespace quillop::ui {
+namespace quillop::application {
 
 class SourceWindow : public QWidget {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     QLabel* note_;
 };
 
-}  // namespace quillop::ui
+}  // namespace quillop::application

@@ -27,7 +27,7 @@
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "store/texts.h"
-#include "upkeep/ui/progress_window.h"
+#include "ui/progress_window.h"
 
 namespace quillop::exchange {
 
@@ -287,7 +287,7 @@ void ExchangeWindow::DoExport() {
     if (!s.export_all && selection_.empty()) return;
     action_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_);
+    ui::ProgressWindow progress(true, this, &app_);
     auto report = ExportArchive(app_, s, s.export_all ? std::vector<uint32_t>{} : selection_,
                                 s.save_to.empty() ? DefaultArchivePath() : s.save_to, &progress);
     progress.End();
@@ -316,7 +316,7 @@ void ExchangeWindow::DoImport() {
     options.relocations = also_files_->isChecked();
     action_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_);
+    ui::ProgressWindow progress(true, this, &app_);
     auto report = ImportArchive(app_, archive, place_, options, &progress);
     progress.End();
     action_->setEnabled(true);

@@ -16,12 +16,12 @@
 #include "application/user_interface.h"
 #include "exchange/backup.h"
 #include "exchange/html_export.h"
-#include "options/ui/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/texts.h"
-#include "upkeep/ui/progress_window.h"
+#include "ui/progress_window.h"
 
 namespace quillop::exchange {
 
@@ -67,7 +67,7 @@ HtmlExportDialog::HtmlExportDialog(Application& app, UserInterface& ui, std::vec
     connect(index_, &QCheckBox::toggled, this, [this](bool on) {
         view_after_->setEnabled(on);
         if (on && documents_ > kBigIndex) {
-            options::Confirm(app_.store(), "OnExportCreateIndex", Q(Msg("@WarningBigIndex")), false, this);
+            ui::Confirm(app_.store(), "OnExportCreateIndex", Q(Msg("@WarningBigIndex")), false, this);
         }
     });
     auto* row = new QHBoxLayout;
@@ -106,7 +106,7 @@ void HtmlExportDialog::accept() {
     o.make_index = index_->isChecked();
     export_->setEnabled(false);
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_);
+    ui::ProgressWindow progress(true, this, &app_);
     auto report = ExportHtml(app_, selection_, o, &progress);
     progress.End();
     export_->setEnabled(true);

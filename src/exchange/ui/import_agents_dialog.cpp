@@ -18,7 +18,7 @@
 #include "store/agents.h"
 #include "store/store.h"
 #include "store/texts.h"
-#include "upkeep/ui/progress_window.h"
+#include "ui/progress_window.h"
 
 namespace quillop::exchange {
 
@@ -103,7 +103,7 @@ void ImportAgentsDialog::accept() {
     const std::string destination = destination_->text().trimmed().toStdString();
     made_.clear();
     Application::BackgroundHold hold(app_);
-    upkeep::ProgressWindow progress(true, this, &app_);
+    ui::ProgressWindow progress(true, this, &app_);
     progress.Begin(Msg("@ImportFromFerrix"), "");
     for (int i = 0; i < chosen.size(); ++i) {
         if (progress.Cancelled()) break;

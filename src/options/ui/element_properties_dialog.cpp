@@ -2,7 +2,7 @@
 
 #include "help/help_topics.h"
 #include "options/address_text.h"
-#include "options/ui/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
 #include "options/ui/frequency_editor.h"
 
@@ -36,6 +36,8 @@
 namespace quillop::options {
 
 namespace {
+
+using ui::Confirm;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }

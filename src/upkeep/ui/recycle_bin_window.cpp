@@ -9,8 +9,8 @@
 
 #include "application/application.h"
 #include "application/tree_rules.h"
-#include "application/ui/element_icons.h"
-#include "application/ui/element_tree_model.h"
+#include "ui/element_icons.h"
+#include "ui/element_tree_model.h"
 #include "application/user_interface.h"
 #include "base/clock.h"
 #include "help/help_topics.h"

@@ -25,7 +25,7 @@
 #include "viewing/ui/image_view.h"
 #include "viewing/ui/info_view.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -219,6 +219,10 @@ void AttachedView::SetPrefix(const QString& text) {
     prefix_->setText(text.left(kPrefixLength));
     user_prefix_ = true;
     Query();
+}
+
+std::vector<int32_t> AttachedView::SelectedRecords() const {
+    return model_->RecordsOf(list_->selectionModel()->selectedRows());
 }
 
 void AttachedView::ShowElement(uint32_t recno) {
@@ -416,4 +420,4 @@ void AttachedView::OnChange(const Change& c) {
     }
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

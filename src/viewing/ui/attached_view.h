@@ -21,6 +21,7 @@
 #include "application/application.h"
 #include "viewing/attached_files.h"
 #include "viewing/ui/content_view.h"
+#include "ui/selection_source.h"
 
 class QCheckBox;
 class QComboBox;
@@ -33,7 +34,7 @@ class QStackedWidget;
 class QTreeView;
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class ImageView;
 class InfoView;
@@ -51,7 +52,7 @@ public:
     int thumbnail_height = 0;  // 0: no thumbnails
 };
 
-class AttachedView : public QWidget {
+class AttachedView : public QWidget, public ui::SelectionSource {
     Q_OBJECT
 public:
     // `info` (owned, may be null) is the properties pane; null makes one
@@ -72,6 +73,9 @@ public:
 
     AttachedModel* model() const { return model_; }
     QTreeView* list() const { return list_; }
+    // The elements selected in the list (the command target while the
+    // list has the focus).
+    std::vector<int32_t> SelectedRecords() const override;
     const AttachedQuery& query() const { return query_; }
     const std::vector<std::string>& missing() const { return missing_; }
     InfoView* info() const { return info_; }
@@ -121,4 +125,4 @@ private:
     int generation_ = 0;  // thumbnails of an older height are dropped
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -9,7 +9,7 @@
 #include "viewing/ui/page_printer.h"
 #include "viewing/ui/stored_scheme.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -85,4 +85,4 @@ void AutoPrinter::Done(bool printed) {
     QTimer::singleShot(0, this, &AutoPrinter::Step);
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

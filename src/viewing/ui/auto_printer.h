@@ -16,7 +16,7 @@
 class QPrinter;
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class Browser;
 
@@ -46,4 +46,4 @@ private:
     uint32_t printing_ = 0;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -14,7 +14,7 @@
 
 #include "viewing/ui/stored_scheme.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 namespace {
 
@@ -153,4 +153,4 @@ Browser* MakeWebEngineBrowser(QWebEngineProfile* profile, QObject* parent) {
     return new WebEngineBrowser(profile, parent);
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

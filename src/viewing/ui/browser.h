@@ -15,7 +15,7 @@ class QPrinter;
 class QWidget;
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class Browser : public QObject {
     Q_OBJECT
@@ -74,4 +74,4 @@ signals:
 // A browser over Qt WebEngine on `profile` (which must outlive it).
 Browser* MakeWebEngineBrowser(QWebEngineProfile* profile, QObject* parent = nullptr);
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

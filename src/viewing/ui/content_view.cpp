@@ -17,7 +17,7 @@
 #include "store/texts.h"
 #include "store/url_resolve.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -92,6 +92,14 @@ void ContentModel::fetchMore(const QModelIndex& parent) {
 }
 
 const NodeData& ContentModel::NodeOf(const QModelIndex& index) const { return RowAt(index)->node; }
+
+std::vector<int32_t> ContentModel::RecordsOf(const QModelIndexList& indexes) const {
+    std::vector<int32_t> out;
+    for (const QModelIndex& i : indexes) {
+        if (i.isValid() && i.column() == 0) out.push_back(NodeOf(i).recno);
+    }
+    return out;
+}
 
 QVariant ContentModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || role != Qt::DisplayRole) return {};
@@ -280,6 +288,10 @@ void ContentView::ExpandAll(const QModelIndex& parent) {
     }
 }
 
+std::vector<int32_t> ContentView::SelectedRecords() const {
+    return model_->RecordsOf(list_->selectionModel()->selectedRows());
+}
+
 void ContentView::ShowElement(uint32_t recno) {
     if (lock_->isChecked() || recno == recno_) return;
     recno_ = recno;
@@ -355,4 +367,4 @@ void ContentView::UpdateStatus() {
     status_->setText(text);
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

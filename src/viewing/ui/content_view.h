@@ -15,13 +15,14 @@
 #include "application/application.h"
 #include "application/tree_rules.h"
 #include "store/element_commands.h"
+#include "ui/selection_source.h"
 
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 class QTreeView;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 // The rows of the content and attached-files lists: top-level nodes added
 // in portions, and, when it is a tree, children read when a node opens.
@@ -50,6 +51,8 @@ public:
     const NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]->node; }
     // The node of any row of the tree.
     const NodeData& NodeOf(const QModelIndex& index) const;
+    // The nodes of `indexes` (MAIN records, negated IMG records), one per row.
+    std::vector<int32_t> RecordsOf(const QModelIndexList& indexes) const;
     // The top-level row of a node (MAIN record, or negated IMG record); -1
     // when none.
     int RowOf(int32_t recno) const;
@@ -73,7 +76,7 @@ private:
     std::vector<std::unique_ptr<Row>> rows_;
 };
 
-class ContentView : public QWidget {
+class ContentView : public QWidget, public ui::SelectionSource {
     Q_OBJECT
 public:
     explicit ContentView(Application& app, QWidget* parent = nullptr);
@@ -87,6 +90,9 @@ public:
     // bottom ("Tree structure"). Choosing one checks "All content".
     void SetTreeStructure(bool on);
     QTreeView* list() const { return list_; }
+    // The elements selected in the list (the command target while the
+    // list has the focus).
+    std::vector<int32_t> SelectedRecords() const override;
     uint32_t element() const { return recno_; }
     ContentModel* model() const { return model_; }
     // Reads the whole list at once (the view otherwise fills in portions).
@@ -120,4 +126,4 @@ private:
     int subscription_ = 0;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

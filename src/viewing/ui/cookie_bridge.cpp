@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "capture/curl_loop.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 namespace {
 
@@ -89,4 +89,4 @@ void CookieBridge::PushJar() {
     }
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

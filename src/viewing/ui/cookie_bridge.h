@@ -19,7 +19,7 @@ namespace quillop::capture {
 class CurlLoop;
 }
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class CookieBridge : public QObject {
     Q_OBJECT
@@ -40,4 +40,4 @@ private:
     QTimer push_;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

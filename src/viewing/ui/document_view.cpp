@@ -13,7 +13,7 @@
 #include "store/texts.h"
 #include "viewing/stored_lookup.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -371,4 +371,4 @@ void DocumentView::OnChange(const Change& c) {
     }
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -25,7 +25,7 @@ class QAction;
 class QLineEdit;
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class DocumentView : public QWidget {
     Q_OBJECT
@@ -97,4 +97,4 @@ private:
     Browser* popup_ = nullptr;  // the browser a new window's first request goes to
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

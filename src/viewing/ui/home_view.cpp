@@ -14,7 +14,7 @@
 #include "store/status_texts.h"
 #include "viewing/home_page.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 namespace {
 
@@ -113,4 +113,4 @@ void HomeView::Layout() {
                                      .arg(content - left - 30));
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -15,7 +15,7 @@
 class QWebEngineProfile;
 class QWebEngineView;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class HomeView : public QWidget {
     Q_OBJECT
@@ -44,4 +44,4 @@ private:
     int content_width_ = 0;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

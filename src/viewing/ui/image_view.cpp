@@ -13,7 +13,7 @@
 
 #include "store/element.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -155,4 +155,4 @@ bool ImageView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

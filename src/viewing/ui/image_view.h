@@ -14,7 +14,7 @@ class QLabel;
 class QScrollArea;
 class QAction;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 enum class SizeMode {
     kRealIfRoom,  // "Real size if enough room available"
@@ -64,4 +64,4 @@ private:
     QTimer mark_read_;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -16,7 +16,7 @@
 #include "store/texts.h"
 #include "viewing/stored_lookup.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 using store::TableId;
 using store::TElement;
@@ -273,4 +273,4 @@ void InfoView::OnChange(const Change& c) {
     }
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -22,7 +22,7 @@
 
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 class InfoView : public QWidget {
     Q_OBJECT
@@ -81,4 +81,4 @@ private:
     int subscription_ = 0;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -10,7 +10,7 @@
 #include "base/dates.h"
 #include "store/status_texts.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool PrintPdfPages(const QByteArray& pdf, QPrinter* printer, const QString& head
     return true;
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

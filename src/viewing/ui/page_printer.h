@@ -15,7 +15,7 @@
 
 class QPrinter;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 // The patterns pages are printed with.
 inline constexpr const char* kPrintHeader = "&w&b&b&p/&P";
@@ -35,4 +35,4 @@ QStringList ExpandPrintText(const QString& pattern, const PrintFacts& facts, int
 bool PrintPdfPages(const QByteArray& pdf, QPrinter* printer, const QString& header, const QString& footer,
                    const PrintFacts& facts);
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

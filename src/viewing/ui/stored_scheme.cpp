@@ -9,7 +9,7 @@
 
 #include "base/text.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 namespace {
 
@@ -138,4 +138,4 @@ void StoredSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     });
 }
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -16,7 +16,7 @@
 
 class QWebEngineProfile;
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 
 void RegisterStoredSchemes();
 
@@ -65,4 +65,4 @@ private:
     std::string page_;
 };
 
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

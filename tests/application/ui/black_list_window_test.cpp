@@ -14,14 +14,14 @@
 
 #include "application/downloads.h"
 #include "application/ui/black_list_window.h"
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_view.h"
 #include "capture/http_server.h"
 #include "store/black_list.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "ui_test_util.h"
 
-namespace quillop::ui {
+namespace quillop::application {
 namespace {
 
 using quillop::testing::WhenModal;
@@ -131,4 +131,4 @@ TEST_F(BlackListWindowTest, AddressesOfDifferentSitesAreRefused) {
 }
 
 }  // namespace
-}  // namespace quillop::ui
+}  // namespace quillop::application

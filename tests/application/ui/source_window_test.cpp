@@ -7,7 +7,7 @@
 
 #include "test_util.h"
 
-namespace quillop::ui {
+namespace quillop::application {
 namespace {
 
 TEST(SourceWindow, ShowsAnyEncodingAndFindsRoundTheEnd) {
@@ -34,4 +34,4 @@ TEST(SourceWindow, ShowsAnyEncodingAndFindsRoundTheEnd) {
 }
 
 }  // namespace
-}  // namespace quillop::ui
+}  // namespace quillop::application

@@ -14,7 +14,8 @@
 #include <QTest>
 #include <filesystem>
 
-#include "application/ui/element_tree_view.h"
+#include "exchange/ui/exchange_feature.h"
+#include "ui/element_tree_view.h"
 #include "base/text.h"
 #include "capture/http_server.h"
 #include "exchange/ui/exchange_window.h"
@@ -170,7 +171,7 @@ TEST_F(ExchangeWindowsTest, OlderAgentsAndFavouritesComeInThroughTheirCommands) 
     const std::string bookmarks = dir_ / "bookmarks.html";
     WriteFile(bookmarks, "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<DL><p>\n"
                          "<DT><A HREF=\"http://fav.test/a\">A</A>\n<DT><A HREF=\"http://fav.test/b\">B</A>\n</DL>\n");
-    window_.ImportFavoritesFrom(QString::fromStdString(bookmarks));
+    window_.feature<ExchangeFeature>()->ImportFavoritesFrom(QString::fromStdString(bookmarks));
     EXPECT_TRUE(e.FindURL("http://fav.test/a"));
     EXPECT_TRUE(e.FindURL("http://fav.test/b"));
     ASSERT_FALSE(answers_.messages.empty());

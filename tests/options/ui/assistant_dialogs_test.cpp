@@ -19,11 +19,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "application/ui/main_window.h"
+#include "options/ui/options_feature.h"
+#include "app/desktop_window.h"
 #include "help/help_topics.h"
 #include "store/languages.h"
-#include "application/ui/address_box.h"
-#include "application/ui/element_tree_view.h"
+#include "ui/address_box.h"
+#include "ui/element_tree_view.h"
 #include "options/ui/agent_assistant_dialog.h"
 #include "options/ui/connection_dialogs.h"
 #include "options/ui/element_properties_dialog.h"
@@ -115,7 +116,7 @@ TEST_F(AssistantDialogsTest, DetailsCancelledLeavesNoNewElement) {
         d->details()->click();
     });
     const uint32_t records = st().main().RecCount();
-    window_.CaptureNewSite();
+    window_.command("MenuNouveauSite")->trigger();
     // Made, then left deleted: it is not in the store.
     EXPECT_EQ(st().main().RecCount(), records + 1);
     TElement e(st(), TableId::kMain);
@@ -132,7 +133,7 @@ TEST_F(AssistantDialogsTest, DetailsCancelledLeavesNoNewElement) {
         });
         d->details()->click();
     });
-    window_.CaptureNewSite();
+    window_.command("MenuNouveauSite")->trigger();
     ASSERT_TRUE(e.FindURL("http://kept.test/"));
     EXPECT_FALSE(st().main().Deleted());
     EXPECT_EQ(e.GetName(), "Kept");
@@ -245,7 +246,7 @@ TEST_F(AssistantDialogsTest, TheConnectionAssistantWritesItsChoiceAndCancelKeeps
         EXPECT_FALSE(d->configure()->isVisible());
         d->finish()->click();
     });
-    window_.ConnectionAssistant();
+    window_.feature<OptionsFeature>()->ConnectionAssistant();
     EXPECT_TRUE(st().options().ConnectByModem);
     EXPECT_EQ(st().options().NbMaxDownLoads, 20);
     EXPECT_FALSE(st().options().UseProxy);
@@ -260,7 +261,7 @@ TEST_F(AssistantDialogsTest, TheConnectionAssistantWritesItsChoiceAndCancelKeeps
         d->use_proxy()->setChecked(true);
         d->cancel()->click();
     });
-    window_.ConnectionAssistant();
+    window_.feature<OptionsFeature>()->ConnectionAssistant();
     EXPECT_TRUE(st().options().ConnectByModem);
     EXPECT_EQ(st().options().NbMaxDownLoads, 20);
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 
 #include "application_fixture.h"
-#include "options/ui/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 #include "options/ui/domains_dialog.h"
 #include "options/ui/element_properties_dialog.h"
 #include <QLineEdit>
@@ -26,6 +26,9 @@ namespace {
 
 using store::TableId;
 using store::TElement;
+using ui::Confirm;
+using ui::ConfirmationWanted;
+using ui::ConfirmDialog;
 
 using PropertiesDialogTest = quillop::testing::ApplicationTest;
 

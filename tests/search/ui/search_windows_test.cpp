@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_view.h"
 #include "capture/http_server.h"
 #include "search/ui/results_panel.h"
 #include "search/ui/search_dialog.h"
@@ -85,7 +85,7 @@ TEST_F(SearchWindowsTest, ASearchFindsRanksAndOpensItsResults) {
     // Opened, the result shows in the document view with the word looked for.
     emit results->list()->itemActivated(first, 0);
     EXPECT_EQ(window_.tree()->CurrentRecord(), two);
-    auto* view = window_.findChild<viewing::ui::DocumentView*>();
+    auto* view = window_.findChild<viewing::DocumentView*>();
     ASSERT_NE(view, nullptr);
     auto* box = view->findChild<QLineEdit*>();
     ASSERT_NE(box, nullptr);

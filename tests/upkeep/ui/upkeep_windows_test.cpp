@@ -13,14 +13,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_view.h"
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/store_tables.h"
 #include "store/texts.h"
 #include "ui_test_util.h"
 #include "upkeep/recycle_bin.h"
-#include "upkeep/ui/progress_window.h"
+#include "ui/progress_window.h"
 #include "upkeep/ui/recycle_bin_window.h"
 
 namespace quillop::upkeep {
@@ -29,6 +29,7 @@ namespace {
 using quillop::testing::WhenModal;
 using store::TableId;
 using store::TElement;
+using ui::ProgressWindow;
 
 class UpkeepWindowsTest : public quillop::testing::MainWindowTest {
 protected:
@@ -92,7 +93,7 @@ TEST_F(UpkeepWindowsTest, PackingEmptiesTheBinAndAsksForARestart) {
     EXPECT_EQ(window_.application(), nullptr);
 
     // The restart finds the packed store.
-    ui::MainWindow again(nullptr, &answers_);
+    app::DesktopWindow again(nullptr, &answers_);
     ASSERT_TRUE(again.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
     store::Store& packed = again.application()->store();
@@ -120,7 +121,7 @@ TEST_F(UpkeepWindowsTest, PackingStoppedHalfwayLeavesAStoreThatOpens) {
     EXPECT_TRUE(stopped);
     EXPECT_EQ(restart.count(), 1);
 
-    ui::MainWindow again(nullptr, &answers_);
+    app::DesktopWindow again(nullptr, &answers_);
     ASSERT_TRUE(again.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
     TElement e(again.application()->store(), TableId::kMain);
@@ -143,7 +144,7 @@ TEST_F(UpkeepWindowsTest, APendingPackingIsOfferedWhenTheUserCloses) {
     EXPECT_EQ(restart.count(), 0);
     EXPECT_FALSE(window_.isVisible());
 
-    ui::MainWindow again(nullptr, &answers_);
+    app::DesktopWindow again(nullptr, &answers_);
     ASSERT_TRUE(again.OpenStore(QString::fromStdString(dir_ / "data")).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
     EXPECT_TRUE(DeletedElements(again.application()->store()).empty());

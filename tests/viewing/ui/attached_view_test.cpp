@@ -17,7 +17,7 @@
 #include "viewing/ui/image_view.h"
 #include "viewing/ui/info_view.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 using store::TableId;
@@ -175,4 +175,4 @@ TEST_F(AttachedViewTest, ThumbnailsKeepTheirProportions) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -9,7 +9,7 @@
 #include "store/element_commands.h"
 #include "test_util.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 TEST(ContentView, ShowsWhatIsInsideAnElement) {
@@ -104,4 +104,4 @@ TEST(ContentView, NodesOpenUnlessEverythingIsListedFlat) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

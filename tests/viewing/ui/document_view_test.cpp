@@ -21,7 +21,7 @@
 #include "viewing/ui/cookie_bridge.h"
 #include "viewing/ui/page_printer.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 // Two pages captured from a local server, read offline in the view.
@@ -475,6 +475,6 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing
 
 #include "document_view_test.moc"

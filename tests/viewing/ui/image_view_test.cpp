@@ -13,7 +13,7 @@
 #include "test_util.h"
 #include "viewing/ui/test_images.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 TEST(ImageView, ScalesAndZoomsAsItsModesSay) {
@@ -71,4 +71,4 @@ TEST(ImageView, ShowsAStoredImageAndMarksItRead) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

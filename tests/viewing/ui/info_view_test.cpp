@@ -12,7 +12,7 @@
 #include "store/element_commands.h"
 #include "test_util.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 using store::TableId;
@@ -163,4 +163,4 @@ TEST_F(InfoViewTest, LinksSectionFollowsTheNavigationRule) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

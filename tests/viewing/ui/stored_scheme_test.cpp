@@ -18,7 +18,7 @@
 #include "viewing/ui/test_images.h"
 #include "viewing/capture_proxies.h"
 
-namespace quillop::viewing::ui {
+namespace quillop::viewing {
 namespace {
 
 TEST(StoredScheme, AddressesGoUnderTheSchemesAndBack) {
@@ -116,4 +116,4 @@ TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing::ui
+}  // namespace quillop::viewing

@@ -1,4 +1,4 @@
-#include "options/ui/confirm_dialog.h"
+#include "ui/confirm_dialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -10,7 +10,7 @@
 #include "store/store.h"
 #include "store/texts.h"
 
-namespace quillop::options {
+namespace quillop::ui {
 
 namespace {
 constexpr const char* kSection = "Confirmations";
@@ -60,4 +60,4 @@ bool Confirm(store::Store& store, const std::string& type, const QString& messag
     return dialog.exec() == QDialog::Accepted || !with_cancel;
 }
 
-}  // namespace quillop::options
+}  // namespace quillop::ui

@@ -1,4 +1,4 @@
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_view.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>

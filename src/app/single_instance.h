@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QStringList>
 
-namespace quillop::ui {
+namespace quillop::app {
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QLocalServer server_;
 };
 
-}  // namespace quillop::ui
+}  // namespace quillop::app

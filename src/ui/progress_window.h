@@ -19,7 +19,7 @@ namespace quillop {
 class Application;
 }
 
-namespace quillop::upkeep {
+namespace quillop::ui {
 
 class ProgressWindow : public QDialog, public ProgressReporter {
     Q_OBJECT
@@ -70,4 +70,4 @@ private:
     bool asking_ = false;
 };
 
-}  // namespace quillop::upkeep
+}  // namespace quillop::ui

@@ -1,4 +1,4 @@
-#include "upkeep/ui/progress_window.h"
+#include "ui/progress_window.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -17,7 +17,7 @@
 #include "store/texts.h"
 #include "xbase/table.h"
 
-namespace quillop::upkeep {
+namespace quillop::ui {
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -145,4 +145,4 @@ void ProgressWindow::Breathe(bool now) {
     QApplication::processEvents(QEventLoop::ExcludeSocketNotifiers, 20);
 }
 
-}  // namespace quillop::upkeep
+}  // namespace quillop::ui

@@ -1,4 +1,4 @@
-#include "application/ui/transfer_strip.h"
+#include "ui/transfer_strip.h"
 
 #include <QPainter>
 #include <cmath>

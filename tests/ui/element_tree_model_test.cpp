@@ -1,4 +1,4 @@
-#include "application/ui/element_tree_model.h"
+#include "ui/element_tree_model.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <QUrl>
 
 #include "application/element_actions.h"
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_view.h"
 #include "base/clock.h"
 #include "store/agents.h"
 #include "store/element.h"

@@ -1,4 +1,4 @@
-#include "application/ui/address_box.h"
+#include "ui/address_box.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "application/ui/element_tree_model.h"
+#include "ui/element_tree_model.h"
 
 namespace quillop::ui {
 

@@ -1,4 +1,4 @@
-#include "application/ui/element_icons.h"
+#include "ui/element_icons.h"
 
 #include <QApplication>
 #include <QHash>

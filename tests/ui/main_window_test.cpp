@@ -1,16 +1,22 @@
-#include "application/ui/main_window.h"
+#include "app/desktop_window.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QItemSelectionModel>
 #include <QTest>
+#include <QTreeView>
 
 #include "application/downloads.h"
-#include "application/ui/element_tree_model.h"
-#include "application/ui/element_tree_view.h"
-#include "application/ui/single_instance.h"
+#include "application/ui/alarms_feature.h"
+#include "application/ui/downloads_window.h"
+#include "ui/view_area.h"
+#include "ui/element_tree_model.h"
+#include "ui/element_tree_view.h"
+#include "app/single_instance.h"
+#include "viewing/ui/content_view.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include <QWebEnginePage>
@@ -22,7 +28,7 @@
 #include <QAction>
 #include <QToolBar>
 #include <QLineEdit>
-#include "application/ui/address_box.h"
+#include "ui/address_box.h"
 #include <QDockWidget>
 #include <QListWidget>
 #include "application/alarms.h"
@@ -46,7 +52,7 @@ void Start(MainWindow& window, const std::string& data) {
 
 TEST(MainWindow, OpensAStoreAndShowsItsTree) {
     quillop::testing::TempDir dir;
-    MainWindow window;
+    app::DesktopWindow window;
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     EXPECT_EQ(window.data_folder(), dir / "data/");
     EXPECT_TRUE(quillop::testing::Exists(dir / "data/Main.nsx"));
@@ -64,7 +70,7 @@ TEST(MainWindow, OpensAStoreAndShowsItsTree) {
 // program's users know them.
 TEST(MainWindow, MenusHoldEveryCommandWithItsKeys) {
     quillop::testing::TempDir dir;
-    MainWindow window;
+    app::DesktopWindow window;
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     const std::vector<std::pair<QString, QStringList>> menus = {
         {"MenuFile", {"Capture new site...", "New address...", "New folder", "New agent...", "Open agent...",
@@ -125,7 +131,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsKeys) {
 TEST(MainWindow, CommandsReachTheStore) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     const uint32_t agent = window.tree()->CurrentRecord();
@@ -210,7 +216,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
         return reply;
     });
     quillop::ScriptedUserInterface answers;
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     // Handed over as a second start would: the address is added under the
     // agent and the session starts, with the Downloads window.
@@ -221,8 +227,8 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     const uint32_t start = e.RecNo();
     e.SetDownLoadLinksDepth(1);
     st.main().Commit();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.downloads_window() != nullptr; }));
-    DownloadsWindow* downloads = window.downloads_window();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.views()->Find<application::DownloadsWindow>() != nullptr; }));
+    application::DownloadsWindow* downloads = window.views()->Find<application::DownloadsWindow>();
     // Its button on the bar of open views.
     auto* views = window.findChild<QToolBar*>("TBToolbarWindows");
     ASSERT_NE(views, nullptr);
@@ -238,7 +244,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             downloads->Refresh();
-            QueueModel* docs = downloads->documents();
+            application::QueueModel* docs = downloads->documents();
             most = std::max(most, docs->rowCount());
             if (picked == 0 && docs->rowCount() > 5) {
                 picked = docs->RecnoAt(docs->rowCount() - 1);
@@ -265,7 +271,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
     // F6 reads the start page in the document view, from the store.
     ASSERT_TRUE(window.tree()->SelectRecord(start));
     window.command("MenuVueDocument")->trigger();
-    auto* document = window.findChild<viewing::ui::DocumentView*>();
+    auto* document = window.findChild<viewing::DocumentView*>();
     ASSERT_NE(document, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return document->browser()->Title() == "Start"; }, 30000));
     // A page chosen in the tree follows in the view.
@@ -283,14 +289,14 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
 TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     store::NewAddress a;
     a.url = "http://user:secret@a.example/";
     const uint32_t page = *store::AddAddress(st, a);
     window.application()->alarms().RaiseAlarm(page, AlarmMode::kChanged);
-    QListWidget* list = window.alarms_list();
+    QListWidget* list = window.feature<application::AlarmsFeature>()->list();
     ASSERT_EQ(list->count(), 1);
     EXPECT_FALSE(list->item(0)->toolTip().contains("secret"));
     auto* dock = qobject_cast<QDockWidget*>(list->parentWidget());
@@ -332,7 +338,7 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
 TEST(MainWindow, TheAddressBoxGoesToKnownElements) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
     store::NewAddress a;
@@ -354,7 +360,7 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
     quillop::testing::TempDir dir;
     const QString data = QString::fromStdString(dir / "data");
     {
-        MainWindow window;
+        app::DesktopWindow window;
         ASSERT_TRUE(window.OpenStore(data).isEmpty());
         window.show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
@@ -365,7 +371,7 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
         EXPECT_TRUE(window.tree()->alternatingRowColors());
         window.close();
     }
-    MainWindow again;
+    app::DesktopWindow again;
     ASSERT_TRUE(again.OpenStore(data).isEmpty());
     EXPECT_TRUE(again.command("MenuLook3")->isChecked());
     EXPECT_TRUE(again.tree()->alternatingRowColors());
@@ -378,10 +384,10 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
 TEST(MainWindow, TheRootShowsTheHomePage) {
     quillop::testing::TempDir dir;
     quillop::ScriptedUserInterface answers;
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     ASSERT_TRUE(window.tree()->SelectRecord(1));
-    auto* home = window.findChild<viewing::ui::HomeView*>();
+    auto* home = window.findChild<viewing::HomeView*>();
     ASSERT_NE(home, nullptr);
     auto text = [&] {
         return quillop::testing::ScriptAnswer([&](auto done) {
@@ -401,20 +407,20 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     // Another element closes it.
     const uint32_t agent = window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, window.tree_model()->index(0, 0)));
     ASSERT_TRUE(window.tree()->SelectRecord(agent));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<viewing::ui::HomeView*>() == nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<viewing::HomeView*>() == nullptr; }, 5000));
     window.close();
 }
 
 TEST(MainWindow, ReportsAFolderItCannotUse) {
     quillop::testing::TempDir dir;
     quillop::testing::WriteFile(dir / "file", "x");
-    MainWindow window;
+    app::DesktopWindow window;
     EXPECT_FALSE(window.OpenStore(QString::fromStdString(dir / "file/below")).isEmpty());
 }
 
 TEST(MainWindow, ClosingWaitsForTheStartUpToFinish) {
     quillop::testing::TempDir dir;
-    MainWindow window;
+    app::DesktopWindow window;
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     window.show();
     EXPECT_FALSE(window.close());  // the first idle pass has not run
@@ -427,15 +433,60 @@ TEST(MainWindow, ClosingWaitsForTheStartUpToFinish) {
 TEST(SingleInstance, ASecondStartHandsOverItsArguments) {
     quillop::testing::TempDir dir;
     const QString data = QString::fromStdString(dir.path());
-    SingleInstance first("/opt/quillop/quillop", data);
-    SingleInstance other_folder("/opt/quillop/quillop", data + "other");
-    SingleInstance second("/opt/quillop/quillop", data);
+    app::SingleInstance first("/opt/quillop/quillop", data);
+    app::SingleInstance other_folder("/opt/quillop/quillop", data + "other");
+    app::SingleInstance second("/opt/quillop/quillop", data);
     ASSERT_TRUE(first.Claim({"quillop"}));
     EXPECT_TRUE(other_folder.Claim({"quillop"}));
-    QSignalSpy activated(&first, &SingleInstance::Activated);
+    QSignalSpy activated(&first, &app::SingleInstance::Activated);
     EXPECT_FALSE(second.Claim({"quillop", "--data", data}));
     ASSERT_TRUE(activated.wait(10000));
     EXPECT_EQ(activated.at(0).at(0).toStringList(), (QStringList{"quillop", "--data", data}));
+}
+
+// The commands work on the selection of the view that has the focus, and
+// on the tree's otherwise.
+TEST(MainWindow, TheCommandTargetIsTheSelectionOfTheFocusedView) {
+    quillop::testing::TempDir dir;
+    quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
+    app::DesktopWindow window(nullptr, &answers);
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
+    QApplication::setActiveWindow(&window);
+    store::Store& st = window.application()->store();
+    const uint32_t agent = window.CurrentRecord();
+    std::vector<uint32_t> pages;
+    for (const char* url : {"http://one.example/", "http://two.example/"}) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = agent;
+        pages.push_back(*store::AddAddress(st, a));
+    }
+    window.command("MenuVueContenu")->trigger();
+    auto* content = window.views()->Find<viewing::ContentView>();
+    ASSERT_NE(content, nullptr);
+    content->FinishFilling();
+    window.tree()->setFocus();
+    EXPECT_EQ(window.CommandTarget(), Target{static_cast<int32_t>(agent)});
+
+    content->list()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == content->list(); }));
+    // Nothing selected in the view: still the tree's.
+    EXPECT_EQ(window.CommandTarget(), Target{static_cast<int32_t>(agent)});
+    const int row = content->model()->RowOf(static_cast<int32_t>(pages[1]));
+    ASSERT_GE(row, 0);
+    content->list()->selectionModel()->select(content->model()->index(row, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(window.CommandTarget(), Target{static_cast<int32_t>(pages[1])});
+    // Delete goes to the page of the view, never to the agent of the tree.
+    window.command("PopupSupprimer")->trigger();
+    store::TElement e(st, store::TableId::kMain);
+    ASSERT_TRUE(e.SetRecNo(pages[1]));
+    EXPECT_TRUE(st.main().Deleted());
+    ASSERT_TRUE(e.SetRecNo(pages[0]));
+    EXPECT_FALSE(st.main().Deleted());
+    ASSERT_TRUE(e.SetRecNo(agent));
+    EXPECT_FALSE(st.main().Deleted());
+    window.close();
 }
 
 TEST(MainWindow, TakesTheDataFolderFromItsArguments) {
@@ -454,7 +505,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The page engine refuses to start as root with its sandbox on.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    quillop::viewing::ui::RegisterStoredSchemes();
+    quillop::viewing::RegisterStoredSchemes();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

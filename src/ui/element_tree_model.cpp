@@ -1,4 +1,4 @@
-#include "application/ui/element_tree_model.h"
+#include "ui/element_tree_model.h"
 
 #include <QBrush>
 #include <QColor>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "application/ui/element_icons.h"
+#include "ui/element_icons.h"
 #include "base/clock.h"
 #include "base/text.h"
 #include "store/agents.h"

@@ -1,11 +1,11 @@
-#include "application/ui/single_instance.h"
+#include "app/single_instance.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QLocalSocket>
 #include <unistd.h>
 
-namespace quillop::ui {
+namespace quillop::app {
 
 SingleInstance::SingleInstance(const QString& executable, const QString& data_dir,
                                QObject* parent)
@@ -48,4 +48,4 @@ bool SingleInstance::Claim(const QStringList& arguments) {
     return server_.listen(name_);
 }
 
-}  // namespace quillop::ui
+}  // namespace quillop::app

@@ -16,9 +16,11 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "application/ui/downloads_window.h"
+#include "ui/view_area.h"
 #include "application/tree_rules.h"
-#include "application/ui/element_tree_model.h"
-#include "application/ui/element_tree_view.h"
+#include "ui/element_tree_model.h"
+#include "ui/element_tree_view.h"
 #include "store/ini_file.h"
 #include "store/languages.h"
 #include "store/texts.h"
@@ -47,7 +49,7 @@ void Choose(MainWindow& window, const char* code) {
 TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     ASSERT_EQ(window_.command(QStringLiteral("MenuQuitter"))->text(), "Exit");
     window_.command(QStringLiteral("MenuDownloads"))->trigger();
-    ASSERT_NE(window_.downloads_window(), nullptr);
+    ASSERT_NE(window_.views()->Find<application::DownloadsWindow>(), nullptr);
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
     EXPECT_EQ(CurrentLanguage(), "fr");
     // Qt tells every window of the change through its event loop.
@@ -56,8 +58,8 @@ TEST_F(LanguageTest, FrenchAppliesAtOnceAndIsKept) {
     EXPECT_EQ(Msg("@DefaultAgentName"), "Pages et sites");
     EXPECT_EQ(st().settings_file().Get("Language", "Language", ""), "fr");
     // An open window speaks it too.
-    ASSERT_NE(window_.downloads_window(), nullptr);
-    EXPECT_EQ(window_.downloads_window()->windowTitle(), "Téléchargements");
+    ASSERT_NE(window_.views()->Find<application::DownloadsWindow>(), nullptr);
+    EXPECT_EQ(window_.views()->Find<application::DownloadsWindow>()->windowTitle(), "Téléchargements");
     // The tree's second column and the look menu take the language too, and
     // the engine's own errors.
     ElementTreeModel* model = window_.tree()->tree_model();
@@ -84,7 +86,7 @@ TEST(LanguageFiles, ADamagedFileLeavesTheProgramInEnglish) {
     quillop::testing::WriteFile(dir / "data/Languages/xx.qm", table);
     quillop::testing::WriteFile(dir / "data/Quillop.ini", "[Language]\nLanguage=xx\n");
     ScriptedUserInterface answers;
-    MainWindow window(nullptr, &answers);
+    app::DesktopWindow window(nullptr, &answers);
     ASSERT_TRUE(window.OpenStore(QString::fromStdString(dir / "data")).isEmpty());
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
     EXPECT_EQ(CurrentLanguage(), "en");
@@ -115,8 +117,8 @@ TEST_F(LanguageTest, TheStandardButtonsSpeakTheLanguageChosen) {
 TEST_F(LanguageTest, TheHomePageSpeaksTheLanguageChosen) {
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
     ASSERT_TRUE(window_.tree()->SelectRecord(1));
-    QPointer<viewing::ui::HomeView> home;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (home = window_.findChild<viewing::ui::HomeView*>()) != nullptr; }));
+    QPointer<viewing::HomeView> home;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (home = window_.findChild<viewing::HomeView*>()) != nullptr; }));
     auto text = [&] {
         return quillop::testing::ScriptAnswer([&](auto done) {
                    home->view()->page()->runJavaScript("document.body ? document.body.innerText : ''", done);
@@ -139,8 +141,8 @@ TEST_F(LanguageTest, TheInformationViewSpeaksTheLanguageChosen) {
     ASSERT_NO_FATAL_FAILURE(Choose(window_, "fr"));
     ASSERT_TRUE(window_.tree()->SelectRecord(page));
     window_.command(QStringLiteral("MenuVueInfos"))->trigger();
-    QPointer<viewing::ui::InfoView> info;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (info = window_.findChild<viewing::ui::InfoView*>()) != nullptr; }));
+    QPointer<viewing::InfoView> info;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (info = window_.findChild<viewing::InfoView*>()) != nullptr; }));
     auto text = [&] {
         return quillop::testing::ScriptAnswer([&](auto done) {
                    info->browser()->RunScript("document.body ? document.body.innerHTML : ''", done);

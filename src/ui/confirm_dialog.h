@@ -13,7 +13,7 @@ namespace quillop::store {
 class Store;
 }
 
-namespace quillop::options {
+namespace quillop::ui {
 
 class ConfirmDialog : public QDialog {
     Q_OBJECT
@@ -34,4 +34,4 @@ bool ConfirmationWanted(store::Store& store, const std::string& type);
 bool Confirm(store::Store& store, const std::string& type, const QString& message, bool with_cancel,
              QWidget* parent);
 
-}  // namespace quillop::options
+}  // namespace quillop::ui
