@@ -6,8 +6,8 @@
 The engine's folders, from the bottom up (a folder may include its own
 files and those of folders below it, never one beside or above it):
 
-  base < xbase < store < help, html < capture < viewing, search
-       < application < upkeep, exchange, options < app
+  base < xbase < language < store < help, html < capture < viewing, search
+       < serving < application < upkeep, exchange, options < app
 
 Windows live in ui/ subfolders. A ui/ folder may include any engine
 folder but app, its own folder's windows, and the windows every feature
@@ -21,9 +21,9 @@ import re
 import sys
 
 RANK = {
-    "base": 0, "xbase": 1, "store": 2, "help": 3, "html": 3, "capture": 4,
-    "viewing": 5, "search": 5, "application": 6, "upkeep": 7, "exchange": 7,
-    "options": 7, "ui": 8, "app": 9,
+    "base": 0, "xbase": 1, "language": 2, "store": 3, "help": 4, "html": 4,
+    "capture": 5, "viewing": 6, "search": 6, "serving": 7, "application": 8,
+    "upkeep": 9, "exchange": 9, "options": 9, "ui": 10, "app": 11,
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -41,8 +41,8 @@ protected:
 
     TempDir dir_;
     ManualClock clock_{46000.5};
-    ScriptedUserInterface ui_{false, Answer::kYes};
-    Application app_{ui_};
+    application::ScriptedUserInterface ui_{false, application::Answer::kYes};
+    application::Application app_{ui_};
     uint32_t agent_ = 0;
 };
 

@@ -59,7 +59,7 @@ protected:
     uint32_t agent() { return st().agents().OuvreAgent(st().agents().entries().front().name); }
 
     TempDir dir_;
-    ScriptedUserInterface answers_;
+    application::ScriptedUserInterface answers_;
     app::DesktopWindow window_{nullptr, &answers_};
 };
 

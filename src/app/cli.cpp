@@ -13,6 +13,8 @@
 
 namespace quillop::cli {
 
+using store::SecretStore;
+
 namespace {
 
 std::string Footer() {

@@ -14,6 +14,6 @@ namespace quillop::cli {
 // status: 0 success, 1 the work found problems or did nothing, 2 bad input,
 // 130 interrupted. `secrets` (not owned, may be null) is the keyring.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-        SecretStore* secrets = nullptr);
+        store::SecretStore* secrets = nullptr);
 
 }  // namespace quillop::cli

@@ -15,10 +15,21 @@
 #include "store/element_commands.h"
 #include "store/schedule.h"
 #include "store/status_texts.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::cli {
+
+using store::ChangeMode;
+
+using application::Application;
+
+using application::Downloads;
+using language::Msg;
+using store::DurationText;
+using store::SizeText;
+using store::StatusText;
+using store::kAsSoonAsPossible;
 
 namespace {
 

@@ -17,6 +17,14 @@
 
 namespace quillop::cli {
 
+using application::Application;
+
+using store::EncodeURL;
+using store::WithoutCredentials;
+using viewing::CompareHtml;
+using viewing::CompareOptions;
+using viewing::HighlightOptions;
+
 namespace {
 
 // `html` with a BASE element pointing at `address` at the start of its

@@ -10,9 +10,16 @@
 #include "exchange/older_agents.h"
 #include "store/agents.h"
 #include "store/element_commands.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::cli {
+
+using application::Answer;
+using application::Application;
+using application::Buttons;
+
+using language::Format;
+using language::Msg;
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/cli.h"
 #include "app/keyring.h"
-#include "store/languages.h"
-#include "store/texts.h"
+#include "language/languages.h"
+#include "language/texts.h"
 
 int main(int argc, char** argv) {
     // The command line needs no GLib main loop; Qt's own one wakes up once
@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
     // The texts follow the language the locale names, when there is a table
     // for it.
     // (The data folder is not known yet: the built-in tables only.)
-    const std::string language = quillop::LocaleLanguage();
-    if (!language.empty() && language != "C" && language != "POSIX") quillop::UseLanguage({}, language);
-    quillop::KeyringSecretStore keyring;
+    const std::string language = quillop::language::LocaleLanguage();
+    if (!language.empty() && language != "C" && language != "POSIX") quillop::language::UseLanguage({}, language);
+    quillop::app::KeyringSecretStore keyring;
     std::vector<std::string> args(argv + 1, argv + argc);
     return quillop::cli::Run(args, std::cout, std::cerr, &keyring);
 }

@@ -11,9 +11,14 @@
 #include "base/text.h"
 #include "search/scopes.h"
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::cli {
+
+using application::Application;
+
+using application::ElementActions;
+using language::Msg;
 
 namespace {
 

@@ -9,9 +9,15 @@
 #include "store/address_codec.h"
 #include "store/element.h"
 #include "store/element_commands.h"
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
 namespace quillop::cli {
+
+using application::Application;
+
+using application::Downloads;
+using store::RequestAddress;
+using store::TOptGene;
 
 namespace {
 
@@ -32,7 +38,7 @@ std::string Joined(const std::vector<std::string>& parts) {
 // The proxy address a browser is given: the first listen address (the
 // loopback one when the proxy listens everywhere).
 std::string ProxyAddress(const std::string& listen, int64_t port) {
-    auto addresses = viewing::ParseListenAddresses(listen);
+    auto addresses = serving::ParseListenAddresses(listen);
     std::string host = addresses.ok() ? addresses->front().toString().toStdString() : "127.0.0.1";
     if (host == "0.0.0.0") host = "127.0.0.1";
     if (host == "::") host = "::1";
@@ -60,7 +66,7 @@ int Serve(Context& c, const ServeArgs& args) {
 
         Downloads& downloads = app.downloads();
         viewing::StoredLookup lookup(st);
-        viewing::CaptureProxies proxies(lookup, downloads.loop(), [&] {
+        serving::CaptureProxies proxies(lookup, downloads.loop(), [&] {
             return !args.offline && downloads.control().IsConnectionUp();
         });
         if (args.log || ErrIsTerminal()) {
@@ -69,7 +75,7 @@ int Serve(Context& c, const ServeArgs& args) {
         auto port = proxies.StartExternal();
         if (!port.ok()) {
             restore();
-            return Fail(c, port.status(), port.status().code() == viewing::kErrBadSetting ? kBadInput : kProblems);
+            return Fail(c, port.status(), port.status().code() == serving::kErrBadSetting ? kBadInput : kProblems);
         }
         const std::string banner =
             args.offline

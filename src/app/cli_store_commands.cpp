@@ -23,10 +23,30 @@
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::cli {
+
+using store::ChangeMode;
+
+using application::Application;
+using application::Target;
+
+using application::ElementActions;
+using language::Msg;
+using store::DateText;
+using store::DecodeURL;
+using store::InSiteMask;
+using store::PasswordFileKey;
+using store::SizeText;
+using store::StatusText;
+using store::kFtpProxyPassKey;
+using store::kHttpProxyPassKey;
+using store::kSettingsFileName;
+using store::kSocksProxyPassKey;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
 
 namespace {
 

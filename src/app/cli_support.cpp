@@ -20,6 +20,18 @@
 
 namespace quillop::cli {
 
+using application::Buttons;
+
+using application::Answer;
+
+using store::Passwords;
+using xbase::FileSystem;
+
+using application::Application;
+using application::Target;
+using store::MaskPassword;
+using xbase::DefaultFileSystem;
+
 namespace {
 
 // A progress line on a terminal; nothing when standard error is piped.
@@ -52,7 +64,7 @@ private:
 
 // Questions on the terminal, or the answer given with --yes or --no, or
 // each question's default when nobody can be asked.
-class TerminalUserInterface final : public UserInterface {
+class TerminalUserInterface final : public application::UserInterface {
 public:
     TerminalUserInterface(std::ostream& err, int forced) : err_(err), forced_(forced) {}
     void ShowInfo(const std::string& text) override { err_ << text << "\n"; }

@@ -32,7 +32,7 @@ struct Context {
     GlobalOptions global;
     std::ostream& out;
     std::ostream& err;
-    SecretStore* secrets = nullptr;  // not owned; null: no keyring
+    store::SecretStore* secrets = nullptr;  // not owned; null: no keyring
 };
 
 // "quillop-cli: TEXT" on standard error; answers `status`.
@@ -46,14 +46,14 @@ Result<std::string> DataFolder(const GlobalOptions& o);
 // pass, `body`, the closing sequence. A folder without a store is refused
 // (status 2) unless `create` (init). SIGINT, SIGTERM and SIGHUP during the
 // command close the store in order and then take effect.
-int WithStore(Context& c, const std::function<int(Application&)>& body, bool create = false);
+int WithStore(Context& c, const std::function<int(application::Application&)>& body, bool create = false);
 
 // Whether SIGINT, SIGTERM or SIGHUP came since the store was opened.
 bool Interrupted();
 
 // The elements named by `ids` (numbers or paths), or the first bad one's
 // error.
-Result<Target> Elements(store::Store& st, const std::vector<std::string>& ids);
+Result<application::Target> Elements(store::Store& st, const std::vector<std::string>& ids);
 
 // The whole of a file, or of standard input for "-"; pipes and special
 // files are read to their end.

@@ -6,12 +6,18 @@
 #include "base/text.h"
 #include "store/element.h"
 #include "store/element_commands.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "upkeep/packing.h"
 #include "upkeep/recycle_bin.h"
 #include "upkeep/server_structure.h"
 
 namespace quillop::cli {
+
+using application::Answer;
+using application::Application;
+using application::Buttons;
+
+using language::Msg;
 
 namespace {
 

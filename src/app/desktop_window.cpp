@@ -11,6 +11,8 @@
 
 namespace quillop::app {
 
+using application::UserInterface;
+
 DesktopWindow::DesktopWindow(QWidget* parent, UserInterface* ui) : ui::MainWindow(parent, ui) {
     // The order in which the features start; the connection assistant of a
     // first run comes before anything else, and the Downloads window is

@@ -12,7 +12,7 @@ class DesktopWindow : public ui::MainWindow {
 public:
     // `ui` (not owned, may be null) answers the engine's questions; by
     // default message boxes do.
-    explicit DesktopWindow(QWidget* parent = nullptr, UserInterface* ui = nullptr);
+    explicit DesktopWindow(QWidget* parent = nullptr, application::UserInterface* ui = nullptr);
 };
 
 }  // namespace quillop::app

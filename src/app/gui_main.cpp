@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     quillop::app::SingleInstance instance(QCoreApplication::applicationFilePath(), data);
     if (!instance.Claim(app.arguments())) return 0;
 
-    quillop::KeyringSecretStore keyring;
+    quillop::app::KeyringSecretStore keyring;
     quillop::app::DesktopWindow window;
     window.set_start_assistants(true);
     // After packing: this instance lets go of the folder, the program

@@ -2,7 +2,7 @@
 
 #include <qt6keychain/keychain.h>
 
-namespace quillop {
+namespace quillop::app {
 
 KeyringSecretStore::KeyringSecretStore(QString service) : service_(std::move(service)) {}
 
@@ -41,4 +41,4 @@ void KeyringSecretStore::Write(const std::string& key, const std::string& value,
     job->start();
 }
 
-}  // namespace quillop
+}  // namespace quillop::app

@@ -7,9 +7,9 @@
 
 #include "store/secrets.h"
 
-namespace quillop {
+namespace quillop::app {
 
-class KeyringSecretStore final : public SecretStore {
+class KeyringSecretStore final : public store::SecretStore {
 public:
     explicit KeyringSecretStore(QString service = QStringLiteral("Quillop"));
     // Jobs run on the Qt event loop; `done` runs from it.
@@ -22,4 +22,4 @@ private:
     QString service_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::app

@@ -6,9 +6,15 @@
 #include "store/ini_file.h"
 #include "store/schedule.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using language::Format;
+using language::Msg;
+using store::IniFile;
+using store::MaskPassword;
+using store::StatusIsError;
 
 namespace {
 constexpr const char* kAlarmsFile = "Alarms.ini";
@@ -105,4 +111,4 @@ void AlarmList::OnChange(const Change& change) {
     Save();
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

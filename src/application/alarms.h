@@ -10,7 +10,7 @@
 #include "application/change_hub.h"
 #include "store/store.h"
 
-namespace quillop {
+namespace quillop::application {
 
 enum class AlarmMode { kChanged = 0, kError = 1, kConditionMet = 2 };
 
@@ -53,4 +53,4 @@ private:
     std::vector<bool> error_;  // raised as an error alarm
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

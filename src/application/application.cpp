@@ -11,7 +11,7 @@
 
 #include "application/downloads.h"
 #include "application/page_analyzer.h"
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 #include "viewing/stored_lookup.h"
 #include "store/agents.h"
 #include "base/clock.h"
@@ -23,11 +23,24 @@
 #include "store/store_paths.h"
 #include "store/store_tables.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using store::SecretStore;
+
+using language::Format;
+using language::Msg;
+using store::ChargeOptions;
+using store::IniFile;
+using store::TOptGene;
+using store::kProductToken;
+using store::kSettingsFileName;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
+using xbase::FindCaseless;
 
 namespace {
 
@@ -465,17 +478,17 @@ viewing::StoredLookup& Application::lookup() {
     return *lookup_;
 }
 
-viewing::CaptureProxies& Application::proxies() {
+serving::CaptureProxies& Application::proxies() {
     if (!proxies_) {
         Downloads& d = downloads();
-        proxies_ = std::make_unique<viewing::CaptureProxies>(lookup(), d.loop(),
+        proxies_ = std::make_unique<serving::CaptureProxies>(lookup(), d.loop(),
                                                              [&d] { return d.control().IsConnectionUp(); });
     }
     return *proxies_;
 }
 
 void Application::StartProxies() {
-    viewing::CaptureProxies& p = proxies();
+    serving::CaptureProxies& p = proxies();
     (void)p.StartExternal();  // a taken port leaves it stopped, silently
     auto internal = p.StartInternal();
     if (!internal.ok()) ui_.ShowInfo(internal.status().message());
@@ -619,4 +632,4 @@ Application::BackgroundHold::~BackgroundHold() {
     if (connection_) app_.connection_timer_.start();
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

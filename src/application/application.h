@@ -23,11 +23,14 @@
 #include "store/secrets.h"
 #include "store/store.h"
 
-namespace quillop {
-namespace viewing {
+namespace quillop::serving {
 class CaptureProxies;
+}  // namespace quillop::serving
+namespace quillop::viewing {
 class StoredLookup;
-}  // namespace viewing
+}  // namespace quillop::viewing
+
+namespace quillop::application {
 
 // Compares product version texts ("Quillop 5.5", "Quillop 4.0b943"): a
 // version without "b" comes after the same version with a "b" suffix.
@@ -49,7 +52,7 @@ struct AnalysisEntry {
 class Application : public QObject {
     Q_OBJECT
 public:
-    Application(UserInterface& ui, SecretStore* secrets = nullptr,
+    Application(UserInterface& ui, store::SecretStore* secrets = nullptr,
                 ProgressReporter* progress = nullptr);
     ~Application() override;
 
@@ -101,7 +104,7 @@ public:
     // The stored-document lookup (with its address lists) and the proxies
     // that serve the store, made on first use once the store is open.
     viewing::StoredLookup& lookup();
-    viewing::CaptureProxies& proxies();
+    serving::CaptureProxies& proxies();
     // The desktop program's start of the proxies: the external one when
     // ListenPort is above zero (silent when its ports are taken), then the
     // internal one, whose failure is shown.
@@ -166,7 +169,7 @@ private:
     void Unlock();
 
     UserInterface& ui_;
-    SecretStore* secrets_;
+    store::SecretStore* secrets_;
     ProgressReporter* progress_;
     std::unique_ptr<store::Store> store_;
     std::unique_ptr<QLockFile> lock_;
@@ -179,7 +182,7 @@ private:
     std::unique_ptr<Downloads> downloads_;
     std::unique_ptr<PageAnalyzer> analyzer_;
     std::unique_ptr<viewing::StoredLookup> lookup_;
-    std::unique_ptr<viewing::CaptureProxies> proxies_;
+    std::unique_ptr<serving::CaptureProxies> proxies_;
     std::vector<AnalysisEntry> queue_;
     std::string data_dir_;
     bool started_ = false;
@@ -192,4 +195,4 @@ private:
     bool was_running_ = false;  // [State] IsRunning as this start found it
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

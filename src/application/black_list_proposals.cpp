@@ -7,7 +7,9 @@
 #include "store/url_resolve.h"
 #include "xbase/table.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using store::ServerOf;
 
 std::string CommonBeginning(const std::vector<std::string>& texts) {
     if (texts.empty()) return {};
@@ -60,4 +62,4 @@ CoveredCount CountCovered(store::Store& store, std::string_view beginning) {
     return c;
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

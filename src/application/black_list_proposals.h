@@ -13,7 +13,7 @@ namespace quillop::store {
 class Store;
 }
 
-namespace quillop {
+namespace quillop::application {
 
 struct BlackListProposals {
     bool single = false;    // one address: its site and its server may be chosen
@@ -34,4 +34,4 @@ struct CoveredCount {
 // is counted for a beginning shorter than 9 characters.
 CoveredCount CountCovered(store::Store& store, std::string_view beginning);
 
-}  // namespace quillop
+}  // namespace quillop::application

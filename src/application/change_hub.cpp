@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quillop {
+namespace quillop::application {
 
 int ChangeHub::Subscribe(Observer observer, bool takes_attached) {
     observers_.push_back(Entry{next_id_, std::move(observer), takes_attached});
@@ -32,4 +32,4 @@ void ChangeHub::Notify(const Change& change) {
     for (size_t i = 0; i < kept_.size(); ++i) kept_[i]->Restore(places[i]);
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

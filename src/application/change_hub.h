@@ -10,7 +10,7 @@
 #include "store/store.h"
 #include "xbase/table.h"
 
-namespace quillop {
+namespace quillop::application {
 
 using ChangeMode = store::ChangeMode;
 
@@ -54,4 +54,4 @@ private:
     int next_id_ = 1;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

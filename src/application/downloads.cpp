@@ -3,7 +3,7 @@
 #include "application/application.h"
 #include "application/page_analyzer.h"
 
-namespace quillop {
+namespace quillop::application {
 
 Downloads::Downloads(Application& app, capture::ConnectionLayer* layer) : app_(app) {
     store::Store& store = app.store();
@@ -38,4 +38,4 @@ Downloads::~Downloads() {
     manager_->AbortAll();
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

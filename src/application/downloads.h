@@ -12,7 +12,7 @@
 #include "capture/curl_loop.h"
 #include "capture/download_manager.h"
 
-namespace quillop {
+namespace quillop::application {
 
 class Application;
 
@@ -39,4 +39,4 @@ private:
     int subscription_ = 0;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

@@ -12,12 +12,20 @@
 #include "store/schedule.h"
 #include "store/store_paths.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using xbase::OpenMode;
+
+using language::Format;
+using language::Msg;
+using store::MaskPassword;
+using store::kAsSoonAsPossible;
+using xbase::FileSystem;
 
 using store::ElementKind;
 using store::TElement;
@@ -569,4 +577,4 @@ MenuState ElementActions::MenuFor(const Target& target) const {
     return m;
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

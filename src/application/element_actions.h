@@ -14,7 +14,7 @@
 #include "application/application.h"
 #include "store/element.h"
 
-namespace quillop {
+namespace quillop::application {
 
 // Record numbers of a command's elements: MAIN > 0, IMG < 0.
 using Target = std::vector<int32_t>;
@@ -131,4 +131,4 @@ private:
     NavigationHistory history_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

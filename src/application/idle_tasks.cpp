@@ -1,6 +1,6 @@
 #include "application/idle_tasks.h"
 
-namespace quillop {
+namespace quillop::application {
 
 IdleTasks::IdleTasks(QObject* parent) : QObject(parent) {
     // A zero-interval timer fires when the event loop has nothing pending.
@@ -45,4 +45,4 @@ void IdleTasks::RunOnePass() {
     }
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

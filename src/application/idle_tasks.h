@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-namespace quillop {
+namespace quillop::application {
 
 class IdleTasks : public QObject {
     Q_OBJECT
@@ -31,4 +31,4 @@ private:
     QTimer timer_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

@@ -18,7 +18,14 @@
 #include "store/url_resolve.h"
 #include "viewing/stored_lookup.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using store::TOptGene;
+
+using store::DecodeURL;
+using store::MayFetchFor;
+using store::StripFragment;
+using store::WithoutCredentials;
 
 namespace {
 
@@ -310,4 +317,4 @@ void PageAnalyzer::AnalyzeStyleSheet(uint32_t img_recno) {
     }
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

@@ -17,16 +17,16 @@
 #include <vector>
 
 #include "html/page_analysis.h"
+#include "xbase/file_system.h"
 
-namespace quillop {
+namespace quillop::application {
 
 class Application;
-class FileSystem;
 
 // What the worker needs of a page, copied from its element.
 struct PageJob {
     uint32_t recno = 0;
-    FileSystem* fs = nullptr;  // the store's, safe to read through from a worker
+    xbase::FileSystem* fs = nullptr;  // the store's, safe to read through from a worker
     std::string file, content_type, page;
     html::AttachedKinds kinds;
     int64_t max_bytes = -1;  // of the file, read; -1: all
@@ -106,4 +106,4 @@ private:
     std::vector<PageFindings> done_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

@@ -6,9 +6,12 @@
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using language::Format;
+using language::Msg;
 
 Searches::Searches(store::Store& store, AlarmList& alarms)
     : store_(store), alarms_(alarms), context_(std::make_unique<QObject>()) {}
@@ -151,4 +154,4 @@ void Searches::Sweep() {
     counts_.remove_if([](const std::unique_ptr<search::WordCountJob>& j) { return j->finished(); });
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

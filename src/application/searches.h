@@ -18,12 +18,13 @@
 #include "search/new_words.h"
 #include "search/search_run.h"
 
-namespace quillop {
+namespace quillop::store {
+class Store;
+}  // namespace quillop::store
+
+namespace quillop::application {
 
 class AlarmList;
-namespace store {
-class Store;
-}
 
 class Searches {
 public:
@@ -74,4 +75,4 @@ private:
     bool sweep_scheduled_ = false;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

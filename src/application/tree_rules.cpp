@@ -9,10 +9,16 @@
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "base/translate.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using language::Msg;
+using store::DateText;
+using store::FrequencyText;
+using store::NextCheckText;
+using store::StatusText;
 
 namespace {
 
@@ -321,4 +327,4 @@ bool CanDrop(store::Store& st, const std::vector<uint32_t>& dragged, uint32_t ta
     return true;
 }
 
-}  // namespace quillop
+}  // namespace quillop::application

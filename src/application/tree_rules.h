@@ -13,7 +13,7 @@
 #include "store/status_texts.h"
 #include "store/store.h"
 
-namespace quillop {
+namespace quillop::application {
 
 // What a node of a list shows of its element.
 struct NodeData {
@@ -85,4 +85,4 @@ int CompareNodes(const NodeData& a, const NodeData& b, int column, bool ascendin
 // something inside them.
 bool CanDrop(store::Store& store, const std::vector<uint32_t>& dragged, uint32_t target);
 
-}  // namespace quillop
+}  // namespace quillop::application

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace quillop {
+namespace quillop::application {
 
 enum class Buttons { kYesNo, kOkCancel, kYesNoCancel };
 enum class Answer { kYes, kNo, kCancel };
@@ -43,4 +43,4 @@ private:
     Answer answer_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::application

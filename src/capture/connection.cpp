@@ -8,9 +8,13 @@
 #include "base/clock.h"
 #include "store/status_texts.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::capture {
+
+using language::Format;
+using language::Msg;
+using store::DurationText;
 
 namespace {
 

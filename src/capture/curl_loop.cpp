@@ -68,19 +68,19 @@ bool IsLocalDestination(const std::string& ip) {
 int StatusForCurlCode(int code) {
     switch (static_cast<CURLcode>(code)) {
         case CURLE_OK: return 0;
-        case CURLE_OPERATION_TIMEDOUT: return status::kTimeOut;
+        case CURLE_OPERATION_TIMEDOUT: return store::status::kTimeOut;
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return status::kNotRespondingTemp;
-        case CURLE_COULDNT_CONNECT: return status::kNotResponding;
-        case CURLE_PARTIAL_FILE: return status::kPartialTransmission;
+        case CURLE_COULDNT_RESOLVE_PROXY: return store::status::kNotRespondingTemp;
+        case CURLE_COULDNT_CONNECT: return store::status::kNotResponding;
+        case CURLE_PARTIAL_FILE: return store::status::kPartialTransmission;
         case CURLE_ABORTED_BY_CALLBACK:
-        case CURLE_WRITE_ERROR: return status::kAborted;
-        case CURLE_TOO_MANY_REDIRECTS: return status::kTooRelocations;
+        case CURLE_WRITE_ERROR: return store::status::kAborted;
+        case CURLE_TOO_MANY_REDIRECTS: return store::status::kTooRelocations;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_SSL_CERTPROBLEM: return status::kCertificate;
-        default: return status::kProtocolError;
+        case CURLE_SSL_CERTPROBLEM: return store::status::kCertificate;
+        default: return store::status::kProtocolError;
     }
 }
 
@@ -362,7 +362,7 @@ void CurlLoop::Finish(Transfer* t, int code) {
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
     r.reply_code = static_cast<int>(status);
     r.status = code == CURLE_OK ? static_cast<int>(status) : StatusForCurlCode(code);
-    if (t->aborted_) r.status = status::kAborted;
+    if (t->aborted_) r.status = store::status::kAborted;
     curl_off_t filetime = -1;
     if (curl_easy_getinfo(e, CURLINFO_FILETIME_T, &filetime) == CURLE_OK && filetime > 0) {
         r.last_modified = filetime;

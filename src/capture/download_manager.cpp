@@ -19,6 +19,12 @@
 
 namespace quillop::capture {
 
+using store::DueFacts;
+using store::IsDue;
+using store::ServerOf;
+using store::kHttpProxyPassKey;
+using store::kSocksProxyPassKey;
+
 using store::TElement;
 using store::TableId;
 

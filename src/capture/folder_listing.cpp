@@ -8,10 +8,14 @@
 #include "base/text.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::capture {
+
+using language::Msg;
+using store::DateText;
+using store::SizeText;
 
 using store::CombineURL;
 

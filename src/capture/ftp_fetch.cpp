@@ -15,10 +15,16 @@
 #include "store/element.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::capture {
+
+using language::Format;
+using language::Msg;
+using store::MaskPassword;
+using store::SizeText;
+using xbase::FileSystem;
 
 using store::TableId;
 using store::TElement;
@@ -125,7 +131,7 @@ void FtpFetch::Start() {
     if (!SplitFtpAddress(url_, &address_)) {
         // Nothing is sent: a line break in a path would be a command.
         Log("<br>" + EscapeHtml(Msg("@UnsafeAddress")));
-        QTimer::singleShot(0, this, [this] { Finish(status::kUnsafeAddress); });
+        QTimer::singleShot(0, this, [this] { Finish(store::status::kUnsafeAddress); });
         return;
     }
     const std::string type = store::TypeForExtension(store::ExtensionOf(url_));
@@ -217,7 +223,7 @@ void FtpFetch::Issue(Request request, Step step) {
             }
             if (aborted_) {
                 Log("<br><br>" + EscapeHtml(Msg("@DownloadAborted")) + "<br>");
-                return Finish(status::kAborted);
+                return Finish(store::status::kAborted);
             }
             FileListed(entry, probed_status_, exact);
         };
@@ -263,13 +269,13 @@ void FtpFetch::Abort() {
         loop_.Abort(transfer_);
     } else if (!finished_) {
         QTimer::singleShot(0, this, [this] {
-            if (!finished_) Finish(status::kAborted);
+            if (!finished_) Finish(store::status::kAborted);
         });
     }
 }
 
 int FtpFetch::StatusOf(const Response& response) const {
-    if (aborted_) return status::kAborted;
+    if (aborted_) return store::status::kAborted;
     // A refusal of the server (a login, a missing file) keeps its reply code.
     const int reply = last_reply_ != 0 ? last_reply_ : response.reply_code;
     if (response.curl_code != 0) return reply >= 400 ? reply : response.status;
@@ -369,15 +375,15 @@ void FtpFetch::FileListed(const DirEntry& entry, int status, bool exact) {
 
 void FtpFetch::Retrieve(int64_t resume_from) {
     TElement e(store_, table_);
-    if (!e.SetRecNo(recno_)) return Finish(status::kFileInUse);
+    if (!e.SetRecNo(recno_)) return Finish(store::status::kFileInUse);
     const std::string current = e.LocalFileName();
-    if (current.empty()) return Finish(status::kFileInUse);
+    if (current.empty()) return Finish(store::status::kFileInUse);
     const std::string partial = store::VersionFileName(current, 0);
     partial_fd_ = ::open(partial.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (resume_from > 0 ? O_APPEND : O_TRUNC),
                          0600);
     if (partial_fd_ < 0) {
         Log("<br>" + EscapeHtml(Format(Msg("@CannotWriteFile"), {partial, std::strerror(errno)})));
-        return Finish(status::kFileInUse);
+        return Finish(store::status::kFileInUse);
     }
     Request get = BaseRequest();
     get.url += UrlPath(address_.path);
@@ -391,7 +397,7 @@ void FtpFetch::Retrieved(const Response& response) {
         partial_fd_ = -1;
     }
     int status = StatusOf(response);
-    if (write_failed_) status = status::kFileInUse;
+    if (write_failed_) status = store::status::kFileInUse;
     TElement e(store_, table_);
     if (response.curl_code != 0 || aborted_ || write_failed_ || !e.SetRecNo(recno_)) {
         // What came waits in the partial file for the next check.
@@ -419,7 +425,7 @@ void FtpFetch::Retrieved(const Response& response) {
     const std::string type = ContentTypeFromData(partial, url_, store::TypeForExtension(store::ExtensionOf(url_)));
     if (!StoreNewVersion(e, {partial, type, e.GetLastModified(), fs.Exists(current)}, outcome_)) {
         Log("<br>" + EscapeHtml(Format(Msg("@CannotWriteFile"), {current, ""})));
-        status = status::kFileInUse;
+        status = store::status::kFileInUse;
     }
     Finish(status);
 }

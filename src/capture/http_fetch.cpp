@@ -23,12 +23,25 @@
 #include "store/status_texts.h"
 #include "store/store_paths.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "html/change.h"
 #include "base/translate.h"
 
 namespace quillop::capture {
+
+using store::TOptGene;
+
+using language::Format;
+using language::Msg;
+using store::MaskPassword;
+using store::RequestAddress;
+using store::ServerOf;
+using store::SizeText;
+using store::WithoutCredentials;
+using store::kAsSoonAsPossible;
+using store::kProductToken;
+using xbase::FileSystem;
 
 using store::TElement;
 using store::TableId;
@@ -280,7 +293,7 @@ bool HttpFetch::OpenPartial(bool append) {
 Response HttpFetch::AbortedResponse() {
     Log("<br>" + Msg("@Aborted"));
     Response r;
-    r.status = status::kAborted;
+    r.status = store::status::kAborted;
     return r;
 }
 
@@ -294,7 +307,7 @@ void HttpFetch::CannotWrite() {
     write_reported_ = true;
     Log("<br>" + Format(Msg("@CannotWriteFile"), {PartialFile(), partial_error_}));
     Response failed;
-    failed.status = disk_full_ ? status::kDiskFull : status::kFileInUse;
+    failed.status = disk_full_ ? store::status::kDiskFull : store::status::kFileInUse;
     Finished(failed);
 }
 
@@ -360,7 +373,7 @@ void HttpFetch::Begin() {
         // Refused before any request: a line break would forge headers.
         Log("<br>" + Msg("@BadAddress"));
         Response refused;
-        refused.status = status::kProtocolError;
+        refused.status = store::status::kProtocolError;
         Finished(refused);
         return;
     }
@@ -384,7 +397,7 @@ void HttpFetch::Begin() {
         }
         return;
     }
-    if (e.GetLastModified() != 0 && status_before_ != status::kAborted &&
+    if (e.GetLastModified() != 0 && status_before_ != store::status::kAborted &&
         address.find('?') == std::string::npos && Lower(address).find(".php") == std::string::npos) {
         Request r = BaseRequest(url_);
         r.method = Request::Method::kHead;
@@ -604,16 +617,16 @@ void HttpFetch::Finished(const Response& response) {
     }
     int status = response.status != 0 ? (response.status == 304 ? 200 : response.status)
                                        : e.GetStatusNumber();
-    if (!partial_error_.empty()) status = disk_full_ ? status::kDiskFull : status::kFileInUse;
+    if (!partial_error_.empty()) status = disk_full_ ? store::status::kDiskFull : store::status::kFileInUse;
     // The limits have their own results; neither is tried again in the
     // session (the element stays complete as it was).
     const bool too_long = response.curl_code == kCurlTimeout &&
                           (MonotonicMs() - started_ms_) / 1000 >= settings_.max_transfer_seconds - 1;
     if (too_large_) {
-        status = status::kDocumentTooLarge;
+        status = store::status::kDocumentTooLarge;
         Log("<br><br>" + Msg("@DocumentTooLarge"));
     } else if (too_long) {
-        status = status::kTransferTooLong;
+        status = store::status::kTransferTooLong;
         Log("<br><br>" + Msg("@TransferTooLong"));
     }
     if (response.status != 0) e.SetStatusNumber(response.status);

@@ -51,7 +51,7 @@ std::string WithCredentialsOf(const std::string& address, const std::string& wit
 
 // The User-Agent line of our requests: the browser's, followed by the
 // product token unless the settings hide it.
-std::string UserAgent(const TOptGene& options);
+std::string UserAgent(const store::TOptGene& options);
 
 // Whether the proxy serves `address` (http, https or ftp) under the
 // WithoutProxy rule: a list separated by ";" (or ","), an inclusion list

@@ -18,11 +18,15 @@
 #include "store/element.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "html/change.h"
 
 namespace quillop::capture {
+
+using language::Format;
+using language::Msg;
+using xbase::FileSystem;
 
 namespace fs = std::filesystem;
 using store::TableId;
@@ -146,7 +150,7 @@ void LocalFetch::Start() {
     if (path_.empty()) {
         // Another machine's share, or no path at all.
         log_ = "<br>" + Msg("@FileHasHost");
-        return Finish(status::kLocalHostAddress);
+        return Finish(store::status::kLocalHostAddress);
     }
     if (::stat(path_.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && table_ == TableId::kMain) {
         double newest = 0;
@@ -164,22 +168,22 @@ void LocalFetch::Start() {
     expected_ = static_cast<int64_t>(st.st_size);
     if (expected_ > settings_.max_document_bytes) {
         log_ += "<br><br>" + Msg("@DocumentTooLarge");
-        return Finish(status::kDocumentTooLarge);
+        return Finish(store::status::kDocumentTooLarge);
     }
     partial_ = current.empty() ? std::string() : store::VersionFileName(current, 0);
     source_fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (source_fd_ < 0 || partial_.empty()) return Finish(status::kFileInUse);
+    if (source_fd_ < 0 || partial_.empty()) return Finish(store::status::kFileInUse);
     partial_fd_ = ::open(partial_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (partial_fd_ < 0) {
         log_ += "<br>" + Format(Msg("@CannotWriteFile"), {partial_, std::strerror(errno)});
-        return Finish(status::kFileInUse);
+        return Finish(store::status::kFileInUse);
     }
     QTimer::singleShot(0, this, [this] { CopySlice(); });
 }
 
 void LocalFetch::CopySlice() {
     if (finished_) return;
-    if (aborted_) return Finish(status::kAborted);
+    if (aborted_) return Finish(store::status::kAborted);
     last_activity_ = Now();
     constexpr size_t kSlice = size_t(1) << 20;
     std::vector<char> buffer(kSlice);
@@ -188,19 +192,19 @@ void LocalFetch::CopySlice() {
         QTimer::singleShot(0, this, [this] { CopySlice(); });
         return;
     }
-    if (n < 0) return Finish(status::kFileInUse);
+    if (n < 0) return Finish(store::status::kFileInUse);
     if (n == 0) return Copied();
     if (received_ + n > settings_.max_document_bytes) {
         // The file grew past the limit while it was read.
         log_ += "<br><br>" + Msg("@DocumentTooLarge");
-        return Finish(status::kDocumentTooLarge);
+        return Finish(store::status::kDocumentTooLarge);
     }
     for (ssize_t done = 0; done < n;) {
         const ssize_t w = ::write(partial_fd_, buffer.data() + done, static_cast<size_t>(n - done));
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
             log_ += "<br>" + Format(Msg("@CannotWriteFile"), {partial_, std::strerror(errno)});
-            return Finish(errno == ENOSPC ? status::kDiskFull : status::kFileInUse);
+            return Finish(errno == ENOSPC ? store::status::kDiskFull : store::status::kFileInUse);
         }
         done += w;
     }
@@ -213,7 +217,7 @@ void LocalFetch::CopySlice() {
 void LocalFetch::Copied() {
     CloseFiles();
     TElement e(store_, table_);
-    if (!e.SetRecNo(recno_) || e.table().Deleted()) return Finish(status::kFileInUse);
+    if (!e.SetRecNo(recno_) || e.table().Deleted()) return Finish(store::status::kFileInUse);
     FileSystem& files = store_.fs();
     // The type by the file's extension and its first bytes; the stored
     // file takes its name from it.
@@ -222,9 +226,9 @@ void LocalFetch::Copied() {
     if (!type.empty() && type != e.GetContentType()) e.SetContentType(type);
     e.table().Commit();
     const std::string current = e.LocalFileName();
-    if (current.empty()) return Finish(status::kFileInUse);
+    if (current.empty()) return Finish(store::status::kFileInUse);
     const std::string partial = store::VersionFileName(current, 0);
-    if (partial != partial_ && !files.Rename(partial_, partial).ok()) return Finish(status::kFileInUse);
+    if (partial != partial_ && !files.Rename(partial_, partial).ok()) return Finish(store::status::kFileInUse);
     partial_ = partial;
     bool changed = e.GetLastModified() == 0 || !files.Exists(current);
     if (!changed) {
@@ -241,7 +245,7 @@ void LocalFetch::Copied() {
     }
     if (!changed) {
         // The same text: the newer copy is kept in place all the same.
-        if (!files.Rename(partial, current).ok()) return Finish(status::kFileInUse);
+        if (!files.Rename(partial, current).ok()) return Finish(store::status::kFileInUse);
         partial_.clear();
         store::SetFileDate(current, date_);
         e.SetLastModified(date_);
@@ -250,7 +254,7 @@ void LocalFetch::Copied() {
     }
     const bool earlier_version = e.GetLastModified() != 0;
     if (!StoreNewVersion(e, {partial, std::string(), date_, earlier_version}, outcome_)) {
-        return Finish(status::kFileInUse);
+        return Finish(store::status::kFileInUse);
     }
     partial_.clear();
     e.SetComplete(true);

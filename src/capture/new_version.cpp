@@ -5,6 +5,8 @@
 
 namespace quillop::capture {
 
+using xbase::FileSystem;
+
 using store::TElement;
 using store::TableId;
 namespace flag = store::flag;

@@ -3,10 +3,14 @@
 #include "base/text.h"
 #include "capture/new_version.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "html/change.h"
 
 namespace quillop::capture {
+
+using language::Format;
+using language::Msg;
+using xbase::FileSystem;
 
 using store::TElement;
 

@@ -23,13 +23,25 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
 
 namespace quillop::exchange {
+
+using application::ElementActions;
+using application::Target;
+using language::Format;
+using language::Msg;
+using store::WithoutCredentials;
+using xbase::BaseName;
+using xbase::DirName;
+
+using application::Application;
+using store::IniFile;
+using xbase::FileSystem;
 
 namespace {
 

@@ -11,9 +11,13 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::application {
 class Application;
+}  // namespace quillop::application
+namespace quillop::store {
 class IniFile;
+}  // namespace quillop::store
+namespace quillop {
 class ProgressReporter;
 }  // namespace quillop
 
@@ -40,8 +44,8 @@ struct ExportSettings {
     std::string html_save_to;        // SaveTo (HTML export)
     bool consult = true;             // Consult (HTML export)
 
-    void Load(const IniFile& ini);
-    void Save(IniFile& ini) const;
+    void Load(const store::IniFile& ini);
+    void Save(store::IniFile& ini) const;
 };
 
 // "Quillop.qlz" in the folder "Quillop" of the user's documents folder.
@@ -56,7 +60,7 @@ struct ExportReport {
 // store (`settings.export_all`) or from `selection` with all their
 // contents. A killed export leaves "NAME.qlz.part" behind, which the next
 // start of the application removes. Cancelled through `progress`, nothing is left of the archive.
-Result<ExportReport> ExportArchive(Application& app, const ExportSettings& settings,
+Result<ExportReport> ExportArchive(application::Application& app, const ExportSettings& settings,
                                    const std::vector<uint32_t>& selection, const std::string& archive,
                                    ProgressReporter* progress);
 
@@ -72,7 +76,7 @@ struct ArchiveContent {
     bool has_black_list = false;             // a whole-store archive
     std::vector<ArchiveAgent> agents;
 };
-Result<ArchiveContent> ReadArchiveContent(Application& app, const std::string& archive);
+Result<ArchiveContent> ReadArchiveContent(application::Application& app, const std::string& archive);
 
 struct ImportOptions {
     // The archive's agents to import, by code; empty: all.
@@ -99,7 +103,7 @@ struct ImportReport {
 // are extracted, always to the new elements' own files, each bounded by
 // MaxDocumentMB and the free space; names, types and tags lose their
 // control characters; only http, https and ftp addresses come in active.
-Result<ImportReport> ImportArchive(Application& app, const std::string& archive, uint32_t place,
+Result<ImportReport> ImportArchive(application::Application& app, const std::string& archive, uint32_t place,
                                    const ImportOptions& options, ProgressReporter* progress);
 
 }  // namespace quillop::exchange

@@ -20,12 +20,23 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
 
 namespace quillop::exchange {
+
+using language::Format;
+using language::Msg;
+using store::DateText;
+using xbase::BaseName;
+using xbase::DirName;
+using xbase::FileSystem;
+
+using application::Application;
+using store::IsNetworkAddress;
+using store::IsValidFrequency;
 
 namespace {
 

@@ -15,11 +15,17 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::exchange {
+
+using application::Application;
+using language::Format;
+using language::Msg;
+using store::IniFile;
+using xbase::DefaultFileSystem;
 
 namespace {
 

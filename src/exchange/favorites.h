@@ -11,9 +11,9 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::application {
 class Application;
-}
+}  // namespace quillop::application
 
 namespace quillop::exchange {
 
@@ -24,7 +24,7 @@ struct FavoritesReport {
 
 // `source` is a folder of ".url" files or a bookmarks file; `selected` is
 // the element chosen in the tree (its agent takes the favourites).
-Result<FavoritesReport> ImportFavorites(Application& app, const std::string& source, uint32_t selected);
+Result<FavoritesReport> ImportFavorites(application::Application& app, const std::string& source, uint32_t selected);
 
 // The text that tells the user how many were imported and ignored.
 std::string FavoritesSummary(const FavoritesReport& report);

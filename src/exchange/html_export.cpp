@@ -20,12 +20,25 @@
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::exchange {
+
+using application::ElementActions;
+using application::Target;
+using language::Format;
+using language::Msg;
+using store::MaskPassword;
+using xbase::JoinPath;
+
+using application::Application;
+using store::DecodeURL;
+using store::StripFragment;
+using store::UrlResolver;
+using xbase::FileSystem;
 
 namespace {
 

@@ -10,9 +10,13 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::application {
 class Application;
+}  // namespace quillop::application
+namespace quillop::xbase {
 class FileSystem;
+}  // namespace quillop::xbase
+namespace quillop {
 class ProgressReporter;
 }  // namespace quillop
 
@@ -33,7 +37,7 @@ struct HtmlExportReport {
 
 // Makes `folder` (with its "files" folder) for an export. A folder that
 // holds anything is refused: an export never replaces the user's files.
-Status PrepareExportFolder(FileSystem& fs, const std::string& folder);
+Status PrepareExportFolder(xbase::FileSystem& fs, const std::string& folder);
 
 // `base` with every "~" removed, then "~" appended as long as a folder of
 // that name exists: a folder of its own for each export.
@@ -42,7 +46,7 @@ std::string FreshExportFolder(const std::string& base);
 // The documents of `selection` and all their contents that have a stored
 // file. File names come from the documents' names, made safe (letters,
 // digits, ".", "-", "_"), never clash, and always stay inside the folder.
-Result<HtmlExportReport> ExportHtml(Application& app, const std::vector<uint32_t>& selection,
+Result<HtmlExportReport> ExportHtml(application::Application& app, const std::vector<uint32_t>& selection,
                                     const HtmlExportOptions& options, ProgressReporter* progress);
 
 }  // namespace quillop::exchange

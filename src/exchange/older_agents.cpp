@@ -15,11 +15,23 @@
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::exchange {
+
+using xbase::DefaultFileSystem;
+
+using store::IniFile;
+
+using xbase::BaseName;
+
+using application::Application;
+using language::Format;
+using language::Msg;
+using store::IsNetworkAddress;
+using store::LinkRules;
 
 namespace {
 

@@ -17,8 +17,10 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::application {
 class Application;
+}  // namespace quillop::application
+namespace quillop {
 class ProgressReporter;
 }  // namespace quillop
 
@@ -29,7 +31,7 @@ struct OlderAgentFile {
     bool imported = false;  // an agent of that name exists already
 };
 // The agent files of `folder`, sorted by name.
-std::vector<OlderAgentFile> ListOlderAgents(Application& app, const std::string& folder);
+std::vector<OlderAgentFile> ListOlderAgents(application::Application& app, const std::string& folder);
 
 struct OlderImportReport {
     std::string agent;  // the name it was given ("~" added while taken)
@@ -43,7 +45,7 @@ struct OlderImportReport {
 // types lose their control characters; an element of a local address comes
 // in inactive. A missing agent settings file stops with the message that
 // the agent file names a folder of another computer.
-Result<OlderImportReport> ImportOlderAgent(Application& app, const std::string& folder,
+Result<OlderImportReport> ImportOlderAgent(application::Application& app, const std::string& folder,
                                            const std::string& agent_file, const std::string& destination,
                                            ProgressReporter* progress);
 

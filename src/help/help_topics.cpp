@@ -8,9 +8,11 @@
 #include <QShortcut>
 #include <functional>
 
-#include "store/languages.h"
+#include "language/languages.h"
 
 namespace quillop::help {
+
+using language::CurrentLanguage;
 
 namespace {
 

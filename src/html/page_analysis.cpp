@@ -12,6 +12,10 @@
 
 namespace quillop::html {
 
+using store::DecodeURL;
+using store::MayFetchFor;
+using store::StripFragment;
+
 namespace {
 
 using store::AddressCombiner;

@@ -13,6 +13,11 @@
 
 namespace quillop::html {
 
+using xbase::FileSystem;
+
+using store::DecodeURL;
+using xbase::DefaultFileSystem;
+
 namespace {
 
 constexpr size_t npos = std::string::npos;

@@ -14,9 +14,9 @@
 #include <string>
 #include <string_view>
 
-namespace quillop {
+namespace quillop::xbase {
 class FileSystem;
-}
+}  // namespace quillop::xbase
 
 namespace quillop::html {
 
@@ -91,7 +91,7 @@ void NoHtmlTags(std::string& text, bool single_line);
 // its leading 0x01. " " and empty are given back as they are; so is a file
 // name that cannot be read. Files are read through `fs` (the real file
 // system when null).
-std::string FixHtmlOrScript(std::string_view source, double date, FileSystem* fs = nullptr);
+std::string FixHtmlOrScript(std::string_view source, double date, xbase::FileSystem* fs = nullptr);
 
 // Where the plug-in objects of a page served for offline reading find
 // their files.

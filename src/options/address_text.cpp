@@ -8,6 +8,9 @@
 
 namespace quillop::options {
 
+using store::DecodeURL;
+using store::EncodeURL;
+
 namespace {
 
 // Where the credentials' "@" is, or npos.

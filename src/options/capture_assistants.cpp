@@ -11,12 +11,16 @@
 #include "store/link_rules.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "xbase/file_system.h"
 #include "base/translate.h"
 
 namespace quillop::options {
+
+using language::Msg;
+using store::InSiteMask;
+using store::LinkRules;
 
 using store::ElementKind;
 using store::TableId;

@@ -5,6 +5,8 @@
 
 namespace quillop::options {
 
+using store::TOptGene;
+
 bool IsFirstRun(const std::string& settings_path) {
     std::error_code ec;
     const auto size = std::filesystem::file_size(settings_path, ec);

@@ -26,7 +26,7 @@ struct ConnectionSetup {
     // ConnectByModem, NbMaxDownLoads 20 with a modem, else 5 with
     // DownLoadOnRun, and UseProxy. The proxy's fields are the proxy
     // dialog's to write.
-    void ToSettings(TOptGene& o) const;
+    void ToSettings(store::TOptGene& o) const;
 };
 
 }  // namespace quillop::options

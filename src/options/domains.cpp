@@ -7,6 +7,8 @@
 
 namespace quillop::options {
 
+using store::ParseMasks;
+
 namespace {
 
 std::vector<std::string> Entries(std::string_view text) {

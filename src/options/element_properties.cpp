@@ -17,6 +17,13 @@
 
 namespace quillop::options {
 
+using store::kAsSoonAsPossible;
+
+using store::DecodeURL;
+using store::InDirectoryMask;
+using store::InSiteMask;
+using store::LinkRules;
+
 namespace {
 
 using store::TElement;

@@ -12,6 +12,9 @@
 
 namespace quillop::options {
 
+using store::IniFile;
+using store::TOptGene;
+
 namespace {
 
 int Minutes(double days) { return static_cast<int>(std::lround(days * 1440)); }

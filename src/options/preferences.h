@@ -10,9 +10,9 @@
 
 #include "store/settings.h"
 
-namespace quillop {
+namespace quillop::store {
 class IniFile;
-}
+}  // namespace quillop::store
 
 namespace quillop::options {
 
@@ -47,9 +47,9 @@ struct Preferences {
     bool keep_main = false, keep_img = false, keep_sent = false;
     bool hide = false;
 
-    static Preferences FromSettings(const TOptGene& o);
+    static Preferences FromSettings(const store::TOptGene& o);
     // Ranges applied, units converted back.
-    void ToSettings(TOptGene& o) const;
+    void ToSettings(store::TOptGene& o) const;
 
     // Numbers typed in the boxes, brought into their ranges.
     static int SimultaneousInRange(int n);
@@ -66,11 +66,11 @@ struct Preferences {
 
 // "Demand all confirmations": the section [Confirmations] is erased, so
 // every question switched off is asked again.
-void DemandAllConfirmations(IniFile& settings);
+void DemandAllConfirmations(store::IniFile& settings);
 
 // The next hop of the external proxy: "host:port" of the HTTP proxy when
 // one is used and complete, else empty.
-std::string NextHopProxy(const TOptGene& o);
+std::string NextHopProxy(const store::TOptGene& o);
 
 // The listen port typed in the preferences, checked as the user leaves its
 // box. A port other than `current` (the one the program answers on) that
@@ -78,7 +78,7 @@ std::string NextHopProxy(const TOptGene& o);
 // the proxy that leads to the internet cannot be ours as well: `port`
 // becomes 0 (no server). `free` tells whether a port can be listened on.
 enum class PortVerdict { kOk, kInUse, kSameAsProxy };
-PortVerdict CheckListenPort(int& port, int current, const TOptGene& o, const std::function<bool(int)>& free);
+PortVerdict CheckListenPort(int& port, int current, const store::TOptGene& o, const std::function<bool(int)>& free);
 // Whether a server can listen on `port` of this machine now.
 bool PortIsFree(int port);
 

@@ -7,6 +7,13 @@
 
 namespace quillop::options {
 
+using store::kFtpProxyPassKey;
+using store::kHttpProxyPassKey;
+using store::kSocksProxyPassKey;
+
+using store::Passwords;
+using store::TOptGene;
+
 namespace {
 
 // "scheme://user:password@host:port/" as the environment writes a proxy.

@@ -13,9 +13,9 @@
 
 #include "store/settings.h"
 
-namespace quillop {
+namespace quillop::store {
 class Passwords;
-}
+}  // namespace quillop::store
 
 namespace quillop::options {
 
@@ -30,10 +30,10 @@ struct ProxyForm {
     bool use_list = false;  // "Use" the proxy for the listed addresses, else "Don't use"
     std::string list;       // separated by ";"
 
-    static ProxyForm FromSettings(const TOptGene& o, const Passwords* passwords);
+    static ProxyForm FromSettings(const store::TOptGene& o, const store::Passwords* passwords);
     // The fields, WithoutProxy ("+" for "Use") and, through `passwords`,
     // the three passwords.
-    void ToSettings(TOptGene& o, Passwords* passwords) const;
+    void ToSettings(store::TOptGene& o, store::Passwords* passwords) const;
 
     // After a change of the HTTP fields: the FTP ones follow while the
     // same server serves both.

@@ -10,6 +10,8 @@
 
 namespace quillop::search {
 
+using xbase::FileSystem;
+
 namespace {
 
 char32_t DecodeAt(std::string_view s, size_t i, size_t* next) {

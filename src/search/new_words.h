@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quillop {
+namespace quillop::xbase {
 class FileSystem;
-}
+}  // namespace quillop::xbase
 
 namespace quillop::search {
 
@@ -37,7 +37,7 @@ constexpr size_t kMaxNewWordsText = 10000;
 NewWords CountNewWords(std::string_view current_page, std::string_view previous_page);
 // The same on two stored files, read whole and decoded by `content_type`
 // (or what the pages name).
-NewWords CountNewWordsInFiles(FileSystem& fs, const std::string& current_file,
+NewWords CountNewWordsInFiles(xbase::FileSystem& fs, const std::string& current_file,
                               const std::string& previous_file, const std::string& content_type);
 
 // Counts the new words of two files on a thread of idle priority and hands
@@ -45,7 +45,7 @@ NewWords CountNewWordsInFiles(FileSystem& fs, const std::string& current_file,
 // the thread; `done` is then not called.
 class WordCountJob {
 public:
-    WordCountJob(FileSystem& fs, std::string current_file, std::string previous_file,
+    WordCountJob(xbase::FileSystem& fs, std::string current_file, std::string previous_file,
                  std::string content_type, std::function<void(const NewWords&)> done);
     ~WordCountJob();
     void Start();

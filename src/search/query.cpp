@@ -8,6 +8,8 @@
 
 namespace quillop::search {
 
+using store::IniFile;
+
 namespace {
 
 bool IsSeparator(char c) { return c == ' ' || c == ',' || c == ';' || c == '\t'; }

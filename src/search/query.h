@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace quillop {
+namespace quillop::store {
 class IniFile;
-}
+}  // namespace quillop::store
 
 namespace quillop::search {
 
@@ -64,8 +64,8 @@ std::string PageSearchWord(std::string_view query);
 class SearchHistory {
 public:
     static constexpr size_t kMaxEntries = 40;
-    void Load(const IniFile& settings);
-    void Save(IniFile& settings) const;
+    void Load(const store::IniFile& settings);
+    void Save(store::IniFile& settings) const;
     // Moves `query` (trimmed) to the top; an empty query is not kept.
     void Use(std::string_view query);
     void Remove(std::string_view query);

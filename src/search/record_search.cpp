@@ -6,10 +6,15 @@
 #include "html/document.h"
 #include "store/element.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/file_system.h"
 
 namespace quillop::search {
+
+using xbase::FileSystem;
+
+using language::Format;
+using language::Msg;
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "search/query.h"
 #include "search/word_matcher.h"
 
-namespace quillop {
-class FileSystem;
-namespace store {
+namespace quillop::store {
 class TElement;
-}
-}  // namespace quillop
+}  // namespace quillop::store
+namespace quillop::xbase {
+class FileSystem;
+}  // namespace quillop::xbase
 
 namespace quillop::search {
 
@@ -65,7 +65,7 @@ struct SearchableText {
 // UTF-8 by its character set (a file that cannot be read gives no page
 // text), the marker, the extra texts, " x". Runs on any thread; `out`'s
 // buffer is used again.
-void BuildSearchableText(const RecordInput& input, FileSystem& fs, SearchableText* out);
+void BuildSearchableText(const RecordInput& input, xbase::FileSystem& fs, SearchableText* out);
 
 enum class LineKind { kFound, kNotFound, kCancelled };
 struct WordLine {

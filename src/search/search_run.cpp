@@ -9,6 +9,8 @@
 
 namespace quillop::search {
 
+using xbase::FileSystem;
+
 namespace {
 // Records handed to the worker ahead of those it has searched; more are
 // fed when fewer than half are left.

@@ -25,12 +25,12 @@
 
 #include "search/record_search.h"
 
-namespace quillop {
-class FileSystem;
-namespace store {
+namespace quillop::store {
 class Store;
-}
-}  // namespace quillop
+}  // namespace quillop::store
+namespace quillop::xbase {
+class FileSystem;
+}  // namespace quillop::xbase
 
 namespace quillop::search {
 

@@ -6,7 +6,7 @@
 #include "base/text.h"
 #include "store/url_resolve.h"
 
-namespace quillop {
+namespace quillop::store {
 
 namespace {
 
@@ -430,4 +430,4 @@ UnwrappedAddress UnwrapAddress(std::string_view text) {
     return result;
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillop {
+namespace quillop::store {
 
 // Marker words that stand for ":" and "@" in the host part of an encoded
 // address, so that an address carried inside another one keeps its user
@@ -95,4 +95,4 @@ struct UnwrappedAddress {
 // "%01") and gives back the plain address with the parts found.
 UnwrappedAddress UnwrapAddress(std::string_view text);
 
-}  // namespace quillop
+}  // namespace quillop::store

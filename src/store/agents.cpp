@@ -9,11 +9,16 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::store {
+
+using language::Format;
+using language::Msg;
+using xbase::FileSystem;
+using xbase::FindCaseless;
 
 namespace {
 

@@ -9,12 +9,14 @@
 #include "store/schedule.h"
 #include "store/store_paths.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::store {
+
+using store::StatusIsError;
 
 namespace {
 
@@ -199,7 +201,7 @@ void TElement::SetDateDownLoaded(double d) { ReplaceNumber(fld::kDDwnLoaded, d);
 void TElement::SetStatusNumber(int n) { ReplaceNumber(fld::kStatNumber, n); }
 void TElement::SetFrequence(std::string_view code) { Replace(fld::kFrequency, code); }
 void TElement::SetActive(bool active) { Replace(fld::kActive, active ? "T" : "F"); }
-bool TElement::StatusIsError() { return quillop::StatusIsError(GetStatusNumber()); }
+bool TElement::StatusIsError() { return store::StatusIsError(GetStatusNumber()); }
 
 void TElement::SetNextVerify(double x) {
     ElementKind kind = GetKind();

@@ -37,8 +37,6 @@ constexpr size_t kMaxAddress = 30000;
 constexpr size_t kMaxMessages = 16384;
 constexpr size_t kMaxPath = 90;  // the Path field: 30 codes of 3 letters
 
-// The four link-following rule lists of an element.
-using quillop::LinkRules;
 
 // The Status bits of a flag set stored in `field` (padded to 4 bytes).
 uint32_t StatusBits(std::string_view field);

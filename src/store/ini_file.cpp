@@ -4,7 +4,11 @@
 
 #include "base/text.h"
 
-namespace quillop {
+namespace quillop::store {
+
+using xbase::OpenMode;
+
+using xbase::FileSystem;
 
 Status IniFile::Load(FileSystem& fs, const std::string& path) {
     sections_.clear();
@@ -229,4 +233,4 @@ std::vector<std::string> IniFile::Sections() const {
     return names;
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -13,15 +13,15 @@
 #include "xbase/file_system.h"
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::store {
 
 class IniFile {
 public:
     // A missing file reads as an empty one.
-    Status Load(FileSystem& fs, const std::string& path);
+    Status Load(xbase::FileSystem& fs, const std::string& path);
     void LoadText(std::string_view text);
     // Writes a temporary file and renames it over `path`.
-    Status Save(FileSystem& fs, const std::string& path) const;
+    Status Save(xbase::FileSystem& fs, const std::string& path) const;
     std::string Text() const;
 
     bool Has(std::string_view section, std::string_view key) const;
@@ -64,4 +64,4 @@ private:
     std::vector<Section> sections_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -7,7 +7,7 @@
 #include "base/text.h"
 #include "store/url_resolve.h"
 
-namespace quillop {
+namespace quillop::store {
 
 namespace {
 
@@ -176,4 +176,4 @@ bool HasMaskGroup(std::string_view group, std::string_view text) {
     return true;
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillop {
+namespace quillop::store {
 
 // An element's four rule texts (only one of the two mask texts is used).
 struct LinkRules {
@@ -57,4 +57,4 @@ std::string AddMaskGroup(std::string_view group, std::string_view text);
 std::string RemoveMaskGroup(std::string_view group, std::string_view text);
 bool HasMaskGroup(std::string_view group, std::string_view text);
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -13,6 +13,10 @@
 
 namespace quillop::store {
 
+using xbase::FileSystem;
+using xbase::FindCaseless;
+using xbase::JoinPath;
+
 namespace {
 
 // Reads and writes fields by name; a field the source lacks reads empty.

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <cstdio>
 
-#include "store/texts.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::store {
+
+using language::Format;
+using language::Msg;
 
 namespace {
 
@@ -154,4 +157,4 @@ bool IsDue(const DueFacts& f, double now) {
     return true;
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillop {
+namespace quillop::store {
 
 // Special next-check dates.
 constexpr double kNeverDueDate = 99999;    // folders and agents
@@ -67,4 +67,4 @@ struct DueFacts {
 };
 bool IsDue(const DueFacts& facts, double now);
 
-}  // namespace quillop
+}  // namespace quillop::store

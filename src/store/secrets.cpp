@@ -1,9 +1,12 @@
 #include "store/secrets.h"
 
 #include "store/settings.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::store {
+
+using language::Format;
+using language::Msg;
 
 Passwords::Passwords(SecretStore* store, std::function<void(const std::string&)> tell_user)
     : store_(store), tell_user_(std::move(tell_user)) {}
@@ -83,4 +86,4 @@ void Passwords::Failed() {
     if (tell_user_) tell_user_(Msg("@PasswordsForSessionOnly"));
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

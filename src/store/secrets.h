@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace quillop {
+namespace quillop::store {
 
 class SecretStore {
 public:
@@ -62,4 +62,4 @@ private:
     bool told_ = false;
 };
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace quillop {
+namespace quillop::store {
 
 namespace {
 
@@ -212,4 +212,4 @@ void SauveOptions(IniFile& ini, TOptGene& o, double now) {
     }
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

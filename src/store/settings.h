@@ -8,7 +8,7 @@
 #include "store/ini_file.h"
 #include "store/secrets.h"
 
-namespace quillop {
+namespace quillop::store {
 
 constexpr const char* kSettingsFileName = "Quillop.ini";
 constexpr const char* kProductToken = "Quillop 6.1";
@@ -110,4 +110,4 @@ bool ChargeOptions(IniFile& ini, TOptGene& o, double now, Passwords* passwords =
 // file stays until the keyring holds it).
 void SauveOptions(IniFile& ini, TOptGene& o, double now);
 
-}  // namespace quillop
+}  // namespace quillop::store

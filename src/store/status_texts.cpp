@@ -8,10 +8,14 @@
 
 #include "base/clock.h"
 #include "base/dates.h"
-#include "store/languages.h"
-#include "store/texts.h"
+#include "language/languages.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::store {
+
+using language::CurrentLanguage;
+using language::HasMsg;
+using language::Msg;
 
 namespace {
 
@@ -113,4 +117,4 @@ std::string NextCheckText(double next, double now) {
     return Msg("@Manual");
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

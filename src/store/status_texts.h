@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace quillop {
+namespace quillop::store {
 
 // Program codes of failures without a server reply (negative StatNumber).
 namespace status {
@@ -49,4 +49,4 @@ std::string DateText(double date);
 // possible", a date, or "Manual".
 std::string NextCheckText(double next_verify, double now);
 
-}  // namespace quillop
+}  // namespace quillop::store

@@ -6,6 +6,8 @@
 
 namespace quillop::store {
 
+using xbase::DefaultFileSystem;
+
 Store::Store()
     : fs_(DefaultFileSystem()),
       agents_(std::make_unique<AgentTable>(*this)),

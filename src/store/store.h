@@ -87,7 +87,7 @@ public:
     Passwords& passwords() { return *passwords_; }
     AgentTable& agents() { return *agents_; }
     StoreEvents& events() { return events_; }
-    FileSystem& fs() { return *fs_; }
+    xbase::FileSystem& fs() { return *fs_; }
 
     void ShowInfo(const std::string& text);
     // Tells the `changed` hook, when there is one.
@@ -96,7 +96,7 @@ public:
     std::string RandomLetters(size_t length);
 
 private:
-    FileSystem* fs_;
+    xbase::FileSystem* fs_;
     std::string data_dir_;
     StoreTables tables_;
     TOptGene options_;

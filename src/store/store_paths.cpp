@@ -24,12 +24,21 @@
 
 #include "base/dates.h"
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::store {
+
+using xbase::OpenMode;
+
+using xbase::File;
+
+using language::Msg;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
+using xbase::JoinPath;
 
 namespace {
 

@@ -30,7 +30,7 @@ DataFolderCandidates SystemDataFolderCandidates();
 // location or the config location, the first that holds a store ("main.dbf"
 // or "main.init.dbf" in any letter case); else the data location. The folder
 // is created when missing. The answer ends with "/".
-Result<std::string> ChooseDataFolder(FileSystem& fs, const DataFolderCandidates& where);
+Result<std::string> ChooseDataFolder(xbase::FileSystem& fs, const DataFolderCandidates& where);
 
 // File of version `index` of the local file F = "dir/base.ext": 0 is
 // "base.tmp" (the download in progress), 1 is F itself (the current
@@ -40,11 +40,11 @@ std::string VersionFileName(const std::string& file, int index);
 // Renames the files of every version of `before` (the partial file, the
 // current one and the older ones, while they follow each other) to the
 // same versions of `after`. A target of index 1 in the way is replaced.
-void RenameVersionFiles(FileSystem& fs, const std::string& before, const std::string& after);
+void RenameVersionFiles(xbase::FileSystem& fs, const std::string& before, const std::string& after);
 
 // Makes room for a new current version of `file`, keeping `keep` older
 // versions. Errors are ignored.
-void RotateVersions(FileSystem& fs, const std::string& file, int keep);
+void RotateVersions(xbase::FileSystem& fs, const std::string& file, int keep);
 
 // Extension with its "." for a content type (and the address when the type
 // is unknown); may be empty when there is no type.
@@ -71,7 +71,7 @@ std::string ToSlashes(std::string_view s);
 std::string FolderPart(std::string_view path);
 std::string FilePart(std::string_view path);
 
-bool CreateFolderIfMissing(FileSystem& fs, const std::string& path);
+bool CreateFolderIfMissing(xbase::FileSystem& fs, const std::string& path);
 // Deletes every file of the folder, then the folder; sub-folders and the
 // files that symbolic links point to are left alone.
 bool DeleteFolder(const std::string& path);
@@ -80,9 +80,9 @@ int64_t FileSize(const std::string& file);  // -1 when missing
 // The whole content of a file (at most its first `at_most` bytes when that
 // is not negative), read through `fs`; false when it cannot be opened or
 // read.
-bool ReadWholeFile(FileSystem& fs, const std::string& path, std::string* content, int64_t at_most = -1);
+bool ReadWholeFile(xbase::FileSystem& fs, const std::string& path, std::string* content, int64_t at_most = -1);
 // Writes `content` as the whole of `path` (made or emptied first).
-bool WriteWholeFile(FileSystem& fs, const std::string& path, std::string_view content);
+bool WriteWholeFile(xbase::FileSystem& fs, const std::string& path, std::string_view content);
 double FileDate(const std::string& file);   // -1 when missing
 // Copies `from` over `to` (through a temporary file beside it), readable by
 // its owner only; false, leaving `to` as it was, when `from` cannot be
@@ -133,7 +133,7 @@ bool IsStoreFileName(std::string_view name);
 Result<std::string> SafeJoin(const std::string& dir, std::string_view name);
 
 // Renames a file of the same base name and another extension to `file`.
-bool FixExtension(FileSystem& fs, const std::string& file);
+bool FixExtension(xbase::FileSystem& fs, const std::string& file);
 
 // The user's documents folder, with a final "/"; empty when unknown.
 std::string DocumentsFolder();

@@ -4,11 +4,16 @@
 #include <unordered_set>
 
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
 
 namespace quillop::store {
+
+using language::Msg;
+using xbase::BaseName;
+using xbase::FileSystem;
+using xbase::JoinPath;
 
 using xbase::Access;
 using xbase::FieldDef;

@@ -29,7 +29,7 @@ enum class StoreFile {
 };
 const char* CanonicalName(StoreFile file);
 // The path of an existing file of any spelling, else the canonical path.
-std::string StorePath(FileSystem& fs, const std::string& data_dir, StoreFile file);
+std::string StorePath(xbase::FileSystem& fs, const std::string& data_dir, StoreFile file);
 
 // Field positions of MAIN (and IMG for 1 to 22).
 namespace fld {
@@ -81,7 +81,7 @@ public:
 
 // Where the store lives and who hears of engine errors.
 struct StoreContext {
-    FileSystem* fs = DefaultFileSystem();
+    xbase::FileSystem* fs = xbase::DefaultFileSystem();
     std::string data_dir;
     // Receives every engine error of the tables opened here.
     xbase::Table::ErrorHandler on_error;

@@ -5,7 +5,7 @@
 
 #include "base/text.h"
 
-namespace quillop {
+namespace quillop::store {
 
 namespace {
 bool ValidScheme(std::string_view s) {
@@ -140,9 +140,9 @@ std::optional<std::string> UrlResolver::Resolve(std::string_view reference) cons
     return JoinUrl(t);
 }
 
-}  // namespace quillop
+}  // namespace quillop::store
 
-namespace quillop {
+namespace quillop::store {
 
 std::string UrlHost(std::string_view address) {
     UrlParts p = SplitUrl(address);
@@ -159,9 +159,9 @@ std::string UrlHost(std::string_view address) {
     return host;
 }
 
-}  // namespace quillop
+}  // namespace quillop::store
 
-namespace quillop {
+namespace quillop::store {
 
 std::string WithoutCredentials(std::string_view address) {
     const auto scheme = address.find("//");
@@ -211,4 +211,4 @@ std::string MaskPassword(std::string_view address) {
            std::string(address.substr(start + at));
 }
 
-}  // namespace quillop
+}  // namespace quillop::store

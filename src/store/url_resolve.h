@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace quillop {
+namespace quillop::store {
 
 struct UrlParts {
     std::string scheme;     // without ":"; empty when none
@@ -38,17 +38,17 @@ private:
     UrlParts base_;
 };
 
-}  // namespace quillop
+}  // namespace quillop::store
 
-namespace quillop {
+namespace quillop::store {
 
 // The host of an address ("www.x.com" of "http://user@www.x.com:80/a"), or
 // empty.
 std::string UrlHost(std::string_view address);
 
-}  // namespace quillop
+}  // namespace quillop::store
 
-namespace quillop {
+namespace quillop::store {
 
 // The address without its user information ("user:password@").
 std::string WithoutCredentials(std::string_view address);
@@ -63,4 +63,4 @@ std::string ServerOf(std::string_view address);
 // that is not a number is hidden too ("http://user:***#x@host/").
 std::string MaskPassword(std::string_view address);
 
-}  // namespace quillop
+}  // namespace quillop::store

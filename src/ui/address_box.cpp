@@ -4,10 +4,18 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::ui {
+
+using application::LoadAddressHistory;
+
+using application::Completion;
+using application::ElementActions;
+
+using application::SaveAddressHistory;
+using store::MaskPassword;
 
 AddressBox::AddressBox(ElementActions& actions, store::Store& store, QWidget* parent)
     : QComboBox(parent), actions_(actions), store_(store) {

@@ -14,7 +14,7 @@ namespace quillop::ui {
 class AddressBox : public QComboBox {
     Q_OBJECT
 public:
-    AddressBox(ElementActions& actions, store::Store& store, QWidget* parent = nullptr);
+    AddressBox(application::ElementActions& actions, store::Store& store, QWidget* parent = nullptr);
     // Writes the list of past entries.
     void SaveHistory();
     // Shows an element's name (Escape puts the current element back).
@@ -39,9 +39,9 @@ private:
     // Completes `typed` (the text up to the caret) from the store.
     void CompleteTyped(const QString& typed);
 
-    ElementActions& actions_;
+    application::ElementActions& actions_;
     store::Store& store_;
-    Completion completion_;
+    application::Completion completion_;
     QString completed_text_;  // the box's text as the completion left it
     QString typed_;           // the text up to the caret, as last typed
     bool showing_element_ = false;  // the text is the current element's, not typed

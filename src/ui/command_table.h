@@ -25,8 +25,8 @@ namespace quillop::ui {
 
 // What the command states are computed from, once per refresh.
 struct CommandContext {
-    Target target;              // the command target (MainWindow::CommandTarget)
-    MenuState menu;             // the element commands' states for it
+    application::Target target;              // the command target (MainWindow::CommandTarget)
+    application::MenuState menu;             // the element commands' states for it
     bool root_focused = false;  // the tree's current element is the root
 };
 

@@ -8,9 +8,11 @@
 
 #include "store/ini_file.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::ui {
+
+using language::Msg;
 
 namespace {
 constexpr const char* kSection = "Confirmations";

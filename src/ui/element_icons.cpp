@@ -8,6 +8,8 @@
 
 namespace quillop::ui {
 
+using application::NodeData;
+
 namespace {
 
 constexpr int kSize = 16;

@@ -11,6 +11,6 @@
 namespace quillop::ui {
 
 // The icon of a node with its overlay; icons are made once and kept.
-QIcon ElementIcon(const NodeData& node);
+QIcon ElementIcon(const application::NodeData& node);
 
 }  // namespace quillop::ui

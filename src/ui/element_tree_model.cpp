@@ -19,10 +19,31 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/status_texts.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::ui {
+
+using application::Application;
+using application::ExtraColumnCaption;
+using application::MakeNode;
+using store::ChangeMode;
+
+using application::SummaryHint;
+using language::Format;
+using store::DateText;
+using store::DurationText;
+using store::NextCheckText;
+using store::SizeText;
+using store::StatusText;
+
+using application::Change;
+using application::NodeData;
+
+using application::CanDrop;
+using application::ExtraColumn;
+using language::Msg;
+using store::MaskPassword;
 
 using store::ElementKind;
 using store::TableId;

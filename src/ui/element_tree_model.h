@@ -32,7 +32,7 @@ public:
     enum Column { kName, kExtra, kModified, kNextCheck, kVerified, kSize, kAddress, kState, kColumns };
     enum Role { kRecnoRole = Qt::UserRole + 1 };
 
-    explicit ElementTreeModel(Application& app, QObject* parent = nullptr);
+    explicit ElementTreeModel(application::Application& app, QObject* parent = nullptr);
     ~ElementTreeModel() override;
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
@@ -58,7 +58,7 @@ public:
 
     // What a column shows for a node (the other lists of elements show the
     // same).
-    static QString CellText(const NodeData& node, int column, double now, bool expert);
+    static QString CellText(const application::NodeData& node, int column, double now, bool expert);
     static QString ColumnCaption(int column);
     // The MAIN record a row shows (1 for the root), 0 for none.
     uint32_t RecnoOf(const QModelIndex& index) const;
@@ -71,8 +71,8 @@ public:
     // Adds and removes the agents' rows after agents were opened or closed.
     void SyncAgents();
     // What column 1 shows, in every row.
-    void SetExtraColumn(ExtraColumn choice);
-    ExtraColumn extra_column() const { return extra_; }
+    void SetExtraColumn(application::ExtraColumn choice);
+    application::ExtraColumn extra_column() const { return extra_; }
     // Asked before an agent is renamed: renaming is refused while downloads
     // run.
     std::function<bool()> downloads_running;
@@ -89,7 +89,7 @@ private:
     struct Node;
     Node* NodeOf(const QModelIndex& index) const;
     QModelIndex IndexOfNode(const Node* node, int column = 0) const;
-    const NodeData& DataOf(Node* node) const;
+    const application::NodeData& DataOf(Node* node) const;
     void Load(Node* node);
     std::unique_ptr<Node> MakeChild(Node* parent, uint32_t recno, bool has_children);
     void Forget(Node* node);
@@ -101,18 +101,18 @@ private:
     void MoveNode(Node* node, Node* parent, int row);
     bool Before(Node* a, Node* b) const;
     void SortChildren(Node* parent);
-    void OnChange(const Change& change);
+    void OnChange(const application::Change& change);
     uint32_t ParentRecno(uint32_t recno);
-    QString Hint(const NodeData& node, int column) const;
-    QVariant Foreground(const NodeData& node, int column) const;
+    QString Hint(const application::NodeData& node, int column) const;
+    QVariant Foreground(const application::NodeData& node, int column) const;
     std::vector<uint32_t> DropFromOutside(const QMimeData* data, uint32_t target);
 
-    Application& app_;
+    application::Application& app_;
     std::unique_ptr<Node> invisible_;  // holds the "Welcome" row
     Node* root_ = nullptr;
     std::unordered_map<uint32_t, Node*> nodes_;  // MAIN record -> its node
     int subscription_ = 0;
-    ExtraColumn extra_ = ExtraColumn::kType;
+    application::ExtraColumn extra_ = application::ExtraColumn::kType;
     int sort_column_ = -1;  // -1: the store's order
     uint64_t next_ordinal_ = 0;  // rows in the store's order, as they came
     Qt::SortOrder sort_order_ = Qt::AscendingOrder;

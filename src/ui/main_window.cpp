@@ -26,9 +26,10 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
-#include "store/languages.h"
+#include "language/languages.h"
+#include "store/language_choice.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/address_box.h"
 #include "ui/element_tree_model.h"
 #include "ui/element_tree_view.h"
@@ -39,6 +40,34 @@
 #include "ui/view_area.h"
 
 namespace quillop::ui {
+
+using application::ExtraColumn;
+using language::AvailableLanguages;
+using language::CurrentLanguage;
+using language::LanguageChoice;
+
+using application::ElementActions;
+using store::kSettingsFileName;
+using xbase::DefaultFileSystem;
+
+using application::Answer;
+using application::Buttons;
+using application::MenuState;
+using application::Target;
+using application::UserInterface;
+using store::SecretStore;
+
+using application::Application;
+using application::ExtraColumnCaption;
+using application::ExtraColumnOffered;
+using language::Format;
+using language::Msg;
+using store::ChooseLanguage;
+using store::IniFile;
+using store::MaskPassword;
+using store::SizeText;
+using store::TOptGene;
+using store::TwoDecimals;
 
 using store::ElementKind;
 using store::TableId;

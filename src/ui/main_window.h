@@ -44,11 +44,11 @@ QString ElementFromArguments(const QStringList& arguments);
 QStringList AddressesFromArguments(const QStringList& arguments);
 
 // Message boxes titled with the product name.
-class MessageBoxUserInterface final : public UserInterface {
+class MessageBoxUserInterface final : public application::UserInterface {
 public:
     explicit MessageBoxUserInterface(QWidget* parent) : parent_(parent) {}
     void ShowInfo(const std::string& text) override;
-    Answer AskUser(const std::string& text, Buttons buttons, Answer fallback) override;
+    application::Answer AskUser(const std::string& text, application::Buttons buttons, application::Answer fallback) override;
 
 private:
     QWidget* parent_;
@@ -59,7 +59,7 @@ class MainWindow : public QMainWindow {
 public:
     // `ui` (not owned, may be null) answers the engine's questions; by
     // default message boxes do.
-    explicit MainWindow(QWidget* parent = nullptr, UserInterface* ui = nullptr);
+    explicit MainWindow(QWidget* parent = nullptr, application::UserInterface* ui = nullptr);
     ~MainWindow() override;
 
     // A feature, added before the store opens; the window owns it. The
@@ -83,13 +83,13 @@ public:
     // Opens (and creates when missing) the store; answers an error text, or
     // an empty one on success. `data_dir` empty means the usual folder.
     // `secrets` (not owned, may be null) keeps the passwords.
-    QString OpenStore(const QString& data_dir, SecretStore* secrets = nullptr);
+    QString OpenStore(const QString& data_dir, store::SecretStore* secrets = nullptr);
     const std::string& data_folder() const { return data_dir_; }
     // Null until the store is open, and again once it is closed.
-    Application* application() { return app_.get(); }
-    ElementActions* actions() { return actions_.get(); }
+    application::Application* application() { return app_.get(); }
+    application::ElementActions* actions() { return actions_.get(); }
     // Answers the engine's questions and tells the user what went wrong.
-    UserInterface& user_interface() { return *ui_; }
+    application::UserInterface& user_interface() { return *ui_; }
     // Brings the window to the front (a second start asked for it).
     void Activate();
     // Adds the addresses handed over by a second start, as the address box
@@ -119,7 +119,7 @@ public:
     // The command target: the selection of the view that has the focus
     // (when it has one), else the tree's, with their contents down to
     // `depth` levels (above 500: all); the root is left out.
-    Target CommandTarget(int depth = 0) const;
+    application::Target CommandTarget(int depth = 0) const;
     // The same selection as it stands (the root kept when selected).
     std::vector<int32_t> Selection() const;
     // The first element of the target; 0 when there is none.
@@ -154,7 +154,7 @@ public:
     // Long work on a closed store (packing): every window that watches the
     // application goes, `work` runs, the store closes and the window with
     // it; the program then starts again on the folder when `restart`.
-    void CloseStoreAfter(const std::function<void(Application&)>& work, bool restart);
+    void CloseStoreAfter(const std::function<void(application::Application&)>& work, bool restart);
     // Fills the pop-up menu of the lists with the commands that apply to
     // the target.
     void FillPopup(QMenu* popup);
@@ -209,9 +209,9 @@ private:
 
     std::string data_dir_;
     MessageBoxUserInterface message_boxes_;
-    UserInterface* ui_;
-    std::unique_ptr<Application> app_;
-    std::unique_ptr<ElementActions> actions_;
+    application::UserInterface* ui_;
+    std::unique_ptr<application::Application> app_;
+    std::unique_ptr<application::ElementActions> actions_;
     std::vector<std::unique_ptr<Feature>> features_;
     CommandTable* commands_;
     ViewArea* views_;

@@ -14,10 +14,14 @@
 
 #include "application/application.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "xbase/table.h"
 
 namespace quillop::ui {
+
+using language::Msg;
+
+using application::Application;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -15,9 +15,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
-}
+}  // namespace quillop::application
 
 namespace quillop::ui {
 
@@ -30,7 +30,7 @@ public:
     // reading the store meanwhile cannot move the work's walk over a table.
     // The store is looked up at each turn: work that closes the application
     // (packing) leaves no store behind to read.
-    ProgressWindow(bool can_stop, QWidget* parent = nullptr, Application* app = nullptr);
+    ProgressWindow(bool can_stop, QWidget* parent = nullptr, application::Application* app = nullptr);
 
     void Begin(const std::string& title, const std::string& line) override;
     void Update(uint64_t done, uint64_t total) override;
@@ -65,7 +65,7 @@ private:
     QProgressBar* gauge_ = nullptr;
     QPushButton* stop_ = nullptr;
     QElapsedTimer started_, breathed_;
-    Application* app_ = nullptr;
+    application::Application* app_ = nullptr;
     bool abort_ = false;
     bool asking_ = false;
 };

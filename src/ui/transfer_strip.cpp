@@ -8,6 +8,8 @@
 
 namespace quillop::ui {
 
+using application::Application;
+
 QColor TransferTimeColour(double seconds) {
     return QColor(std::max(0, 255 - static_cast<int>(std::lround(5 * seconds))),
                   std::max(0, 255 - static_cast<int>(std::lround(10 * seconds))),

@@ -20,14 +20,14 @@ double SecondsSince(double started);
 class TransferStrip : public QWidget {
     Q_OBJECT
 public:
-    explicit TransferStrip(Application& app, QWidget* parent = nullptr);
+    explicit TransferStrip(application::Application& app, QWidget* parent = nullptr);
     QSize sizeHint() const override { return {120, 22}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Application& app_;
+    application::Application& app_;
     QTimer timer_;
 };
 

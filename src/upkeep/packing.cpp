@@ -19,13 +19,25 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/record_copy.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
 
 namespace quillop::upkeep {
+
+using store::TOptGene;
+
+using store::IniFile;
+using store::kProductToken;
+using store::kSettingsFileName;
+
+using application::Application;
+using language::Format;
+using language::Msg;
+using store::DecodeURL;
+using xbase::FileSystem;
 
 namespace {
 

@@ -18,8 +18,10 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::application {
 class Application;
+}  // namespace quillop::application
+namespace quillop {
 class ProgressReporter;
 }  // namespace quillop
 
@@ -44,6 +46,6 @@ struct PackReport {
 // through `progress` stops packing between two steps: before the copy the
 // store stays open with the cleaning done so far; during the copy the old
 // tables are put back and the application is closed.
-Result<PackReport> Pack(Application& app, ProgressReporter* progress);
+Result<PackReport> Pack(application::Application& app, ProgressReporter* progress);
 
 }  // namespace quillop::upkeep

@@ -7,6 +7,10 @@
 
 namespace quillop::viewing {
 
+using store::ExtractServerName;
+using store::FolderOfAddress;
+using store::WithoutCredentials;
+
 using store::TableId;
 using store::TElement;
 

@@ -14,7 +14,9 @@
 #include "base/text.h"
 #include "store/settings.h"
 
-namespace quillop {
+namespace quillop::viewing {
+
+using store::TOptGene;
 
 namespace {
 
@@ -569,4 +571,4 @@ std::string CompareHtml(std::string_view reference, std::string_view document,
     return Highlighter(reference, document, options).Run();
 }
 
-}  // namespace quillop
+}  // namespace quillop::viewing

@@ -11,7 +11,11 @@
 
 #include "base/clock.h"
 
-namespace quillop {
+namespace quillop::store {
+struct TOptGene;
+}  // namespace quillop::store
+
+namespace quillop::viewing {
 
 // Lets another thread stop a long comparison, or let it run past its time.
 struct CompareControl {
@@ -34,10 +38,9 @@ struct CompareOptions {
     bool index_at_once = false;
 };
 
-struct TOptGene;
 // The highlighting options the settings give: NbCharToCompare,
 // MaxComparePeriod and the two colours.
-CompareOptions HighlightOptions(const TOptGene& settings);
+CompareOptions HighlightOptions(const store::TOptGene& settings);
 
 // The opening and closing highlight marks.
 std::string OpeningMark(uint32_t font_colour, uint32_t back_colour);
@@ -52,4 +55,4 @@ std::string CompareHtml(std::string_view reference, std::string_view document,
 // each wrapped in the marks.
 std::string MarkRun(std::string_view text, std::string_view open, std::string_view close);
 
-}  // namespace quillop
+}  // namespace quillop::viewing

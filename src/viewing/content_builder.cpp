@@ -12,6 +12,12 @@
 
 namespace quillop::viewing {
 
+using xbase::OpenMode;
+
+using store::EncodeURL;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
+
 namespace {
 
 constexpr size_t kSuppressNulUpTo = 2'000'000;

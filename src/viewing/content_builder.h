@@ -33,7 +33,7 @@ struct BuildOptions {
     int64_t max_prepared_bytes = int64_t{64} << 20;
     const html::EmbeddedObjects* objects = nullptr;  // offline: plug-ins point at stored files
     CompareControl* control = nullptr;                   // may be null
-    FileSystem* fs = nullptr;                            // the real file system when null
+    xbase::FileSystem* fs = nullptr;                            // the real file system when null
 };
 
 struct Content {
@@ -57,7 +57,7 @@ std::shared_ptr<CompareControl> BuildContentAsync(FoundRecord record, BuildOptio
 
 // Whether DoBuildContent would compare versions for this record (the work
 // that may take long and belongs on a worker thread).
-bool WouldHighlight(const FoundRecord& record, FileSystem* fs = nullptr);
+bool WouldHighlight(const FoundRecord& record, xbase::FileSystem* fs = nullptr);
 
 // The content type as served: a type without "/" and a "text/" type other
 // than HTML, "text/xml", "text/css" and "text/javascript" become
@@ -66,7 +66,7 @@ std::string NormalisedType(const std::string& type);
 
 // The size of a stored file, or of one of the program's resources (":/");
 // -1 when missing.
-int64_t StoredSize(const std::string& path, FileSystem* fs = nullptr);
+int64_t StoredSize(const std::string& path, xbase::FileSystem* fs = nullptr);
 
 // The page that sends the browser on to `address` at once.
 std::string RedirectionPage(const std::string& address);

@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "base/text.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "viewing/content_builder.h"
 #include "viewing/page_template.h"
 
 namespace quillop::viewing {
+
+using language::Format;
+using language::Msg;
 
 std::vector<std::string> ParseTips(std::string_view text) {
     std::vector<std::string> tips;

@@ -8,11 +8,19 @@
 #include "store/schedule.h"
 #include "store/status_texts.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "viewing/content_builder.h"
 #include "viewing/page_template.h"
 
 namespace quillop::viewing {
+
+using language::Msg;
+using store::DateText;
+using store::IsValidFrequency;
+using store::LinkRules;
+using store::PeriodicCode;
+using store::SizeText;
+using store::StatusText;
 
 using store::ElementKind;
 using store::FileDate;

@@ -12,10 +12,14 @@
 #include "store/element_commands.h"
 #include "store/schedule.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::viewing {
+
+using store::WithoutCredentials;
+using store::kAsSoonAsPossible;
+using xbase::FileSystem;
 
 using store::TableId;
 using store::TElement;

@@ -15,7 +15,7 @@
 #include "xbase/errors.h"
 #include "base/translate.h"
 
-namespace quillop {
+namespace quillop::xbase {
 namespace {
 
 // `what` names the failed step and its file; `err` (the errno of the
@@ -218,4 +218,4 @@ std::string FindCaseless(FileSystem& fs, const std::string& dir, const std::stri
     return exact;
 }
 
-}  // namespace quillop
+}  // namespace quillop::xbase

@@ -10,7 +10,7 @@
 
 #include "base/status.h"
 
-namespace quillop {
+namespace quillop::xbase {
 
 class File {
 public:
@@ -69,4 +69,4 @@ std::string BaseName(const std::string& path);
 // case and answers its path; answers JoinPath(dir, name) when none exists.
 std::string FindCaseless(FileSystem& fs, const std::string& dir, const std::string& name);
 
-}  // namespace quillop
+}  // namespace quillop::xbase

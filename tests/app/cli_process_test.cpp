@@ -17,12 +17,16 @@
 
 #include "base/translate.h"
 #include "store/ini_file.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "test_util.h"
 
 extern char** environ;
 
 namespace quillop {
+
+using language::SetLanguage;
+using store::IniFile;
+using xbase::DefaultFileSystem;
 namespace {
 
 using quillop::testing::TempDir;

@@ -12,6 +12,9 @@
 #include "xbase/file_system.h"
 
 namespace quillop {
+
+using store::IniFile;
+using xbase::DefaultFileSystem;
 namespace {
 
 TEST(DesktopProgram, ASignalEndsItWhileTheFirstRunAssistantIsOpen) {

@@ -23,9 +23,23 @@
 #include "xbase/table.h"
 #include "test_util.h"
 #include "upkeep/recycle_bin.h"
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using application::Answer;
+
+using application::Change;
+
+using application::Application;
+using application::ChangeHub;
+using application::IdleTasks;
+using application::ScriptedUserInterface;
+using application::VersionOlder;
+using store::IniFile;
+using store::kProductToken;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
 namespace {
 
 using quillop::testing::Exists;
@@ -540,7 +554,7 @@ TEST(Application, TheProxiesStartOnTheirPortsAndTheExternalOneIsKept) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::application
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

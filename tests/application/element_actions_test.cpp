@@ -13,7 +13,25 @@
 #include "application_fixture.h"
 #include "test_util.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using application::Answer;
+using application::Change;
+using application::ElementActions;
+
+using application::CanDrop;
+using application::CompareNodes;
+using application::Completion;
+using application::LoadAddressHistory;
+using application::MenuState;
+using application::NavigationHistory;
+using application::NodeData;
+using application::SaveAddressHistory;
+using application::ScriptedUserInterface;
+using application::Target;
+using application::kAllContents;
+using store::MaskPassword;
+using store::NextCheckText;
 namespace {
 
 using quillop::testing::Exists;
@@ -341,4 +359,4 @@ TEST_F(ActionsTest, DropsAreRefusedWhereTheTreeWouldBreak) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::application

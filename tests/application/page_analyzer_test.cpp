@@ -12,7 +12,12 @@
 #include "store/store_paths.h"
 #include "test_util.h"
 
-namespace quillop {
+namespace quillop::application {
+
+using application::Change;
+using application::ScriptedUserInterface;
+
+using application::Application;
 namespace {
 
 using store::TableId;
@@ -157,4 +162,4 @@ TEST_F(PageAnalyzerTest, DepthRulesAndTheQueuesSkips) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::application

@@ -169,7 +169,7 @@ TEST_F(ConnectionTest, TheWatchAbortsTransfersThatReceiveNothing) {
     });
     control.StartSession();
     wait.exec();
-    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
+    EXPECT_EQ(statuses, std::vector<int>{store::status::kAborted});
     SetEngineClock(nullptr);  // the clock goes with this test; the store closes after it
 }
 

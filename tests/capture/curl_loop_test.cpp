@@ -113,7 +113,7 @@ TEST(CurlLoop, RelocationsRangesConditionsAndPosts) {
     EXPECT_EQ(o.response.effective_url, server.base() + "/hop10");
     r.url = server.base() + "/hop3";  // the seventh relocation is refused
     o = Fetch(loop, r);
-    EXPECT_EQ(o.response.status, status::kTooRelocations);
+    EXPECT_EQ(o.response.status, store::status::kTooRelocations);
 
     r.url = server.base() + "/range";
     r.range_from = 4;
@@ -186,16 +186,16 @@ TEST(CurlLoop, FailuresBecomeNegativeStatuses) {
     CurlLoop loop;
     Request r;
     r.url = server.base() + "/cut";
-    EXPECT_EQ(Fetch(loop, r).response.status, status::kPartialTransmission);
+    EXPECT_EQ(Fetch(loop, r).response.status, store::status::kPartialTransmission);
     r.url = server.base() + "/big";
-    EXPECT_EQ(Fetch(loop, r, /*refuse_data=*/true).response.status, status::kAborted);
+    EXPECT_EQ(Fetch(loop, r, /*refuse_data=*/true).response.status, store::status::kAborted);
     r.url = server.base() + "/slow";
     r.low_speed_timeout_s = 1;
-    EXPECT_EQ(Fetch(loop, r).response.status, status::kTimeOut);
+    EXPECT_EQ(Fetch(loop, r).response.status, store::status::kTimeOut);
     r.url = "http://127.0.0.1:1/";  // nobody listens there
-    EXPECT_EQ(Fetch(loop, r).response.status, status::kNotResponding);
+    EXPECT_EQ(Fetch(loop, r).response.status, store::status::kNotResponding);
     r.url = "http://unknown-host.invalid/";
-    EXPECT_EQ(Fetch(loop, r).response.status, status::kNotRespondingTemp);
+    EXPECT_EQ(Fetch(loop, r).response.status, store::status::kNotRespondingTemp);
 
     // An abort ends a running transfer at once with -7.
     HttpServer slow([](const HttpRequest&) {
@@ -215,7 +215,7 @@ TEST(CurlLoop, FailuresBecomeNegativeStatuses) {
     uint64_t id = loop.Start(std::move(t));
     QTimer::singleShot(100, [&] { loop.Abort(id); });
     wait.exec();
-    EXPECT_EQ(o.response.status, status::kAborted);
+    EXPECT_EQ(o.response.status, store::status::kAborted);
     EXPECT_EQ(loop.running(), 0u);
 }
 

@@ -20,6 +20,10 @@
 #include "test_util.h"
 
 namespace quillop::capture {
+
+using store::TOptGene;
+using store::kAsSoonAsPossible;
+using store::kHttpProxyPassKey;
 namespace {
 
 using quillop::testing::HttpReply;
@@ -151,7 +155,7 @@ TEST_F(ManagerTest, ASessionRampsUpKeepsServersFairAndCountsTheResults) {
     EXPECT_EQ(manager.running(), 0);
     int aborted = 0;
     for (uint32_t r = 1; r <= store_.main().RecCount(); ++r) {
-        aborted += e.SetRecNo(r) && e.GetStatusNumber() == status::kAborted;
+        aborted += e.SetRecNo(r) && e.GetStatusNumber() == store::status::kAborted;
     }
     EXPECT_EQ(aborted, 8);
 
@@ -347,7 +351,7 @@ TEST_F(ManagerTest, AnElementSwitchedOffWhileTransferredIsAborted) {
     });
     manager.StartSession();
     wait.exec();
-    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
+    EXPECT_EQ(statuses, std::vector<int>{store::status::kAborted});
 }
 
 }  // namespace
@@ -461,7 +465,7 @@ TEST_F(ManagerFaultTest, OneElementsTransferCanBeAborted) {
     });
     poll.start(20);
     EXPECT_TRUE(RunSession(manager));
-    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});
+    EXPECT_EQ(statuses, std::vector<int>{store::status::kAborted});
 }
 
 TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
@@ -486,7 +490,7 @@ TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
     });
     poll.start(20);
     EXPECT_TRUE(RunSession(manager));
-    EXPECT_EQ(statuses, std::vector<int>{status::kAborted});  // only the one that ran
+    EXPECT_EQ(statuses, std::vector<int>{store::status::kAborted});  // only the one that ran
     EXPECT_TRUE(manager.documents().empty());
     EXPECT_EQ(server.requests().size(), 1u);
 }

@@ -23,6 +23,8 @@
 #include "test_util.h"
 
 namespace quillop::capture {
+
+using store::DecodeURL;
 namespace {
 
 using quillop::testing::Exists;
@@ -195,7 +197,7 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     EXPECT_EQ(ReadFile(Element(six).LocalFileName()), "arrived");
     uint32_t seven = Add(server.base() + "/hops7_0");
     o = Fetch(seven);
-    EXPECT_EQ(o.status, status::kTooRelocations);
+    EXPECT_EQ(o.status, store::status::kTooRelocations);
     EXPECT_FALSE(o.stored);
 
     uint32_t form = Add(server.base() + "/form??q=words&x=1");
@@ -227,7 +229,7 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     quillop::testing::WriteFile(file, "kept");
     std::filesystem::create_directory(store::VersionFileName(file, 0));  // in the way
     o = Fetch(blocked);
-    EXPECT_EQ(o.status, status::kFileInUse);
+    EXPECT_EQ(o.status, store::status::kFileInUse);
     EXPECT_EQ(ReadFile(file), "kept");
     EXPECT_NE(Element(blocked).GetMessages().find("cannot be written"), std::string::npos);
 
@@ -243,7 +245,7 @@ TEST_F(FetchTest, ErrorsRelocationsFormsAndSecrets) {
     quillop::testing::WriteFile(full_file, "kept");
     std::filesystem::create_symlink("/dev/full", store::VersionFileName(full_file, 0));
     o = Fetch(full);
-    EXPECT_EQ(o.status, status::kDiskFull);
+    EXPECT_EQ(o.status, store::status::kDiskFull);
     EXPECT_EQ(ReadFile(full_file), "kept");
 }
 
@@ -304,16 +306,16 @@ TEST_F(FetchTest, StalledAndCutTransfersKeepWhatCame) {
         settings_.timeout_s = 1;
         uint32_t page = Add(stalled.base() + "/slow.txt");
         FetchOutcome o = Fetch(page);
-        EXPECT_EQ(o.status, status::kTimeOut);
+        EXPECT_EQ(o.status, store::status::kTimeOut);
         EXPECT_FALSE(o.stored);
-        EXPECT_EQ(Element(page).GetStatusNumber(), status::kTimeOut);
+        EXPECT_EQ(Element(page).GetStatusNumber(), store::status::kTimeOut);
     }
     // Cut in the middle: the 400 bytes stay in the partial file, the element
     // is not complete, and the next fetch asks for the rest.
     BrokenServer cut(head + part, true);
     uint32_t page = Add(cut.base() + "/cut.txt");
     FetchOutcome o = Fetch(page);
-    EXPECT_EQ(o.status, status::kPartialTransmission);
+    EXPECT_EQ(o.status, store::status::kPartialTransmission);
     EXPECT_FALSE(o.complete);
     TElement e = Element(page);
     EXPECT_FALSE(e.IsComplete());
@@ -483,7 +485,7 @@ TEST_F(FetchFaultTest, BodiesAndTransfersHaveTheirLimits) {
     for (const char* path : {"/plain", "/bomb"}) {
         const uint32_t page = WithGoodVersion(server.base() + path);
         const FetchOutcome o = Fetch(page);
-        EXPECT_EQ(o.status, status::kDocumentTooLarge) << path;
+        EXPECT_EQ(o.status, store::status::kDocumentTooLarge) << path;
         EXPECT_FALSE(o.stored) << path;
         TElement e = Element(page);
         EXPECT_EQ(ReadFile(e.LocalFileName()), "the good version") << path;
@@ -496,7 +498,7 @@ TEST_F(FetchFaultTest, BodiesAndTransfersHaveTheirLimits) {
     settings_.max_transfer_seconds = 1;
     settings_.timeout_s = 600;
     const FetchOutcome o = Fetch(Add(drip.base() + "/drip.txt"));
-    EXPECT_EQ(o.status, status::kTransferTooLong);
+    EXPECT_EQ(o.status, store::status::kTransferTooLong);
 }
 
 TEST_F(FetchFaultTest, CapturedFilesAndFoldersAreTheUsersAlone) {

@@ -21,11 +21,22 @@
 #include "store/element_commands.h"
 #include "store/store_paths.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "test_util.h"
 #include "xbase/table.h"
 
 namespace quillop {
+
+using application::Answer;
+
+using application::ScriptedUserInterface;
+
+using application::Application;
+using language::Msg;
+using xbase::BaseName;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
+using xbase::FindCaseless;
 namespace {
 
 using quillop::testing::Exists;

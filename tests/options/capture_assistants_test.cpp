@@ -16,6 +16,9 @@
 #include "test_util.h"
 
 namespace quillop::options {
+
+using store::InSiteMask;
+using store::TOptGene;
 namespace {
 
 namespace flag = store::flag;

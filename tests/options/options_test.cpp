@@ -15,6 +15,12 @@
 #include "store/ini_file.h"
 
 namespace quillop::options {
+
+using store::IniFile;
+using store::Passwords;
+using store::TOptGene;
+using store::kFtpProxyPassKey;
+using store::kHttpProxyPassKey;
 namespace {
 
 TEST(AddressText, TypedTextsBecomeAddresses) {

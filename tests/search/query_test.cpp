@@ -5,6 +5,8 @@
 #include "store/ini_file.h"
 
 namespace quillop::search {
+
+using store::IniFile;
 namespace {
 
 std::string Describe(const std::vector<QueryWord>& words) {

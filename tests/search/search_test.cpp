@@ -22,7 +22,7 @@
 #include "store/store_paths.h"
 #include "test_util.h"
 
-namespace quillop {
+namespace quillop::search {
 namespace {
 
 using quillop::testing::WriteFile;
@@ -204,7 +204,7 @@ TEST_F(SearchTest, AlarmConditionsDecideWhetherTheAlarmIsRaised) {
         e.SetStatus(store::flag::kAlarmAlways, true);
         st().main().Commit();
         if (c.previous != nullptr) WriteFile(store::VersionFileName(e.LocalFileName(), 2), c.previous);
-        app_.alarms().RaiseAlarm(r, AlarmMode::kChanged);
+        app_.alarms().RaiseAlarm(r, application::AlarmMode::kChanged);
         ASSERT_TRUE(RunUntil([&] { return !app_.searches().busy(); }));
         const auto& raised = app_.alarms().recnos();
         EXPECT_EQ(std::count(raised.begin(), raised.end(), r), c.raised ? 1 : 0)
@@ -312,4 +312,4 @@ TEST_F(SearchTest, TheCommandLineRanksTheResults) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::search

@@ -4,7 +4,17 @@
 
 #include <string>
 
-namespace quillop {
+namespace quillop::store {
+
+using store::DecodeURL;
+using store::EncodeURL;
+using store::EntryAddress;
+using store::EntryRest;
+using store::ExtractServerName;
+using store::FolderOfAddress;
+using store::NormaliseEfileAddress;
+using store::StripFragment;
+using store::UnmaskCredentials;
 namespace {
 
 struct Case {
@@ -177,4 +187,4 @@ TEST(AddressCodec, UnwrapAddress) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::store

@@ -11,6 +11,8 @@
 #include "test_util.h"
 
 namespace quillop::store {
+
+using xbase::DefaultFileSystem;
 namespace {
 
 using quillop::testing::Exists;

@@ -7,6 +7,22 @@
 #include "test_util.h"
 
 namespace quillop {
+
+using store::LinkRules;
+
+using store::AddMaskGroup;
+using store::HasMaskGroup;
+using store::InDirectoryMask;
+using store::InSiteMask;
+using store::LinkPassesRules;
+using store::MaskList;
+using store::MatchAnyMask;
+using store::MatchMask;
+using store::ParseDomains;
+using store::ParseMasks;
+using store::RemoveMaskGroup;
+using store::kExeMasks;
+using store::kImageMasks;
 namespace {
 
 TEST(LinkRules, MasksAreParsedAsTheRuleTextsSay) {

@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 namespace quillop {
+
+using store::ComputeNextVerify;
+using store::DueFacts;
+using store::FrequenceEvery;
+using store::FrequenceThen;
+using store::FrequencyText;
+using store::IsDue;
+using store::IsValidFrequency;
+using store::PeriodicCode;
+using store::ScheduleFacts;
 namespace {
 
 ScheduleFacts Checked(double lm, double blm, double v, double bv = 0, int status = 200) {

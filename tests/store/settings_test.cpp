@@ -6,7 +6,18 @@
 
 #include "test_util.h"
 
-namespace quillop {
+namespace quillop::store {
+
+using store::ChargeOptions;
+using store::IniFile;
+using store::Passwords;
+using store::SauveOptions;
+using store::TOptGene;
+using store::kFtpProxyPassKey;
+using store::kHttpProxyPassKey;
+using store::kSettingsFileName;
+using store::kSocksProxyPassKey;
+using xbase::DefaultFileSystem;
 namespace {
 
 TEST(IniFile, ReadsAndWritesWithoutLosingWhatItDoesNotKnow) {
@@ -183,4 +194,4 @@ TEST(Settings, WithoutAKeyringAPasswordInTheFileStaysThere) {
 }
 
 }  // namespace
-}  // namespace quillop
+}  // namespace quillop::store

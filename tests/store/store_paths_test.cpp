@@ -7,6 +7,9 @@
 #include "test_util.h"
 
 namespace quillop::store {
+
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
 namespace {
 
 using quillop::testing::Exists;

@@ -1,4 +1,4 @@
-#include "store/texts.h"
+#include "language/texts.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +15,29 @@
 #include "base/dates.h"
 #include "base/translate.h"
 #include "store/ini_file.h"
-#include "store/languages.h"
+#include "language/languages.h"
+#include "store/language_choice.h"
 #include "store/status_texts.h"
-#include "store/translation_file.h"
+#include "language/translation_file.h"
 #include "test_util.h"
 
 namespace quillop {
+
+using language::AvailableLanguages;
+using language::CurrentLanguage;
+using language::Format;
+using language::HasMsg;
+using language::IsSoundTranslationFile;
+using language::Msg;
+using language::SetLanguage;
+using language::SetLanguageFile;
+using store::ChooseLanguage;
+using store::DateText;
+using store::DurationText;
+using store::IniFile;
+using store::SizeText;
+using store::StartLanguage;
+using store::StatusText;
 namespace {
 
 TEST(Texts, TheEnglishTableIsCompiledIn) {

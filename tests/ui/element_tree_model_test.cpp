@@ -16,6 +16,10 @@
 #include "test_util.h"
 
 namespace quillop::ui {
+
+using application::ElementActions;
+using application::ExtraColumn;
+using store::ChangeMode;
 namespace {
 
 using store::TableId;

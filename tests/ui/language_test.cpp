@@ -22,8 +22,8 @@
 #include "ui/element_tree_model.h"
 #include "ui/element_tree_view.h"
 #include "store/ini_file.h"
-#include "store/languages.h"
-#include "store/texts.h"
+#include "language/languages.h"
+#include "language/texts.h"
 #include "ui_test_util.h"
 #include "viewing/ui/home_view.h"
 #include "viewing/ui/info_view.h"
@@ -31,6 +31,11 @@
 #include "store/element_commands.h"
 
 namespace quillop::ui {
+
+using application::ExtraColumn;
+using application::ScriptedUserInterface;
+using language::CurrentLanguage;
+using language::Msg;
 namespace {
 
 using LanguageTest = quillop::testing::MainWindowTest;

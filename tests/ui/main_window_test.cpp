@@ -41,6 +41,10 @@
 #include "ui_test_util.h"
 
 namespace quillop::ui {
+
+using application::AlarmMode;
+using application::Target;
+using store::ChangeMode;
 namespace {
 
 // Opens the store in `data` and waits for the start-up to finish.
@@ -130,7 +134,7 @@ TEST(MainWindow, MenusHoldEveryCommandWithItsKeys) {
 
 TEST(MainWindow, CommandsReachTheStore) {
     quillop::testing::TempDir dir;
-    quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
+    quillop::application::ScriptedUserInterface answers(false, quillop::application::Answer::kYes);
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
@@ -215,7 +219,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
         }
         return reply;
     });
-    quillop::ScriptedUserInterface answers;
+    quillop::application::ScriptedUserInterface answers;
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     // Handed over as a second start would: the address is added under the
@@ -288,7 +292,7 @@ TEST(MainWindow, TheDownloadsWindowFollowsACapture) {
 
 TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
     quillop::testing::TempDir dir;
-    quillop::ScriptedUserInterface answers;
+    quillop::application::ScriptedUserInterface answers;
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
@@ -337,7 +341,7 @@ TEST(MainWindow, AlarmsComeToThePanelAndGoOnceRead) {
 
 TEST(MainWindow, TheAddressBoxGoesToKnownElements) {
     quillop::testing::TempDir dir;
-    quillop::ScriptedUserInterface answers;
+    quillop::application::ScriptedUserInterface answers;
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     store::Store& st = window.application()->store();
@@ -383,7 +387,7 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
 
 TEST(MainWindow, TheRootShowsTheHomePage) {
     quillop::testing::TempDir dir;
-    quillop::ScriptedUserInterface answers;
+    quillop::application::ScriptedUserInterface answers;
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     ASSERT_TRUE(window.tree()->SelectRecord(1));
@@ -448,7 +452,7 @@ TEST(SingleInstance, ASecondStartHandsOverItsArguments) {
 // on the tree's otherwise.
 TEST(MainWindow, TheCommandTargetIsTheSelectionOfTheFocusedView) {
     quillop::testing::TempDir dir;
-    quillop::ScriptedUserInterface answers(false, quillop::Answer::kYes);
+    quillop::application::ScriptedUserInterface answers(false, quillop::application::Answer::kYes);
     app::DesktopWindow window(nullptr, &answers);
     ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
     QApplication::setActiveWindow(&window);

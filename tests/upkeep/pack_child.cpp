@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     QCoreApplication qapp(argc, argv);
     if (argc < 3) return 2;
     Killer killer(std::atol(argv[2]));
-    quillop::ScriptedUserInterface ui(false, quillop::Answer::kYes);
-    quillop::Application app(ui);
+    quillop::application::ScriptedUserInterface ui(false, quillop::application::Answer::kYes);
+    quillop::application::Application app(ui);
     if (!app.Start(argv[1]).ok()) return 3;
     app.FirstIdlePass();
     auto report = quillop::upkeep::Pack(app, &killer);

@@ -30,6 +30,14 @@
 extern char** environ;
 
 namespace quillop {
+
+using application::Answer;
+
+using application::Application;
+using application::ElementActions;
+using application::ScriptedUserInterface;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
 namespace {
 
 using quillop::testing::Exists;

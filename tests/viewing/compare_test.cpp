@@ -7,6 +7,13 @@
 #include <thread>
 
 namespace quillop {
+
+using viewing::CompareControl;
+using viewing::CompareHtml;
+using viewing::CompareOptions;
+using viewing::MarkRun;
+using viewing::OpeningMark;
+using viewing::kClosingMark;
 namespace {
 
 const std::string kOpen = OpeningMark(0, 0x66FFFF);

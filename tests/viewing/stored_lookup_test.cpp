@@ -3,11 +3,15 @@
 #include <QThreadPool>
 #include <functional>
 
-#include "serving_fixture.h"
-#include "store/texts.h"
+#include "serving/serving_fixture.h"
+#include "language/texts.h"
 #include "viewing/content_builder.h"
 
 namespace quillop::viewing {
+
+using serving::OffThread;
+using serving::ServingTest;
+using serving::Put;
 namespace {
 
 using store::TableId;

@@ -20,6 +20,8 @@
 
 namespace quillop::application {
 
+using store::MaskPassword;
+
 using store::TableId;
 using store::TElement;
 using ui::CommandContext;

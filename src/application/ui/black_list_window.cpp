@@ -22,9 +22,12 @@
 #include "store/black_list.h"
 #include "store/ini_file.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::application {
+
+using language::Msg;
+using store::IniFile;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -18,10 +18,10 @@ class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace quillop {
+namespace quillop::application {
 class ElementActions;
 class UserInterface;
-}  // namespace quillop
+}  // namespace quillop::application
 namespace quillop::store {
 class Store;
 }

@@ -7,6 +7,8 @@
 
 namespace quillop::application {
 
+using store::TOptGene;
+
 using ui::CommandContext;
 
 ConnectionFeature::ConnectionFeature(ui::MainWindow& window) : ui::Feature(&window), window_(window) {

@@ -17,10 +17,20 @@
 #include "ui/transfer_strip.h"
 #include "base/clock.h"
 #include "store/status_texts.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::application {
+
+using language::Format;
+using language::Msg;
+using store::DateText;
+using store::DurationText;
+using store::MaskPassword;
+using store::NextCheckText;
+using store::SizeText;
+using store::StatusText;
+using store::TwoDecimals;
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "base/text.h"
 #include "store/agents.h"
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "ui/element_tree_model.h"
 #include "ui/element_tree_view.h"
@@ -27,6 +27,11 @@
 #include "ui/view_area.h"
 
 namespace quillop::application {
+
+using store::ChangeMode;
+
+using language::Msg;
+using store::MaskPassword;
 
 using store::ElementKind;
 using store::TableId;

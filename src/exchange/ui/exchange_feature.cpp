@@ -10,11 +10,18 @@
 #include "exchange/ui/html_export_dialog.h"
 #include "exchange/ui/import_agents_dialog.h"
 #include "store/agents.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/element_tree_model.h"
 #include "ui/main_window.h"
 
 namespace quillop::exchange {
+
+using application::Answer;
+using application::Buttons;
+using application::Target;
+
+using application::Application;
+using language::Msg;
 
 namespace {
 

@@ -26,10 +26,17 @@
 #include "base/status.h"
 #include "store/ini_file.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/progress_window.h"
 
 namespace quillop::exchange {
+
+using application::UserInterface;
+
+using application::Application;
+
+using language::Format;
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

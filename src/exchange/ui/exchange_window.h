@@ -23,10 +23,10 @@ class QSlider;
 class QSpinBox;
 class QTabWidget;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
 class UserInterface;
-}  // namespace quillop
+}  // namespace quillop::application
 
 namespace quillop::exchange {
 
@@ -35,7 +35,7 @@ class ExchangeWindow : public QDialog {
 public:
     // `selection` is the command target; `place` the element an import goes
     // below.
-    ExchangeWindow(Application& app, UserInterface& ui, std::vector<uint32_t> selection, uint32_t place,
+    ExchangeWindow(application::Application& app, application::UserInterface& ui, std::vector<uint32_t> selection, uint32_t place,
                    QWidget* parent = nullptr);
 
     // Runs the action of the page shown ("Export" or "Import").
@@ -69,8 +69,8 @@ private:
     // unless the user stopped it.
     void Failed(const Status& status);
 
-    Application& app_;
-    UserInterface& ui_;
+    application::Application& app_;
+    application::UserInterface& ui_;
     std::vector<uint32_t> selection_;
     uint32_t place_;
     uint32_t imported_folder_ = 0;

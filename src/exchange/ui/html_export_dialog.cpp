@@ -20,10 +20,17 @@
 #include "store/element.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/progress_window.h"
 
 namespace quillop::exchange {
+
+using language::Format;
+using language::Msg;
+
+using application::UserInterface;
+
+using application::Application;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

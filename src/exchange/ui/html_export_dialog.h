@@ -14,10 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
 class UserInterface;
-}  // namespace quillop
+}  // namespace quillop::application
 
 namespace quillop::exchange {
 
@@ -25,7 +25,7 @@ class HtmlExportDialog : public QDialog {
     Q_OBJECT
 public:
     // `selection` is the command target with all its contents.
-    HtmlExportDialog(Application& app, UserInterface& ui, std::vector<uint32_t> selection, QWidget* parent = nullptr);
+    HtmlExportDialog(application::Application& app, application::UserInterface& ui, std::vector<uint32_t> selection, QWidget* parent = nullptr);
 
     QLabel* count() const { return count_; }
     QCheckBox* index() const { return index_; }
@@ -40,8 +40,8 @@ public:
     void accept() override;
 
 private:
-    Application& app_;
-    UserInterface& ui_;
+    application::Application& app_;
+    application::UserInterface& ui_;
     std::vector<uint32_t> selection_;
     size_t documents_ = 0;
     QLabel* count_ = nullptr;

@@ -17,10 +17,16 @@
 #include "exchange/older_agents.h"
 #include "store/agents.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/progress_window.h"
 
 namespace quillop::exchange {
+
+using application::UserInterface;
+
+using application::Application;
+
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

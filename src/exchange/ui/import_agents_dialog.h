@@ -10,17 +10,17 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
 class UserInterface;
-}  // namespace quillop
+}  // namespace quillop::application
 
 namespace quillop::exchange {
 
 class ImportAgentsDialog : public QDialog {
     Q_OBJECT
 public:
-    ImportAgentsDialog(Application& app, UserInterface& ui, QWidget* parent = nullptr);
+    ImportAgentsDialog(application::Application& app, application::UserInterface& ui, QWidget* parent = nullptr);
 
     QLineEdit* folder() const { return folder_; }
     QLineEdit* destination() const { return destination_; }
@@ -36,8 +36,8 @@ public:
 private:
     void List();
 
-    Application& app_;
-    UserInterface& ui_;
+    application::Application& app_;
+    application::UserInterface& ui_;
     QLineEdit *folder_ = nullptr, *destination_ = nullptr;
     QListWidget *to_import_ = nullptr, *imported_ = nullptr;
     QPushButton* import_ = nullptr;

@@ -13,9 +13,11 @@
 #include "options/ui/frequency_editor.h"
 #include "store/store.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

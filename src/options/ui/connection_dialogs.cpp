@@ -16,6 +16,8 @@
 
 namespace quillop::options {
 
+using store::TOptGene;
+
 namespace {
 QString Stage(int n) { return QObject::tr("Configuration - Stage %1 of 2").arg(n); }
 

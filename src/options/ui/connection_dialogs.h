@@ -40,7 +40,7 @@ protected:
 
 private:
     store::Store& store_;
-    TOptGene before_;
+    store::TOptGene before_;
     QRadioButton *modem_ = nullptr, *network_ = nullptr, *use_proxy_ = nullptr, *no_proxy_ = nullptr;
     QPushButton* configure_ = nullptr;
 };

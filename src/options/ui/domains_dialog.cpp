@@ -11,9 +11,12 @@
 
 #include "help/help_topics.h"
 
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+using language::Format;
+using language::Msg;
 
 DomainsDialog::DomainsDialog(DomainLists& lists, QWidget* parent) : QDialog(parent), lists_(lists) {
     setObjectName(QStringLiteral("TFormDomain"));

@@ -31,9 +31,20 @@
 #include <ctime>
 #include "base/clock.h"
 #include "store/link_rules.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+using language::Msg;
+using store::AddMaskGroup;
+using store::HasMaskGroup;
+using store::RemoveMaskGroup;
+using store::kArchiveMasks;
+using store::kExeMasks;
+using store::kImageMasks;
+using store::kPageMasks;
+using store::kSoundMasks;
+using store::kVideoMasks;
 
 namespace {
 

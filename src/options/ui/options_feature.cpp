@@ -19,13 +19,22 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/schedule.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/confirm_dialog.h"
 #include "ui/element_tree_model.h"
 #include "ui/main_window.h"
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
 namespace quillop::options {
+
+using store::ChangeMode;
+using store::kAsSoonAsPossible;
+
+using application::Target;
+using store::TOptGene;
+
+using application::Application;
+using language::Msg;
 
 using store::ElementKind;
 using store::TableId;

@@ -21,9 +21,12 @@
 
 #include "base/clock.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+using language::Format;
+using language::Msg;
 
 namespace {
 

@@ -12,9 +12,12 @@
 #include <QVBoxLayout>
 
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -12,9 +12,11 @@
 
 #include "options/ui/frequency_editor.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::options {
+
+using language::Msg;
 
 namespace {
 constexpr const char* kConfirmations = "Confirmations";

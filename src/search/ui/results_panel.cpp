@@ -17,9 +17,17 @@
 #include "ui/element_tree_model.h"
 #include "base/clock.h"
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::search {
+
+using application::Application;
+
+using application::MakeNode;
+
+using application::NodeData;
+
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

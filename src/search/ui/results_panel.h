@@ -14,16 +14,16 @@ class QAction;
 class QLabel;
 class QTreeWidget;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
-}
+}  // namespace quillop::application
 
 namespace quillop::search {
 
 class ResultsPanel : public QDockWidget {
     Q_OBJECT
 public:
-    ResultsPanel(Application& app, QWidget* parent = nullptr);
+    ResultsPanel(application::Application& app, QWidget* parent = nullptr);
 
     // Starts a search over `records` (the one under way stops).
     void Start(SearchOptions options, std::vector<uint32_t> records);
@@ -55,7 +55,7 @@ private:
     // The captions, in the language now.
     void ShowTexts();
 
-    Application& app_;
+    application::Application& app_;
     QTreeWidget* list_ = nullptr;
     QLabel *progress_ = nullptr, *query_ = nullptr;
     QAction *search_ = nullptr, *sort_ = nullptr, *suspend_ = nullptr, *clear_ = nullptr;

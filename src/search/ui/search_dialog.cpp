@@ -19,9 +19,12 @@
 #include "help/help_topics.h"
 #include "store/ini_file.h"
 #include "store/store.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
 namespace quillop::search {
+
+using language::Msg;
+using store::IniFile;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

@@ -9,6 +9,8 @@
 
 namespace quillop::search {
 
+using application::Application;
+
 SearchFeature::SearchFeature(ui::MainWindow& window) : ui::Feature(&window), window_(window) {}
 
 void SearchFeature::Open() {

@@ -17,10 +17,22 @@
 #include "base/text.h"
 #include "store/element_commands.h"
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "upkeep/recycle_bin.h"
 
 namespace quillop::upkeep {
+
+using application::Application;
+using application::UserInterface;
+
+using application::MakeNode;
+
+using application::Answer;
+using application::Buttons;
+using application::NodeData;
+
+using language::Format;
+using language::Msg;
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }

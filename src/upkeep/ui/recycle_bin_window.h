@@ -10,10 +10,10 @@
 class QLabel;
 class QTreeWidget;
 
-namespace quillop {
+namespace quillop::application {
 class Application;
 class UserInterface;
-}  // namespace quillop
+}  // namespace quillop::application
 
 namespace quillop::upkeep {
 
@@ -21,7 +21,7 @@ class RecycleBinWindow : public QDialog {
     Q_OBJECT
 public:
     // `destination` is the tree's current element. `ui` asks and tells.
-    RecycleBinWindow(Application& app, UserInterface& ui, uint32_t destination, QWidget* parent = nullptr);
+    RecycleBinWindow(application::Application& app, application::UserInterface& ui, uint32_t destination, QWidget* parent = nullptr);
 
     QTreeWidget* list() const { return list_; }
     // Brings the selected elements back; answers how many came back.
@@ -34,8 +34,8 @@ private:
     void Fill();
     void ShowCount();
 
-    Application& app_;
-    UserInterface& ui_;
+    application::Application& app_;
+    application::UserInterface& ui_;
     uint32_t destination_;
     QTreeWidget* list_ = nullptr;
     QLabel* status_ = nullptr;

@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui/main_window.h"
 #include "ui/progress_window.h"
 #include "upkeep/packing.h"
@@ -12,6 +12,13 @@
 #include "upkeep/ui/recycle_bin_window.h"
 
 namespace quillop::upkeep {
+
+using application::Answer;
+using application::Buttons;
+
+using application::Application;
+using application::UserInterface;
+using language::Msg;
 
 using store::ElementKind;
 using store::TableId;

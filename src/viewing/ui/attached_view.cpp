@@ -20,12 +20,24 @@
 
 #include "store/element.h"
 #include "store/status_texts.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "viewing/ui/image_view.h"
 #include "viewing/ui/info_view.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using store::ChangeMode;
+
+using application::MakeNode;
+
+using application::Change;
+
+using application::NodeData;
+using language::Msg;
+using store::SizeText;
+using store::WithoutCredentials;
 
 using store::TableId;
 using store::TElement;

@@ -48,7 +48,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The thumbnail of a row, when there is one yet; asks for it otherwise.
-    std::function<QVariant(const NodeData& node)> thumbnail;
+    std::function<QVariant(const application::NodeData& node)> thumbnail;
     int thumbnail_height = 0;  // 0: no thumbnails
 };
 
@@ -57,7 +57,7 @@ class AttachedView : public QWidget, public ui::SelectionSource {
 public:
     // `info` (owned, may be null) is the properties pane; null makes one
     // over the page engine on `profile`.
-    AttachedView(Application& app, QWebEngineProfile* profile, InfoView* info = nullptr, QWidget* parent = nullptr);
+    AttachedView(application::Application& app, QWebEngineProfile* profile, InfoView* info = nullptr, QWidget* parent = nullptr);
     ~AttachedView() override;
 
     // Lists the files for page `recno` of MAIN.
@@ -92,10 +92,10 @@ private:
     void FillSome();
     void ShowSelection();
     void UpdateFilters();
-    void OnChange(const Change& change);
+    void OnChange(const application::Change& change);
     void ReadThumbnail(int32_t img_recno, const QString& file);
 
-    Application& app_;
+    application::Application& app_;
     AttachedModel* model_;
     QComboBox* filter_;
     QLineEdit* prefix_;

@@ -11,6 +11,11 @@
 
 namespace quillop::viewing {
 
+using application::Application;
+
+using application::AnalysisEntry;
+using store::MaskPassword;
+
 using store::TableId;
 using store::TElement;
 

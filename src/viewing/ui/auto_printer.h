@@ -24,7 +24,7 @@ class AutoPrinter : public QObject {
     Q_OBJECT
 public:
     // `printer` is asked for when a page is to be printed; null skips it.
-    AutoPrinter(Application& app, QWebEngineProfile* profile, std::function<QPrinter*()> printer,
+    AutoPrinter(application::Application& app, QWebEngineProfile* profile, std::function<QPrinter*()> printer,
                 QObject* parent = nullptr);
     ~AutoPrinter() override;
     // Looks for a print entry now (it also looks every few seconds).
@@ -38,7 +38,7 @@ private:
     void Loaded(bool ok);
     void Done(bool printed);
 
-    Application& app_;
+    application::Application& app_;
     std::function<QPrinter*()> printer_;
     Browser* browser_;
     QTimer poll_;

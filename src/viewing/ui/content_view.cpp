@@ -14,10 +14,23 @@
 #include "store/agents.h"
 #include "store/element_commands.h"
 #include "store/status_texts.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::Change;
+using store::ChangeMode;
+
+using application::MakeNode;
+using application::NodeData;
+using language::Msg;
+using store::DateText;
+using store::MaskPassword;
+using store::NextCheckText;
+using store::SizeText;
+using store::StatusText;
 
 using store::TableId;
 using store::TElement;

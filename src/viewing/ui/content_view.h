@@ -29,7 +29,7 @@ namespace quillop::viewing {
 class ContentModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    ContentModel(Application& app, QObject* parent = nullptr);
+    ContentModel(application::Application& app, QObject* parent = nullptr);
     ~ContentModel() override;
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;
@@ -46,11 +46,11 @@ public:
     bool tree() const { return tree_; }
     void Clear();
     // Adds top-level nodes; `expandable` tells which have children.
-    void Append(const std::vector<NodeData>& rows, const std::vector<bool>& expandable = {});
+    void Append(const std::vector<application::NodeData>& rows, const std::vector<bool>& expandable = {});
     uint32_t RecnoAt(int row) const { return static_cast<uint32_t>(NodeAt(row).recno); }
-    const NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]->node; }
+    const application::NodeData& NodeAt(int row) const { return rows_[static_cast<size_t>(row)]->node; }
     // The node of any row of the tree.
-    const NodeData& NodeOf(const QModelIndex& index) const;
+    const application::NodeData& NodeOf(const QModelIndex& index) const;
     // The nodes of `indexes` (MAIN records, negated IMG records), one per row.
     std::vector<int32_t> RecordsOf(const QModelIndexList& indexes) const;
     // The top-level row of a node (MAIN record, or negated IMG record); -1
@@ -62,7 +62,7 @@ public:
 
 private:
     struct Row {
-        NodeData node;
+        application::NodeData node;
         Row* parent = nullptr;
         bool expandable = false;  // has children to read
         bool loaded = false;      // they were read
@@ -71,7 +71,7 @@ private:
     const std::vector<std::unique_ptr<Row>>& ChildrenOf(const QModelIndex& parent) const;
     Row* RowAt(const QModelIndex& index) const { return static_cast<Row*>(index.internalPointer()); }
 
-    Application& app_;
+    application::Application& app_;
     bool tree_ = false;
     std::vector<std::unique_ptr<Row>> rows_;
 };
@@ -79,7 +79,7 @@ private:
 class ContentView : public QWidget, public ui::SelectionSource {
     Q_OBJECT
 public:
-    explicit ContentView(Application& app, QWidget* parent = nullptr);
+    explicit ContentView(application::Application& app, QWidget* parent = nullptr);
     ~ContentView() override;
     // Shows what is inside `recno` (unless the view is locked).
     void ShowElement(uint32_t recno);
@@ -108,7 +108,7 @@ private:
     void ModeChanged();
     void ExpandAll(const QModelIndex& parent);
 
-    Application& app_;
+    application::Application& app_;
     ContentModel* model_;
     QTreeView* list_;
     QCheckBox* lock_;

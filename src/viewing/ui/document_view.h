@@ -32,7 +32,7 @@ class DocumentView : public QWidget {
 public:
     // `browser` (owned) is the view's browser; null makes one over the
     // page engine on `profile`.
-    DocumentView(Application& app, StoredSchemeHandler& handler, QWebEngineProfile* profile,
+    DocumentView(application::Application& app, StoredSchemeHandler& handler, QWebEngineProfile* profile,
                  Browser* browser = nullptr, QWidget* parent = nullptr);
     ~DocumentView() override;
 
@@ -75,10 +75,10 @@ private:
     Browser* OnNewWindow();
     void Capture(const std::string& address, bool from_popup);
     void MarkRead();
-    void OnChange(const Change& change);
+    void OnChange(const application::Change& change);
     std::string CurrentAddress() const;
 
-    Application& app_;
+    application::Application& app_;
     StoredSchemeHandler& handler_;
     QWebEngineProfile* profile_;
     Browser* browser_;

@@ -9,12 +9,18 @@
 #include <QWebEngineView>
 
 #include "base/clock.h"
-#include "store/languages.h"
+#include "language/languages.h"
 #include "store/settings.h"
 #include "store/status_texts.h"
 #include "viewing/home_page.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using language::CurrentLanguage;
+
+using store::DateText;
+using store::kProductToken;
 
 namespace {
 

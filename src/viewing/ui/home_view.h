@@ -20,7 +20,7 @@ namespace quillop::viewing {
 class HomeView : public QWidget {
     Q_OBJECT
 public:
-    HomeView(Application& app, QWebEngineProfile* profile, QWidget* parent = nullptr);
+    HomeView(application::Application& app, QWebEngineProfile* profile, QWidget* parent = nullptr);
     // Fills the page again; with `next_tip` the following tip is shown,
     // else the same one as before (the first of the run steps on).
     void UpdateValues(bool next_tip = false);
@@ -36,7 +36,7 @@ protected:
 private:
     void Layout();
 
-    Application& app_;
+    application::Application& app_;
     QWebEngineView* view_;
     std::vector<std::string> tips_;
     int tip_ = -1;

@@ -15,6 +15,9 @@
 
 namespace quillop::viewing {
 
+using application::Application;
+using store::ChangeMode;
+
 using store::TableId;
 using store::TElement;
 

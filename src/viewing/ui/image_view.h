@@ -31,7 +31,7 @@ QSize Zoomed(QSize current, double factor);
 class ImageView : public QWidget {
     Q_OBJECT
 public:
-    explicit ImageView(Application& app, QWidget* parent = nullptr);
+    explicit ImageView(application::Application& app, QWidget* parent = nullptr);
     // Shows the stored file of an element (MAIN record) that is an image.
     bool ShowElement(uint32_t recno);
     // Shows a picture file as it is (the attached files' preview); false,
@@ -52,7 +52,7 @@ protected:
 private:
     void Apply(QSize size);
 
-    Application& app_;
+    application::Application& app_;
     QScrollArea* area_;
     QLabel* picture_;
     QLabel* dimensions_;

@@ -13,10 +13,20 @@
 #include "base/text.h"
 #include "store/address_codec.h"
 #include "store/element.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "viewing/stored_lookup.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using store::ChangeMode;
+
+using application::Change;
+
+using language::Format;
+using language::Msg;
+using store::DecodeURL;
+using store::StripFragment;
 
 using store::TableId;
 using store::TElement;

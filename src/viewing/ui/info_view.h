@@ -29,7 +29,7 @@ class InfoView : public QWidget {
 public:
     // `browser` (owned) is the view's browser; null makes one over the
     // page engine on `profile`.
-    InfoView(Application& app, QWebEngineProfile* profile, Browser* browser = nullptr, QWidget* parent = nullptr);
+    InfoView(application::Application& app, QWebEngineProfile* profile, Browser* browser = nullptr, QWidget* parent = nullptr);
     ~InfoView() override;
 
     // Saves the edits of the element shown, then shows `recno` of `table`
@@ -68,9 +68,9 @@ private:
     bool OnNavigation(const QUrl& url, bool main_frame, bool user);
     void Command(const QString& command);
     void FollowLink(const std::string& address);
-    void OnChange(const Change& change);
+    void OnChange(const application::Change& change);
 
-    Application& app_;
+    application::Application& app_;
     Browser* browser_;
     store::TableId table_ = store::TableId::kMain;
     uint32_t recno_ = 0;

@@ -12,6 +12,8 @@
 
 namespace quillop::viewing {
 
+using store::DateText;
+
 namespace {
 
 constexpr double kRenderDpi = 200;  // pages are drawn at this resolution at most

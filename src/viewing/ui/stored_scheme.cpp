@@ -11,6 +11,11 @@
 
 namespace quillop::viewing {
 
+using serving::CaptureProxies;
+using serving::ProxyAnswer;
+
+using serving::ProxyRequest;
+
 namespace {
 
 constexpr const char* kSchemes[] = {"ehttp", "ehttps", "eftp", "efile"};

@@ -12,7 +12,7 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <string>
 
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
 class QWebEngineProfile;
 
@@ -47,7 +47,7 @@ public:
 class StoredSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
-    explicit StoredSchemeHandler(CaptureProxies& proxies, QObject* parent = nullptr);
+    explicit StoredSchemeHandler(serving::CaptureProxies& proxies, QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
     // Installs the handler for every stored-document scheme of `profile`.
     void InstallOn(QWebEngineProfile* profile);
@@ -61,7 +61,7 @@ public:
     std::function<void(const std::string& address)> on_request;
 
 private:
-    CaptureProxies& proxies_;
+    serving::CaptureProxies& proxies_;
     std::string page_;
 };
 

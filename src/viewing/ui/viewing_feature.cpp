@@ -23,6 +23,11 @@
 
 namespace quillop::viewing {
 
+using store::MaskPassword;
+
+using application::Application;
+using store::TOptGene;
+
 using store::ElementKind;
 using store::TableId;
 using store::TElement;

@@ -22,7 +22,7 @@
 #include "options/ui/options_feature.h"
 #include "app/desktop_window.h"
 #include "help/help_topics.h"
-#include "store/languages.h"
+#include "language/languages.h"
 #include "ui/address_box.h"
 #include "ui/element_tree_view.h"
 #include "options/ui/agent_assistant_dialog.h"
@@ -37,11 +37,16 @@
 #include "store/ini_file.h"
 #include "store/link_rules.h"
 #include "test_util.h"
-#include "viewing/capture_proxies.h"
-#include "viewing/proxy_server.h"
+#include "serving/capture_proxies.h"
+#include "serving/proxy_server.h"
 #include "ui_test_util.h"
 
 namespace quillop::options {
+
+using store::InSiteMask;
+
+using language::UseLanguage;
+using store::IniFile;
 namespace {
 
 using quillop::testing::WhenModal;
@@ -285,7 +290,7 @@ TEST_F(AssistantDialogsTest, ANewServerPortInThePreferencesTakesEffectAtOnce) {
     });
     window_.command(QStringLiteral("MenuPreferences"))->trigger();
     EXPECT_EQ(st().options().ListenPort, port);
-    viewing::ProxyServer* external = window_.application()->proxies().external();
+    serving::ProxyServer* external = window_.application()->proxies().external();
     ASSERT_NE(external, nullptr);
     EXPECT_EQ(external->port(), port);
     QTcpSocket client;

@@ -22,6 +22,12 @@
 #include "store/ini_file.h"
 
 namespace quillop::options {
+
+using store::kHttpProxyPassKey;
+using store::kSettingsFileName;
+
+using store::IniFile;
+using store::LinkRules;
 namespace {
 
 using store::TableId;

@@ -25,6 +25,8 @@
 #include "viewing/ui/document_view.h"
 
 namespace quillop::search {
+
+using store::IniFile;
 namespace {
 
 using quillop::testing::WhenModal;

@@ -17,13 +17,16 @@
 #include "store/element.h"
 #include "store/element_commands.h"
 #include "store/store_tables.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "ui_test_util.h"
 #include "upkeep/recycle_bin.h"
 #include "ui/progress_window.h"
 #include "upkeep/ui/recycle_bin_window.h"
 
 namespace quillop::upkeep {
+
+using application::Answer;
+using language::Msg;
 namespace {
 
 using quillop::testing::WhenModal;

@@ -18,6 +18,9 @@
 #include "viewing/ui/info_view.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 using store::TableId;

@@ -10,6 +10,9 @@
 #include "test_util.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 TEST(ContentView, ShowsWhatIsInsideAnElement) {

@@ -22,6 +22,9 @@
 #include "viewing/ui/page_printer.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 // Two pages captured from a local server, read offline in the view.
@@ -196,7 +199,7 @@ TEST_F(DocumentViewTest, APageThatAsksForItIsPrintedWhenItChanges) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return printed != 0; }, 30000));
     EXPECT_EQ(printed, b_);
     EXPECT_TRUE(ok);
-    for (const AnalysisEntry& entry : app_.analysis_queue()) EXPECT_NE(entry.text, "print");
+    for (const application::AnalysisEntry& entry : app_.analysis_queue()) EXPECT_NE(entry.text, "print");
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(QString::fromStdString(path)), QPdfDocument::Error::None);
     EXPECT_TRUE(pdf.getAllText(0).text().contains("Page B"));

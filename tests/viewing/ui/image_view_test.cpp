@@ -14,6 +14,9 @@
 #include "viewing/ui/test_images.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 TEST(ImageView, ScalesAndZoomsAsItsModesSay) {

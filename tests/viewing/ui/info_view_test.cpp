@@ -13,6 +13,9 @@
 #include "test_util.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 using store::TableId;

@@ -16,9 +16,12 @@
 #include "store/element_commands.h"
 #include "test_util.h"
 #include "viewing/ui/test_images.h"
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
 namespace quillop::viewing {
+
+using application::Application;
+using application::ScriptedUserInterface;
 namespace {
 
 TEST(StoredScheme, AddressesGoUnderTheSchemesAndBack) {

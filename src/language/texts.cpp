@@ -1,7 +1,7 @@
-#include "store/texts.h"
+#include "language/texts.h"
 
 #include "base/translate.h"
-#include "store/translation_file.h"
+#include "language/translation_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -14,7 +14,7 @@
 #include <atomic>
 #include <memory>
 
-namespace quillop {
+namespace quillop::language {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::string Format(std::string_view pattern, const std::vector<std::string>& arg
     return out;
 }
 
-}  // namespace quillop
+}  // namespace quillop::language

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quillop {
+namespace quillop::language {
 
 // The text of `key` in the current language, else in English, else the key
 // itself (a key that no table knows).
@@ -28,4 +28,4 @@ bool SetLanguageFile(const std::string& path);
 // Fills the "%d" and "%s" of a text, in order, with `args`.
 std::string Format(std::string_view pattern, const std::vector<std::string>& args);
 
-}  // namespace quillop
+}  // namespace quillop::language

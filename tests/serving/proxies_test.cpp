@@ -8,10 +8,13 @@
 #include <QNetworkInterface>
 
 #include "capture/http_server.h"
-#include "serving_fixture.h"
-#include "viewing/capture_proxies.h"
+#include "serving/serving_fixture.h"
+#include "serving/capture_proxies.h"
 
-namespace quillop::viewing {
+namespace quillop::serving {
+
+using viewing::StoredLookup;
+
 namespace {
 
 using quillop::testing::HttpReply;
@@ -355,7 +358,7 @@ TEST_F(ProxiesTest, InternalServesDocumentsAndMakesFilesOfPages) {
 }
 
 }  // namespace
-}  // namespace quillop::viewing
+}  // namespace quillop::serving
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

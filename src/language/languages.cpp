@@ -1,18 +1,15 @@
-#include "store/languages.h"
+#include "language/languages.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "store/ini_file.h"
-#include "store/texts.h"
+#include "language/texts.h"
 
-namespace quillop {
+namespace quillop::language {
 
 namespace {
-
-constexpr const char* kSection = "Language";
 
 std::string& Current() {
     static std::string code = "en";
@@ -43,18 +40,6 @@ std::vector<LanguageChoice> AvailableLanguages(const std::string& data_dir) {
     return list;
 }
 
-std::string StartLanguage(const IniFile& settings, const std::string& data_dir, const std::string& system_locale) {
-    const std::vector<LanguageChoice> known = AvailableLanguages(data_dir);
-    auto has = [&known](const std::string& code) {
-        return std::any_of(known.begin(), known.end(), [&code](const LanguageChoice& l) { return l.code == code; });
-    };
-    const std::string kept = settings.Get(kSection, "Language", "");
-    if (!kept.empty() && has(kept)) return kept;
-    // "fr_FR.UTF-8", "sv", "pl_PL": the letters before "_", "." or "@".
-    const std::string system = system_locale.substr(0, system_locale.find_first_of("_.@"));
-    return has(system) ? system : "en";
-}
-
 bool UseLanguage(const std::string& data_dir, const std::string& code, std::string* damaged) {
     bool ok = false;
     for (const LanguageChoice& l : AvailableLanguages(data_dir)) {
@@ -65,12 +50,6 @@ bool UseLanguage(const std::string& data_dir, const std::string& code, std::stri
     }
     if (!ok) SetLanguage("en");
     Current() = ok ? code : "en";
-    return ok;
-}
-
-bool ChooseLanguage(IniFile& settings, const std::string& data_dir, const std::string& code, std::string* damaged) {
-    const bool ok = UseLanguage(data_dir, code, damaged);
-    settings.Set(kSection, "Language", Current());
     return ok;
 }
 
@@ -86,4 +65,4 @@ std::string LocaleLanguage() {
 
 const std::string& CurrentLanguage() { return Current(); }
 
-}  // namespace quillop
+}  // namespace quillop::language

@@ -1,9 +1,9 @@
-#include "store/translation_file.h"
+#include "language/translation_file.h"
 
 #include <cstdint>
 #include <cstring>
 
-namespace quillop {
+namespace quillop::language {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool IsSoundTranslationFile(std::string_view bytes) {
     return true;
 }
 
-}  // namespace quillop
+}  // namespace quillop::language

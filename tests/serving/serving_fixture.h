@@ -24,7 +24,7 @@
 #include "test_util.h"
 #include "viewing/stored_lookup.h"
 
-namespace quillop::viewing {
+namespace quillop::serving {
 
 // Writes a file, making its folder.
 inline void Put(const std::string& path, const std::string& data) {
@@ -132,4 +132,4 @@ protected:
     uint32_t agent_ = 0;
 };
 
-}  // namespace quillop::viewing
+}  // namespace quillop::serving

@@ -1,4 +1,4 @@
-#include "viewing/capture_proxies.h"
+#include "serving/capture_proxies.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,11 +15,33 @@
 #include "store/element_commands.h"
 #include "store/secrets.h"
 #include "store/store_paths.h"
-#include "store/texts.h"
+#include "language/texts.h"
 #include "store/url_resolve.h"
 #include "viewing/content_builder.h"
 
-namespace quillop::viewing {
+namespace quillop::serving {
+
+using viewing::HighlightOptions;
+
+using language::Format;
+using language::Msg;
+using store::DecodeURL;
+using store::RequestAddress;
+using store::TOptGene;
+using store::WithoutCredentials;
+using store::kHttpProxyPassKey;
+using viewing::CompareControl;
+using viewing::CompareHtml;
+using viewing::CompareOptions;
+using xbase::DefaultFileSystem;
+using xbase::FileSystem;
+
+using viewing::AddressPairs;
+using viewing::FixedResource;
+using viewing::StoredLookup;
+using viewing::ViewState;
+using viewing::RedirectedFrom;
+using viewing::StoredSize;
 
 using store::TableId;
 using store::TElement;
@@ -385,4 +407,4 @@ void CaptureProxies::AnswerExternal(const ProxyRequest& request, ProxyServer::Re
     r(ProxyAnswer::Page(504, "text/html; charset=utf-8", OfflinePage()));
 }
 
-}  // namespace quillop::viewing
+}  // namespace quillop::serving

@@ -17,8 +17,8 @@
 
 #include <string_view>
 
-namespace quillop {
+namespace quillop::language {
 
 bool IsSoundTranslationFile(std::string_view bytes);
 
-}  // namespace quillop
+}  // namespace quillop::language

@@ -26,16 +26,16 @@
 #include "capture/curl_loop.h"
 #include "store/store.h"
 #include "viewing/compare.h"
-#include "viewing/proxy_server.h"
+#include "serving/proxy_server.h"
 #include "viewing/stored_lookup.h"
 
-namespace quillop::viewing {
+namespace quillop::serving {
 
 class CaptureProxies : public QObject {
     Q_OBJECT
 public:
     // `connected` says whether addresses that are not stored may be fetched.
-    CaptureProxies(StoredLookup& lookup, capture::CurlLoop& loop, std::function<bool()> connected,
+    CaptureProxies(viewing::StoredLookup& lookup, capture::CurlLoop& loop, std::function<bool()> connected,
                    QObject* parent = nullptr);
     ~CaptureProxies() override;
 
@@ -51,7 +51,7 @@ public:
     ProxyServer* external() { return external_.get(); }
     ProxyServer* internal() { return internal_.get(); }
     // target -> asked address, for the external proxy's relocations.
-    AddressPairs& external_redirections() { return external_redirections_; }
+    viewing::AddressPairs& external_redirections() { return external_redirections_; }
     // An HTML export is running: the internal proxy serves files as stored.
     void set_exporting(bool on) { exporting_ = on; }
 
@@ -66,7 +66,7 @@ private:
     ProxyServer::Options ServerOptions(bool external);
     // The stored-document part common to both proxies; false when the
     // address is not a stored document.
-    bool ServeDocument(const std::string& address, bool mapped, bool external, AddressPairs& list,
+    bool ServeDocument(const std::string& address, bool mapped, bool external, viewing::AddressPairs& list,
                        ProxyServer::Reply& reply);
     bool ServeAttachedFile(const std::string& address, const std::string& referer, bool external,
                            ProxyServer::Reply& reply);
@@ -83,15 +83,15 @@ private:
     void KeepPrepared(const std::string& key, const std::string& body);
     std::string OfflinePage() const;
 
-    StoredLookup& lookup_;
+    viewing::StoredLookup& lookup_;
     store::Store& store_;
     capture::CurlLoop& loop_;
     std::function<bool()> connected_;
     std::unique_ptr<ProxyServer> external_, internal_;
-    AddressPairs external_redirections_{10000};
+    viewing::AddressPairs external_redirections_{10000};
     bool exporting_ = false;
     QThreadPool workers_;
-    std::set<std::shared_ptr<CompareControl>> comparisons_;
+    std::set<std::shared_ptr<viewing::CompareControl>> comparisons_;
     // Prepared pages by key, oldest first, within kPreparedBytes; and the
     // replies waiting for a comparison already running.
     std::list<std::pair<std::string, std::string>> prepared_order_;
@@ -104,4 +104,4 @@ private:
 // decoded body after it for a POST.
 std::string ProxiedAddress(const ProxyRequest& request);
 
-}  // namespace quillop::viewing
+}  // namespace quillop::serving
