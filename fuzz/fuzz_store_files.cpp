@@ -12,6 +12,7 @@
 #include "xbase/file_system.h"
 #include "xbase/errors.h"
 #include "xbase/table.h"
+#include "xbase/table_maintenance.h"
 
 using namespace quillop;
 
@@ -119,7 +120,7 @@ void Exercise(xbase::Table& t) {
             (void)t.Skip(-3);
         }
     }
-    (void)t.Check();
+    (void)CheckTable(t);
     if (t.FieldCount() > 0 && t.FieldAt(1).type == 'C') {
         (void)t.IndexTag("Fuzz", "Lower(" + t.FieldAt(1).name + ")+Str(RecNo(),7)", "");
     }

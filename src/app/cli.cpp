@@ -11,7 +11,7 @@
 #define QUILLOP_VERSION "0"
 #endif
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using store::SecretStore;
 
@@ -94,6 +94,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
 
     Commands commands{c, {}};
     AddStoreCommands(app, commands);
+    AddTreeCommands(app, commands);
+    AddElementCommands(app, commands);
     AddCompareCommands(app, commands);
     AddCheckCommand(app, commands);
     AddServeCommands(app, commands);
@@ -119,4 +121,4 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return commands.action();
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -8,7 +8,7 @@
 
 #include "store/secrets.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 // Runs one command line (without the program name) and answers the exit
 // status: 0 success, 1 the work found problems or did nothing, 2 bad input,
@@ -16,4 +16,4 @@ namespace quillop::cli {
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
         store::SecretStore* secrets = nullptr);
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

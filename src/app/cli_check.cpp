@@ -18,7 +18,7 @@
 #include "language/texts.h"
 #include "store/url_resolve.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using store::ChangeMode;
 
@@ -251,4 +251,4 @@ void AddCheckCommand(CLI::App& app, Commands& cmds) {
     check->callback([&cmds, &c, a] { cmds.action = [&c, a] { return Check(c, *a); }; });
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -8,7 +8,7 @@
 
 #include "app/cli_support.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 struct Commands {
     Context& context;
@@ -20,10 +20,18 @@ inline void Then(CLI::App* sub, Commands& commands, std::function<int()> work) {
     sub->callback([&commands, work] { commands.action = work; });
 }
 
-// init, verify, agent, add, mkdir, ls, show, mv, set, rename, rm, activate,
-// refresh, read, unread, next-unread, versions, alarms, links, blacklist,
-// set-password.
+// A count option of 0 to 99 ("N").
+inline CLI::Option* Count(CLI::App* sub, const std::string& name, int& value, const std::string& help) {
+    return sub->add_option(name, value, help)->check(CLI::Range(0, 99))->type_name("N");
+}
+
+// init, verify, agent, set-password.
 void AddStoreCommands(CLI::App& app, Commands& commands);
+// add, mkdir, ls, show, mv, set, rename.
+void AddTreeCommands(CLI::App& app, Commands& commands);
+// rm, activate, refresh, read, unread, next-unread, versions, alarms,
+// links, files, blacklist.
+void AddElementCommands(CLI::App& app, Commands& commands);
 // diff, decide.
 void AddCompareCommands(CLI::App& app, Commands& commands);
 // check.
@@ -37,4 +45,4 @@ void AddUpkeepCommands(CLI::App& app, Commands& commands);
 // export, import.
 void AddExchangeCommands(CLI::App& app, Commands& commands);
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

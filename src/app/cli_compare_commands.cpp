@@ -15,7 +15,7 @@
 #include "html/change.h"
 #include "viewing/compare.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Application;
 
@@ -190,4 +190,4 @@ void AddCompareCommands(CLI::App& app, Commands& cmds) {
     });
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

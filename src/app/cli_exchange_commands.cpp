@@ -12,7 +12,7 @@
 #include "store/element_commands.h"
 #include "language/texts.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Answer;
 using application::Application;
@@ -325,4 +325,4 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
     });
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -26,5 +26,5 @@ int main(int argc, char** argv) {
     if (!language.empty() && language != "C" && language != "POSIX") quillop::language::UseLanguage({}, language);
     quillop::app::KeyringSecretStore keyring;
     std::vector<std::string> args(argv + 1, argv + argc);
-    return quillop::cli::Run(args, std::cout, std::cerr, &keyring);
+    return quillop::app::Run(args, std::cout, std::cerr, &keyring);
 }

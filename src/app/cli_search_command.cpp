@@ -13,7 +13,7 @@
 #include "store/element.h"
 #include "language/texts.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Application;
 
@@ -194,4 +194,4 @@ void AddSearchCommand(CLI::App& app, Commands& cmds) {
     });
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -11,7 +11,7 @@
 #include "store/element_commands.h"
 #include "serving/capture_proxies.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Application;
 
@@ -157,4 +157,4 @@ void AddServeCommands(CLI::App& app, Commands& cmds) {
     });
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -18,7 +18,7 @@
 #include "base/text.h"
 #include "store/url_resolve.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Buttons;
 
@@ -259,4 +259,4 @@ int WriteOut(Context& c, const std::string& text, const std::string& path) {
     return kOk;
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

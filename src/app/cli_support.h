@@ -16,7 +16,7 @@
 #include "base/translate.h"
 #include "store/secrets.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 // Exit statuses: 0 done, 1 the work found problems or did nothing, 2 bad
 // input (nothing changed), 130 interrupted.
@@ -75,4 +75,4 @@ bool OutIsTerminal();
 // of translated words.
 std::string Padded(const std::string& text, size_t width);
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -11,7 +11,7 @@
 #include "upkeep/recycle_bin.h"
 #include "upkeep/server_structure.h"
 
-namespace quillop::cli {
+namespace quillop::app {
 
 using application::Answer;
 using application::Application;
@@ -145,4 +145,4 @@ void AddUpkeepCommands(CLI::App& app, Commands& cmds) {
     AddRebuildStructure(app, cmds);
 }
 
-}  // namespace quillop::cli
+}  // namespace quillop::app

@@ -26,6 +26,7 @@
 #include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "xbase/table_maintenance.h"
 
 namespace quillop::application {
 
@@ -262,7 +263,7 @@ bool Application::OfferRepair() {
     if (!opens(store::TableKind::kMain, &why)) {
         if (why.code() != xbase::kErrBadMemo) return false;
         if (ui_.AskUser(Msg("@AskMainMemoDamaged"), Buttons::kYesNo, Answer::kNo) != Answer::kYes) return false;
-        auto had = xbase::Table::RebuildMemoFile(fs, store::StorePath(fs, data_dir_, store::StoreFile::kMainDbf));
+        auto had = xbase::RebuildMemoFile(fs, store::StorePath(fs, data_dir_, store::StoreFile::kMainDbf));
         if (!had.ok()) return false;
         fs.Remove(store::StorePath(fs, data_dir_, store::StoreFile::kMainNsx));
         ui_.ShowInfo(Format(Msg("@MainMemoRebuilt"), {std::to_string(*had)}));

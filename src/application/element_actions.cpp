@@ -16,6 +16,8 @@
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
+#include "store/element_links.h"
 
 namespace quillop::application {
 
@@ -204,7 +206,7 @@ void ElementActions::ExcludeFromParent(uint32_t parent, const std::string& addre
     store::LinkRules rules = p.ParseLinkRules();
     // One kind of masks at a time; and only an address the rules would
     // follow again needs excluding.
-    if (!rules.include_masks.empty() || !p.FollowsLink(address)) return;
+    if (!rules.include_masks.empty() || !FollowsLink(p, address)) return;
     // Blanks and ";" separate masks: they become the one-character
     // wildcard, so the mask stays whole and still names this address.
     std::string mask = address;
@@ -334,7 +336,7 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
                 for (int32_t child : MakeTarget({r}, 1)) {
                     if (child == r) continue;
                     TElement c(st(), TableId::kMain);
-                    if (c.SetRecNo(static_cast<uint32_t>(child)) && !c.table().Deleted()) c.MoveTo(parent);
+                    if (c.SetRecNo(static_cast<uint32_t>(child)) && !c.table().Deleted()) MoveTo(c, parent);
                 }
                 e.SetRecNo(recno);
             }
@@ -349,7 +351,7 @@ Result<size_t> ElementActions::Delete(const Target& selected) {
             if (parent != 0) {
                 if (i < excluded_up_to && !address.empty()) ExcludeFromParent(parent, address);
                 TElement p(st(), TableId::kMain);
-                if (p.SetRecNo(parent)) p.CheckChildsPath();
+                if (p.SetRecNo(parent)) CheckChildsPath(p);
                 Announce(static_cast<int32_t>(parent), ChangeMode::kChildren);
             }
         }

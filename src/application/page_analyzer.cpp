@@ -17,6 +17,7 @@
 #include "base/text.h"
 #include "store/url_resolve.h"
 #include "viewing/stored_lookup.h"
+#include "store/element_links.h"
 
 namespace quillop::application {
 
@@ -189,8 +190,6 @@ void PageAnalyzer::Apply(const PageFindings& found) {
     // The element may have changed while its page was read.
     if (!e.SetRecNo(recno) || e.table().Deleted() || e.GetEffectiveAddress() != found.job.page) return;
     const double now = Now();
-    e.frames() = found.frames;
-    e.links() = found.links;
     // A name the program chose follows the page's title.
     const std::string name = e.GetName();
     if (EndsWith(name, " ") && !found.title.empty()) {
@@ -201,8 +200,8 @@ void PageAnalyzer::Apply(const PageFindings& found) {
             app_.hub().Notify(TableId::kMain, recno, ChangeMode::kChanged);
         }
     }
-    e.MakeChildrenFromFrames(now - kFramesAge);
-    if (e.GetLinkDepth() > 0) e.MakeChildrenFromLinks(now - kLinksAge);
+    MakeChildrenFromFrames(e, found.frames, now - kFramesAge);
+    if (e.GetLinkDepth() > 0) MakeChildrenFromLinks(e, found.links, now - kLinksAge);
     // Where the page's scripts would go by themselves: a redirection, or a
     // window opened unless the page refuses pop-ups.
     const auto& black = st.events().is_black_listed;
@@ -210,7 +209,7 @@ void PageAnalyzer::Apply(const PageFindings& found) {
     auto child = [&](const std::string& address, bool popup) {
         if (probe.FindURL(address) || (black && black(address))) return;
         e.SetRecNo(recno);
-        e.CreateChild(address + std::string(1, store::kPairSeparator), store::flag::kFromPopup);
+        CreateChild(e, address + std::string(1, store::kPairSeparator), store::flag::kFromPopup);
         if (popup) {
             e.SetDownLoadLinksDepth(0);
             e.table().Commit();

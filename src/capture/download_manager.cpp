@@ -33,75 +33,14 @@ namespace {
 constexpr int kTickMs = 500;
 constexpr size_t kPortion = 20;
 constexpr int kRescanMs = 120 * 1000;
-constexpr int kFallbackVisits = 50;
-constexpr int kFtpPerServer = 3;
-constexpr double kUrgentAge = 100;  // days in the past
 // A transfer that fails on the way (cut, refused, timed out) is tried again
 // in the session after a growing delay (1 s, 4 s, 16 s...), at most
 // MaxTriesPerSession times in all; then it waits for its next check.
 constexpr int64_t kFirstRetryMs = 1000;
 
-bool IsFtp(std::string_view address) { return EqualsNoCase(address.substr(0, 3), "ftp"); }
 bool IsHttp(std::string_view address) { return EqualsNoCase(address.substr(0, 4), "http"); }
 
-// The host part of a server text ("scheme://host").
-std::string_view HostOf(std::string_view server) {
-    const auto scheme = server.find("://");
-    return scheme == std::string_view::npos ? server : server.substr(scheme + 3);
-}
-
 }  // namespace
-
-double EstimatedTime::Estimate(double now) {
-    if (total <= 0) return 0;
-    if (done == done_at_estimate_) return estimate_;
-    const double r = (now - start_) / (done - done_at_estimate_) * (total - done);
-    if (estimate_ == 0) estimate_ = r;
-    const double f = static_cast<double>(done) / total;
-    const double result = (weight_ * estimate_ * f + r) / (f * weight_ + 1);
-    if (weight_ > 0) {
-        estimate_ = result;
-        done_at_estimate_ = done;
-        start_ = now;
-    }
-    return result;
-}
-
-QueueNode* NextCandidate(DownloadQueue& list, size_t& cursor, const ChoiceRules& rules,
-                         const std::vector<RunningTransfer>& running, bool attached) {
-    if (list.empty()) return nullptr;
-    if (cursor + 1 >= list.size()) cursor = 0;
-    QueueNode* fallback = nullptr;
-    int visited = 0;
-    const int bound = attached ? rules.simultaneous / 2 + 1 : rules.simultaneous / 3 + 1;
-    for (; cursor < list.size(); ++cursor) {
-        QueueNode& node = list[cursor];
-        if (node.in_progress() || node.retry_at_ms > rules.now_ms) continue;
-        ++visited;
-        if (rules.only_urgent && node.next_verify > rules.now - kUrgentAge) return nullptr;
-        if (!fallback) fallback = &node;
-        if (node.server.empty()) {
-            node.server = ServerOf(node.address);
-            node.ftp = IsFtp(node.address);
-        }
-        const std::string& server = node.server;
-        int same = 0;
-        for (const RunningTransfer& r : running) {
-            if (r.ftp && attached) continue;
-            if (r.ftp ? server.find(HostOf(r.server)) != std::string::npos : r.server == server) ++same;
-        }
-        if (!attached && node.ftp) {
-            if (same < kFtpPerServer) return &list[cursor++];
-            continue;
-        }
-        if (same <= bound) return &list[cursor++];
-        if (visited > kFallbackVisits) {
-            ++cursor;
-            return fallback;
-        }
-    }
-    return nullptr;
-}
 
 DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* parent)
     : QObject(parent), store_(store), loop_(loop) {
@@ -140,44 +79,6 @@ DownloadManager::DownloadManager(store::Store& store, CurlLoop& loop, QObject* p
 
 DownloadManager::~DownloadManager() { AbortAll(); }
 
-void DownloadManager::Insert(DownloadQueue& list, QueueNode node) {
-    if (list.empty() || list.back().next_verify <= node.next_verify) {
-        list.push_back(std::move(node));  // the usual case: scans come in order
-        return;
-    }
-    auto at = std::upper_bound(list.begin(), list.end(), node.next_verify,
-                               [](double d, const QueueNode& n) { return d < n.next_verify; });
-    list.insert(at, std::move(node));
-}
-
-namespace {
-
-// A date as the NextVerify tag's key begins with it.
-std::string KeyDate(double date) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%12.6f", date);
-    return text;
-}
-
-}  // namespace
-
-std::string ScanExpression(bool attached, double now, const std::string& condition, double previous) {
-    const std::string n = KeyDate(now);
-    const std::string f1 = "QKeyVal(\"NextVerify\") <= \"";
-    std::string e = f1 + n +
-                    (condition.find("Active = \"T\"") != std::string::npos ? "\" .AND. ("
-                                                                             : "\" .AND. Active = \"T\" .AND. (") +
-                    condition + ")";
-    // A long agent condition is left to the checks of the queues.
-    if (e.size() > 200) e = f1 + n + "\" .AND. Active = \"T\"";
-    if (previous >= 0) {
-        const std::string p = KeyDate(previous);
-        e += attached ? std::string(" .AND. QKeyVal(\"NextVerify\") > \"") + p + "\""
-                      : std::string(" .AND. (QKeyVal(\"NextVerify\") > \"") + p + "\")";
-    }
-    return e;
-}
-
 void DownloadManager::Scan(bool incremental) {
     const double now = Now();
     const auto [main_filter, img_filter] = store::AgentFilters(store_.agents().States());
@@ -205,7 +106,7 @@ void DownloadManager::Scan(bool incremental) {
         if (!everything) {
             // The bounds of the expression on the tag itself: elements due
             // later are never read.
-            table.SetScope(incremental ? KeyDate(previous) : std::string(), KeyDate(now));
+            table.SetScope(incremental ? NextVerifyKey(previous) : std::string(), NextVerifyKey(now));
         }
         TElement e(store_, id);
         for (table.GoTop(); !table.Eof(); table.Skip()) {
@@ -234,7 +135,7 @@ void DownloadManager::DrainPending(size_t most) {
         if (!e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) continue;
         if (!InScope(table, static_cast<uint32_t>(std::llabs(recno)))) continue;
         e.SetRecNo(static_cast<uint32_t>(std::llabs(recno)));
-        Insert(recno > 0 ? docs_ : imgs_, NodeFor(e, recno));
+        InsertByNextVerify(recno > 0 ? docs_ : imgs_, NodeFor(e, recno));
     }
     if (pending_.empty()) drain_.stop();
     // New nodes in a session start at once, not at the next tick.
@@ -264,7 +165,7 @@ QueueNode DownloadManager::NodeFor(TElement& e, int64_t recno) {
     node.next_verify = e.GetNextVerify();
     node.address = e.GetURL();
     node.server = ServerOf(node.address);
-    node.ftp = IsFtp(node.address);
+    node.ftp = IsFtpAddress(node.address);
     node.expected = e.GetSize();
     return node;
 }
@@ -284,13 +185,13 @@ void DownloadManager::ElementChanged(TableId table, uint32_t recno, int mode) {
     auto it = std::find_if(list.begin(), list.end(), [&](const QueueNode& n) { return n.recno == key; });
     if (it == list.end()) {
         if (due) {
-            Insert(list, NodeFor(e, key));
+            InsertByNextVerify(list, NodeFor(e, key));
             TickSoon();  // a new element starts without waiting for the tick
         }
     } else if (due) {
         if (!it->in_progress()) {
             list.erase(it);
-            Insert(list, NodeFor(e, key));
+            InsertByNextVerify(list, NodeFor(e, key));
         }
     } else if (check_all_ && in_session_ && exists && mode != 1 && e.GetActive()) {
         // Everything was asked for: a change does not take the node out.
@@ -411,7 +312,7 @@ std::vector<RunningTransfer> DownloadManager::Running() const {
     std::vector<RunningTransfer> out;
     out.reserve(active_.size());
     for (const auto& [id, a] : active_) {
-        out.push_back({a.node.server.empty() ? ServerOf(a.node.address) : a.node.server, IsFtp(a.node.address)});
+        out.push_back({a.node.server.empty() ? ServerOf(a.node.address) : a.node.server, IsFtpAddress(a.node.address)});
     }
     return out;
 }
@@ -514,7 +415,7 @@ void DownloadManager::StartDownLoads() {
 
 bool DownloadManager::Start(QueueNode node) {
     const bool local = EqualsNoCase(std::string_view(node.address).substr(0, 5), "file:");
-    const bool ftp = IsFtp(node.address);
+    const bool ftp = IsFtpAddress(node.address);
     if (!IsHttp(node.address) && !local && !ftp) return false;
     const uint64_t id = next_id_++;
     const TableId table = node.recno > 0 ? TableId::kMain : TableId::kImg;
@@ -579,7 +480,7 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
             again.next_verify = e.GetNextVerify();
             again.address = e.GetURL();
             again.server = ServerOf(again.address);
-            Insert(list, again);
+            InsertByNextVerify(list, again);
         } else if (o.complete || !e.SetRecNo(static_cast<uint32_t>(std::llabs(recno))) || e.table().Deleted()) {
             list.erase(node);
         } else {
@@ -594,7 +495,7 @@ void DownloadManager::Completed(uint64_t id, const FetchOutcome& o) {
                 again.retry_at_ms = MonotonicMs() + (kFirstRetryMs << std::min(2 * (again.failures - 1), 12));
             }
             if (again.next_verify <= Now() && again.failures < store_.options().MaxTriesPerSession) {
-                Insert(list, again);
+                InsertByNextVerify(list, again);
             }
         }
     }

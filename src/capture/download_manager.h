@@ -1,14 +1,14 @@
-// The download manager: which due elements are fetched, when, and how many
-// at once. It keeps two queues (documents and attached files) in order of
-// next check, starts transfers under a total and a per-server limit,
-// ramping up over a few ticks, counts the results and estimates the time
-// left. It has no window of its own: views read its queues and counters.
+// The download manager runs a session: it fills two queues (documents and
+// attached files, download_queue.h) from the due elements of the open
+// agents, starts transfers under a total and a per-server limit, ramping up
+// over a few ticks, tells each outcome, and keeps the session's counters
+// and estimate (session_counters.h). It has no window of its own: views
+// read its queues and counters.
 #pragma once
 
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,89 +18,12 @@
 
 #include "capture/curl_loop.h"
 #include "capture/ftp_fetch.h"
+#include "capture/download_queue.h"
 #include "capture/http_fetch.h"
+#include "capture/session_counters.h"
 #include "store/store.h"
 
 namespace quillop::capture {
-
-// One queued element. `recno` is positive for a document, the negated
-// attached-file record otherwise.
-struct QueueNode {
-    int64_t recno = 0;
-    double next_verify = 0;
-    std::string address;
-    std::string server;      // ServerOf(address), kept for the per-server bounds
-    bool ftp = false;
-    double started = 0;      // when its transfer started
-    int64_t expected = 0;    // bytes, raised while data arrives
-    int progress = -1;       // -1: not being transferred, else 0..100
-    int failures = 0;        // failed transfers in this session
-    int64_t retry_at_ms = 0; // monotonic milliseconds before which it waits
-    bool withdrawn = false;  // the user took it out: it leaves when its transfer ends
-    bool in_progress() const { return progress >= 0; }
-};
-
-// Elements waiting or being transferred, by NextVerify. A deque: the
-// elements done leave from near its front, which a vector would pay for by
-// moving every element behind them.
-using DownloadQueue = std::deque<QueueNode>;
-
-// The time left, from the pace of the elements done so far.
-class EstimatedTime {
-public:
-    explicit EstimatedTime(double start, int weight = 10) : start_(start), weight_(weight) {}
-    int done = 0;
-    int total = 0;
-    // Days.
-    double Estimate(double now);
-
-private:
-    double start_;
-    int weight_;
-    double estimate_ = 0;
-    int done_at_estimate_ = 0;
-};
-
-// What the choice of the next transfer needs of the running ones.
-struct RunningTransfer {
-    std::string server;  // scheme and host, no credentials
-    bool ftp = false;
-};
-
-struct ChoiceRules {
-    int simultaneous = 20;
-    bool only_urgent = false;
-    bool attached_last = false;
-    double now = 0;
-    int64_t now_ms = 0;  // monotonic: nodes waiting for a retry are passed over
-};
-
-
-// The filter of a scan of the NextVerify order: elements due at `now`
-// under the agent `condition`; with `previous` >= 0 only those that became
-// due since then.
-std::string ScanExpression(bool attached, double now, const std::string& condition, double previous);
-
-// The node of `list` to start next, walking from `cursor` (moved on);
-// nullptr when none may start. `attached` selects the rules of the
-// attached-file list.
-QueueNode* NextCandidate(DownloadQueue& list, size_t& cursor, const ChoiceRules& rules,
-                         const std::vector<RunningTransfer>& running, bool attached);
-
-struct SessionCounters {
-    int new_docs = 0, modified_docs = 0, success_docs = 0, error_docs = 0;
-    int new_imgs = 0, modified_imgs = 0, success_imgs = 0, error_imgs = 0;
-    int Sum() const {
-        return new_docs + modified_docs + success_docs + error_docs + new_imgs + modified_imgs +
-               success_imgs + error_imgs;
-    }
-    SessionCounters& operator+=(const SessionCounters& o) {
-        new_docs += o.new_docs, modified_docs += o.modified_docs, success_docs += o.success_docs;
-        error_docs += o.error_docs, new_imgs += o.new_imgs, modified_imgs += o.modified_imgs;
-        success_imgs += o.success_imgs, error_imgs += o.error_imgs;
-        return *this;
-    }
-};
 
 class DownloadManager : public QObject {
     Q_OBJECT
@@ -210,7 +133,6 @@ private:
     // may come).
     bool HasWaitingWork() const;
     void Scan(bool incremental);
-    void Insert(DownloadQueue& list, QueueNode node);
     bool IsDueNow(store::TElement& e);
     QueueNode NodeFor(store::TElement& e, int64_t recno);
     // Whether an element belongs to the scope (always, without one). The

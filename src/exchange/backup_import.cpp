@@ -24,6 +24,7 @@
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
 
 namespace quillop::exchange {
 
@@ -200,7 +201,7 @@ Result<ImportReport> ImportArchive(Application& app, const std::string& archive,
     ImportReport out;
     out.folder = *folder;
     where.SetRecNo(*folder);
-    const std::string prefix = where.GetPath() + std::string(Trim(where.AllocateChildsPath()));
+    const std::string prefix = where.GetPath() + std::string(Trim(AllocateChildsPath(where)));
     st.main().Commit();
 
     std::set<std::string> codes(options.agents.begin(), options.agents.end());

@@ -18,6 +18,7 @@
 #include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
 
 namespace quillop::exchange {
 
@@ -180,7 +181,7 @@ private:
         const bool parent_active = e.GetActive();
         const std::string name = OneLine(base);
         if (name.empty()) return 0;
-        if (!e.MakeNewChild()) return 0;
+        if (!MakeNewChild(e)) return 0;
         e.SetKind(folder ? store::ElementKind::kFolder : store::ElementKind::kAddress);
         e.SetName(name);
         Tick(name);
@@ -283,7 +284,7 @@ private:
             if (slash != std::string::npos) name = name.substr(slash + 1);
             if (name.empty()) continue;
             TElement page(st_, TableId::kMain);
-            if (!page.SetRecNo(doc) || !img.MakeNewChild()) continue;
+            if (!page.SetRecNo(doc) || !MakeNewChild(img)) continue;
             img.SetName(OneLine(name));
             img.SetURL(url);
             img.SetContentType(std::string(HeaderValue(ini.Get(section, "ContentType", ""))));

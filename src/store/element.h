@@ -6,6 +6,8 @@
 //
 // Single-field setters leave the field as it was when the engine refuses
 // the change; operations that change several fields commit at their end.
+// The element's place in the tree (new children, moves) is in
+// element_tree.h; children made from a page's links in element_links.h.
 #pragma once
 
 #include <cstdint>
@@ -161,21 +163,6 @@ public:
     // Positions the table on the parent; false (and no current record)
     // when there is none.
     bool GoParent();
-    // The element's ChildsPath, allocated when it has none (padded to 3).
-    std::string AllocateChildsPath();
-    void CheckChildsPath();
-    // Appends a child of MAIN's current record and makes it current; the
-    // new record goes to this element's table. Answers false, with nothing
-    // appended and no current record to write to, when the record cannot
-    // be added or a document would be nested deeper than a Path holds
-    // (kMaxPath bytes, 30 levels). `gave_childs_path` (may be null) tells
-    // whether the parent received its ChildsPath.
-    bool MakeNewChild(bool* gave_childs_path = nullptr);
-    // Moves this folder or address (with its descendants) under the element
-    // `new_parent` of MAIN. Refused when any element of the subtree would
-    // be nested too deep.
-    Status MoveTo(uint32_t new_parent);
-
     // The file of the current version; empty when the element has none.
     std::string LocalFileName();
 
@@ -190,22 +177,9 @@ public:
     // (a name the user chose); `given` is used as it is when not empty.
     std::string ComputeDefaultName(std::string_view address, std::string_view title,
                                    bool keep_exact, std::string_view given);
-    // A child for a followed link, a pop-up or a frame: "address" + char 1 +
-    // title. `child_flag` is flag::kFromPopup, flag::kIsFrame or 0.
-    void CreateChild(std::string_view text, int child_flag);
-    // Children for the links (and frames) found by the last analysis, each
-    // "address" + char 1 + link text + char 1 + title.
-    std::vector<std::string>& links() { return links_; }
-    std::vector<std::string>& frames() { return frames_; }
-    void MakeChildrenFromLinks(double date);
-    void MakeChildrenFromFrames(double date);
     // Asks the program to analyse the page (a no-op for anything but HTML).
     // `priority` is a date kept with the queue entry: see the ages below.
     void QueueForAnalysis(double priority);
-    // Whether the element's link rules (and the black list) let `address`
-    // become one of its children.
-    bool FollowsLink(const std::string& address) { return LinkAllowed(address, ParseLinkRules()); }
-
     int BrowserFlags();
     int DisplayMarker();
 
@@ -215,14 +189,10 @@ private:
     void Commit();
     std::string Memo(int field);
     void ReplaceMemo(int field, std::string_view value);
-    bool LinkAllowed(const std::string& address, const LinkRules& rules);
-    void MakeChildrenFrom(const std::vector<std::string>& found, double date, bool frames);
 
     Store& store_;
     TableId table_id_;
     uint32_t saved_recno_ = 0;
-    std::vector<std::string> links_;
-    std::vector<std::string> frames_;
 };
 
 }  // namespace quillop::store

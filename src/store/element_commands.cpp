@@ -13,6 +13,7 @@
 #include "store/url_resolve.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
 
 namespace quillop::store {
 
@@ -201,7 +202,7 @@ Result<uint32_t> AddAddress(Store& store, const NewAddress& what) {
         return Bad(Text(translate("Engine", "already in the store as element %1"), e.RecNo()));
     }
     e.SetRecNo(*parent);
-    if (!e.MakeNewChild()) return Bad(TooDeep());
+    if (!MakeNewChild(e)) return Bad(TooDeep());
     e.SetKind(ElementKind::kAddress);
     e.SetName(e.ComputeDefaultName(url, "", false, what.name));
     e.SetURL(url);
@@ -225,7 +226,7 @@ Result<uint32_t> AddFolder(Store& store, uint32_t parent, std::string_view name)
     e.SetRecNo(*p);
     if (e.GetKind() == ElementKind::kAddress || e.GetKind() == ElementKind::kAgent ||
         e.GetKind() == ElementKind::kFolder) {
-        if (!e.MakeNewChild()) return Bad(TooDeep());
+        if (!MakeNewChild(e)) return Bad(TooDeep());
         e.SetKind(ElementKind::kFolder);
         e.SetName(n);
         Status s = store.main().Commit();
@@ -510,7 +511,7 @@ uint32_t NewAttachedFile(Store& store, uint32_t page_recno, const std::string& a
     if (!page.SetRecNo(page_recno)) return 0;
     const std::string page_address = page.GetEffectiveAddress();
     TElement file(store, TableId::kImg);
-    if (!file.MakeNewChild()) return 0;
+    if (!MakeNewChild(file)) return 0;
     const std::string bare = WithoutCredentials(address);
     file.SetKind(ElementKind::kAttached);
     file.SetURL(bare);

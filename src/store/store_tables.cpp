@@ -7,6 +7,7 @@
 #include "language/texts.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "xbase/table_maintenance.h"
 
 namespace quillop::store {
 
@@ -345,7 +346,7 @@ Status CleanAndCopy(const StoreContext& ctx, const std::string& from, const std:
     if (s.ok()) s = old.GoTop();
     if (s.ok()) {
         old.SetProgressHandler(progress);
-        s = old.CopyTo(to, [&damaged](uint32_t recno, const char*) {
+        s = CopyTable(old, to, [&damaged](uint32_t recno, const char*) {
             return !damaged.contains(recno);
         });
         old.SetProgressHandler(nullptr);
@@ -498,7 +499,7 @@ TableReport ReportTable(Table& table) {
         report.tags.emplace_back(table.TagName(t), table.TagKeyCount(t));
     }
     size_t tag_problems = 0;
-    report.problems = table.Check(&tag_problems);
+    report.problems = CheckTable(table, &tag_problems);
     report.only_tags = !report.problems.empty() && tag_problems == report.problems.size();
     return report;
 }

@@ -21,6 +21,8 @@
 #include "store/status_texts.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "store/element_tree.h"
+#include "ui/qt_text.h"
 
 namespace quillop::ui {
 
@@ -62,8 +64,6 @@ struct ElementTreeModel::Node {
 };
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A name as shown and edited: without the final blank that marks a name the
 // program made up.
@@ -775,7 +775,7 @@ bool ElementTreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action
     if (!own.empty()) {
         for (uint32_t r : own) {
             TElement e(app_.store(), TableId::kMain);
-            if (e.SetRecNo(r)) e.MoveTo(target);
+            if (e.SetRecNo(r)) MoveTo(e, target);
         }
         // The rows follow through the hub: answering true would have the
         // view remove the dragged rows a second time.

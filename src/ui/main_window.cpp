@@ -38,6 +38,7 @@
 #include "ui/selection_source.h"
 #include "ui/transfer_strip.h"
 #include "ui/view_area.h"
+#include "ui/qt_text.h"
 
 namespace quillop::ui {
 
@@ -74,8 +75,6 @@ using store::TableId;
 using store::TElement;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsCaptureAddress(const QString& a) {
     for (const char* scheme : {"http://", "https://", "ftp://", "file://"}) {

@@ -16,6 +16,7 @@
 #include "store/store.h"
 #include "language/texts.h"
 #include "xbase/table.h"
+#include "ui/qt_text.h"
 
 namespace quillop::ui {
 
@@ -24,7 +25,6 @@ using language::Msg;
 using application::Application;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kGaugeSteps = 1000;
 std::vector<ProgressWindow*>& AtWork() {
     static std::vector<ProgressWindow*> windows;

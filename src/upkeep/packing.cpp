@@ -24,6 +24,7 @@
 #include "xbase/errors.h"
 #include "xbase/table.h"
 #include "base/translate.h"
+#include "xbase/table_maintenance.h"
 
 namespace quillop::upkeep {
 
@@ -372,7 +373,7 @@ Status PackBlackList(FileSystem& fs, const std::string& dir) {
     xbase::Table t(&fs);
     Status s = t.Open(path, xbase::Access::kExclusive);
     if (!s.ok()) return s;
-    s = t.Pack();
+    s = PackTable(t);
     Status closed = t.Close();
     return s.ok() ? closed : s;
 }

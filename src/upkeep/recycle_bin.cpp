@@ -5,6 +5,7 @@
 #include "store/store_tables.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
 
 namespace quillop::upkeep {
 
@@ -40,7 +41,7 @@ Result<size_t> Recover(store::Store& store, const std::vector<uint32_t>& recnos,
         // Alone: its former children keep their deletion marks.
         e.SetChildsPath("");
         e.table().Commit();
-        s = e.MoveTo(destination);
+        s = MoveTo(e, destination);
         if (!s.ok()) {
             // It stays in the bin rather than hang from a parent it lost.
             if (e.SetRecNo(r)) e.table().Delete();

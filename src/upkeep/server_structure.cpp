@@ -7,6 +7,7 @@
 #include "store/store_tables.h"
 #include "xbase/errors.h"
 #include "base/translate.h"
+#include "store/element_tree.h"
 
 namespace quillop::upkeep {
 
@@ -75,7 +76,7 @@ Result<size_t> RebuildServerStructure(store::Store& store, uint32_t recno) {
             uint32_t next = FindFolder(store, target, segment);
             if (next == 0) {
                 store::TElement parent(store, store::TableId::kMain);
-                if (!parent.SetRecNo(target) || !parent.MakeNewChild()) break;
+                if (!parent.SetRecNo(target) || !MakeNewChild(parent)) break;
                 parent.SetKind(store::ElementKind::kFolder);
                 parent.SetName(segment + " ");
                 if (!main.Commit().ok()) break;
@@ -90,7 +91,7 @@ Result<size_t> RebuildServerStructure(store::Store& store, uint32_t recno) {
             e.GetPath() == t.GetPath() + t.GetChildsPath()) {
             continue;  // already there
         }
-        if (e.SetRecNo(r) && e.MoveTo(target).ok()) ++moved;
+        if (e.SetRecNo(r) && MoveTo(e, target).ok()) ++moved;
     }
     main.Commit();
     return moved;

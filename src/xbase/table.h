@@ -2,6 +2,8 @@
 // compound index file ("nsx"). The table is a cursor: it has one current
 // record, read and changed through its fields (numbered from 1), and walks
 // the records in the order of its active tag or in record order.
+// dbf_header.h gives the file's layout; table_maintenance.h copies, packs
+// and checks a table.
 //
 // A committed record is written to its file at once. Tags live in memory
 // while the table is open and are written back by Close; an index file left
@@ -56,8 +58,8 @@ std::string IndexPathFor(FileSystem& fs, const std::string& dbf_path);
 class Table : private ExpressionSchema {
 public:
     using ErrorHandler = std::function<void(const Status&)>;
-    // Called with work done and work in all during IndexTag, Pack, CopyTo
-    // and Check.
+    // Called with work done and work in all during IndexTag and the
+    // maintenance of table_maintenance.h.
     using ProgressHandler = std::function<void(uint64_t done, uint64_t total)>;
 
     explicit Table(FileSystem* fs = DefaultFileSystem());
@@ -67,13 +69,6 @@ public:
 
     // Creates a new empty table (and its memo file when a field is a memo),
     // replacing any file of that name. It has no index file.
-    // Mends a table whose memo file is damaged: the damaged file is kept
-    // beside it as "NAME.damaged", the memo file gets a sound header over
-    // its old blocks, and the memo fields whose block no longer holds a memo
-    // are emptied. The table must be closed. Answers how many records lost
-    // a memo.
-    static Result<uint32_t> RebuildMemoFile(FileSystem& fs, const std::string& dbf_path);
-
     static Status Create(FileSystem& fs, const std::string& dbf_path,
                          const std::vector<FieldDef>& fields);
 
@@ -184,25 +179,11 @@ public:
     Result<uint64_t> QueryRecCount();
     Result<bool> EvalLogical(std::string_view expression);
 
-    // Removes the records marked deleted (exclusive opening) and rebuilds
-    // the tags.
-    Status Pack();
-    // Tells CopyTo whether to copy a record, from its number and its bytes
-    // (the deletion mark first). A record copied keeps its mark.
-    using CopyFilter = std::function<bool(uint32_t recno, const char* record)>;
-    // Copies the table and its memos to a new table: the records `keep`
-    // takes, or without one every record not marked deleted. The copy has
-    // no index file.
-    Status CopyTo(const std::string& dbf_path, const CopyFilter& keep = nullptr);
-    // Reads every record, memo and tag; answers the problems found (in the
-    // user's language). `tag_problems`, when given, counts those that are
-    // only a tag that does not match the records (building the index
-    // again mends them).
-    std::vector<std::string> Check(size_t* tag_problems = nullptr);
-
+    // Bytes the tags hold in memory.
     size_t IndexMemoryBytes() const;
 
 private:
+    friend class TableMaintenance;  // table_maintenance.h: copy, pack, check
     struct Tag;
     class RecordContext;
 
@@ -225,7 +206,6 @@ private:
     bool TagReadsChange(const Tag& tag) const;
     Status MoveToTagPos(KeyList::Pos pos, int direction);
     Status WalkRecordOrder(uint32_t from, int direction);
-    Status CopyRecordsTo(Table& target, const CopyFilter& keep);
     void Progress(uint64_t done, uint64_t total) const;
     std::string_view FieldBytes(int pos) const;
     void ResetCursor();

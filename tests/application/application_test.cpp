@@ -24,6 +24,8 @@
 #include "test_util.h"
 #include "upkeep/recycle_bin.h"
 #include "serving/capture_proxies.h"
+#include "xbase/table_maintenance.h"
+#include "store/element_tree.h"
 
 namespace quillop::application {
 
@@ -190,7 +192,7 @@ TEST(Application, HalfMadeElementsGoAfterAnAbnormalEnd) {
         // filled.
         store::TElement e(app.store(), store::TableId::kMain);
         ASSERT_TRUE(e.SetRecNo(2));
-        ASSERT_TRUE(e.MakeNewChild());
+        ASSERT_TRUE(MakeNewChild(e));
         e.SetKind(store::ElementKind::kAddress);
         e.table().Commit();
         half = e.RecNo();
@@ -285,7 +287,7 @@ TEST(Application, AnAbnormalEndIsRepairedAtTheNextStart) {
     ASSERT_EQ(trash.size(), 1u);
     ASSERT_TRUE(app.store().main().Go(trash[0]).ok());
     EXPECT_EQ(app.store().main().GetTrimString(store::fld::kURL), "http://a.example/");
-    EXPECT_TRUE(app.store().main().Check().empty());
+    EXPECT_TRUE(CheckTable(app.store().main()).empty());
     EXPECT_EQ(app.store().main().TagCount(), 8);
     ASSERT_TRUE(app.Close().ok());
 }
@@ -347,7 +349,7 @@ TEST(Application, AStoreOfAnOlderLayoutIsConvertedOnceTheUserAgrees) {
     ASSERT_TRUE(e.FindURL("http://a.example/"));
     EXPECT_EQ(e.GetFrequency(), "B");
     EXPECT_TRUE(e.IsRead());
-    EXPECT_TRUE(app.store().main().Check().empty());
+    EXPECT_TRUE(CheckTable(app.store().main()).empty());
     EXPECT_TRUE(Exists(dir / "OLDMAIN.DBF"));
     // The cleaning of a packing is offered when the program closes.
     EXPECT_TRUE(app.store().options().ToCompact);

@@ -12,6 +12,8 @@
 #include "store/url_resolve.h"
 #include "application_fixture.h"
 #include "test_util.h"
+#include "store/element_tree.h"
+#include "store/element_links.h"
 
 namespace quillop::application {
 
@@ -126,8 +128,8 @@ TEST_F(ActionsTest, ADeletedSubPageIsExcludedFromItsParentsCapture) {
     ASSERT_EQ(*actions_.Delete({static_cast<int32_t>(sub)}), 1u);
     e.SetRecNo(site);
     EXPECT_EQ(e.ParseLinkRules().exclude_masks, "http://site.example/sub.html");
-    EXPECT_FALSE(e.FollowsLink("http://site.example/sub.html"));
-    EXPECT_TRUE(e.FollowsLink("http://site.example/other.html"));
+    EXPECT_FALSE(FollowsLink(e, "http://site.example/sub.html"));
+    EXPECT_TRUE(FollowsLink(e, "http://site.example/other.html"));
     EXPECT_TRUE(e.GetChildsPath().empty());  // its last child is gone
 
     // An address with a blank or a ";" stays one mask, which excludes it
@@ -135,9 +137,9 @@ TEST_F(ActionsTest, ADeletedSubPageIsExcludedFromItsParentsCapture) {
     const uint32_t odd = Address(site, "http://site.example/a b;c.html");
     ASSERT_EQ(*actions_.Delete({static_cast<int32_t>(odd)}), 1u);
     e.SetRecNo(site);
-    EXPECT_FALSE(e.FollowsLink("http://site.example/a b;c.html"));
+    EXPECT_FALSE(FollowsLink(e, "http://site.example/a b;c.html"));
     for (const char* other : {"http://site.example/a", "http://site.example/b", "http://site.example/c.html"}) {
-        EXPECT_TRUE(e.FollowsLink(other)) << other;
+        EXPECT_TRUE(FollowsLink(e, other)) << other;
     }
 }
 
@@ -164,15 +166,15 @@ TEST_F(ActionsTest, EveryChangeOfTheStoreReachesTheHub) {
     told_.clear();
     TElement e(st(), TableId::kMain);
     e.SetRecNo(page);
-    ASSERT_TRUE(e.MoveTo(folder).ok());
+    ASSERT_TRUE(MoveTo(e, folder).ok());
     EXPECT_NE(std::find(told_.begin(), told_.end(), "3:" + std::to_string(page)), told_.end());
     // Links found on a page become children, each told once.
     told_.clear();
     e.SetRecNo(page);
     e.SetDownLoadLinksDepth(1);
     st().main().Commit();
-    e.links() = {std::string("http://a/x.html") + store::kPairSeparator + "x" + store::kPairSeparator};
-    e.MakeChildrenFromLinks(46001);
+    MakeChildrenFromLinks(e, {std::string("http://a/x.html") + store::kPairSeparator + "x" + store::kPairSeparator},
+                          46001);
     TElement child(st(), TableId::kMain);
     ASSERT_TRUE(child.FindURL("http://a/x.html"));
     EXPECT_EQ(std::count(told_.begin(), told_.end(), "0:" + std::to_string(child.RecNo())), 1);

@@ -18,6 +18,8 @@
 #include "store/schedule.h"
 #include "store/status_texts.h"
 #include "test_util.h"
+#include "store/element_tree.h"
+#include "store/element_links.h"
 
 namespace quillop::capture {
 
@@ -203,7 +205,7 @@ TEST_F(ManagerTest, A401TakesTheCredentialsOfThePageAbove) {
     const uint32_t parent = Add("http://u:pw@" + host + "/private/index.html");
     TElement e(store_, TableId::kMain);
     e.SetRecNo(parent);
-    e.CreateChild("http://" + host + "/private/deeper/page.html", 0);
+    CreateChild(e, "http://" + host + "/private/deeper/page.html", 0);
     const uint32_t child = e.RecNo();
     const uint32_t outside = Add("http://" + host + "/other/page.html");
 
@@ -303,7 +305,7 @@ TEST_F(ManagerTest, AStyleSheetHasItsPageAnalysedAgainOnce) {
     e.table().Commit();
     TElement css(store_, TableId::kImg);
     e.SetRecNo(agent_);
-    css.MakeNewChild();
+    MakeNewChild(css);
     css.SetPath(store_.agents().CodeOfAgent("Pages and sites"));  // attached files belong to the agent
     css.SetURL(server.base() + "/style.css");
     css.SetLocation(page_address);

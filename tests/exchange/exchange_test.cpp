@@ -24,6 +24,7 @@
 #include "language/texts.h"
 #include "test_util.h"
 #include "xbase/table.h"
+#include "store/element_tree.h"
 
 namespace quillop {
 
@@ -143,7 +144,7 @@ protected:
         TElement e(st(), TableId::kMain);
         e.SetRecNo(page);
         TElement img(st(), TableId::kImg);
-        EXPECT_TRUE(img.MakeNewChild());
+        EXPECT_TRUE(MakeNewChild(img));
         img.SetURL(url);
         img.SetName(url.substr(url.rfind('/') + 1));
         img.SetContentType(type);

@@ -10,6 +10,8 @@
 #include "store/store_paths.h"
 #include "base/text.h"
 #include "test_util.h"
+#include "store/element_tree.h"
+#include "store/element_links.h"
 
 namespace quillop::store {
 namespace {
@@ -35,7 +37,7 @@ protected:
                    const std::string& url = "") {
         TElement e(store_, TableId::kMain);
         EXPECT_TRUE(e.SetRecNo(parent));
-        e.MakeNewChild();
+        MakeNewChild(e);
         e.SetKind(kind);
         e.SetName(name);
         if (!url.empty()) e.SetURL(url);
@@ -64,7 +66,7 @@ TEST_F(ElementTest, NamesKeepTheMadeUpMarker) {
     // An attached file's name is 30 bytes wide.
     TElement img(store_, TableId::kImg);
     e.SetRecNo(agent_);
-    img.MakeNewChild();
+    MakeNewChild(img);
     img.SetName(std::string(40, 'i') + " ");
     EXPECT_EQ(img.GetName(), std::string(28, 'i') + " ");
 }
@@ -160,7 +162,7 @@ TEST_F(ElementTest, ChildrenTakeTheirPlaceAndTheirInheritedSettings) {
     // Attached files take the document's agent and are checked with it.
     TElement img(store_, TableId::kImg);
     e.SetRecNo(page);
-    img.MakeNewChild();
+    MakeNewChild(img);
     EXPECT_EQ(img.GetPath(), agent_code);
     EXPECT_TRUE(img.GetParChged());
     EXPECT_TRUE(img.GetOnlyIfPar());
@@ -263,10 +265,10 @@ TEST_F(ElementTest, FilesFollowTypesVersionsAndMoves) {
     uint32_t other = *store_.agents().CreateAgentRecord("Other", {});
     uint32_t folder = Child(agent_, ElementKind::kFolder, "Folder");
     e.SetRecNo(page);
-    ASSERT_TRUE(e.MoveTo(folder).ok());
+    ASSERT_TRUE(MoveTo(e, folder).ok());
     EXPECT_TRUE(Exists(gif));
     e.SetRecNo(folder);
-    ASSERT_TRUE(e.MoveTo(other).ok());
+    ASSERT_TRUE(MoveTo(e, other).ok());
     e.SetRecNo(page);
     const std::string moved = e.LocalFileName();
     EXPECT_TRUE(StartsWith(moved, dir_.path() + "Agents/Other/Files/")) << moved;
@@ -276,7 +278,7 @@ TEST_F(ElementTest, FilesFollowTypesVersionsAndMoves) {
     EXPECT_EQ(e.GetFolderPath(), "Other/Folder/");
     // A folder cannot go inside itself.
     e.SetRecNo(folder);
-    EXPECT_FALSE(e.MoveTo(page).ok());
+    EXPECT_FALSE(MoveTo(e, page).ok());
 }
 
 TEST_F(ElementTest, AMadeUpFolderLeftEmptyByAMoveGoes) {
@@ -286,7 +288,7 @@ TEST_F(ElementTest, AMadeUpFolderLeftEmptyByAMoveGoes) {
     uint32_t kept = Child(agent_, ElementKind::kFolder, "kept");
     TElement e(store_, TableId::kMain);
     e.SetRecNo(page);
-    ASSERT_TRUE(e.MoveTo(kept).ok());
+    ASSERT_TRUE(MoveTo(e, kept).ok());
     ASSERT_TRUE(store_.main().Go(inner).ok());
     EXPECT_TRUE(store_.main().Deleted());
     ASSERT_TRUE(store_.main().Go(made_up).ok());
@@ -304,14 +306,15 @@ TEST_F(ElementTest, LinksBecomeChildrenWithinTheRules) {
     auto link = [](const std::string& a, const std::string& text) {
         return a + std::string(1, kPairSeparator) + text + std::string(1, kPairSeparator);
     };
-    e.links() = {link("http://site.example/a.html", "Page A"),
-                 link("http://site.example/b.gif", "picture"),
-                 link("http://elsewhere.example/", "away"),
-                 link("javascript:void(0)", "js"),
-                 link("mailto:x@site.example", "mail"),
-                 link("file:///etc/passwd", "local"),
-                 link("http://site.example/a.html", "twice")};
-    e.MakeChildrenFromLinks(46001);
+    MakeChildrenFromLinks(e,
+                          {link("http://site.example/a.html", "Page A"),
+                           link("http://site.example/b.gif", "picture"),
+                           link("http://elsewhere.example/", "away"),
+                           link("javascript:void(0)", "js"),
+                           link("mailto:x@site.example", "mail"),
+                           link("file:///etc/passwd", "local"),
+                           link("http://site.example/a.html", "twice")},
+                          46001);
     e.SetRecNo(page);
     EXPECT_FALSE(e.GetChildsPath().empty());
     TElement child(store_, TableId::kMain);
@@ -346,7 +349,7 @@ TEST_F(ElementTest, TheTreeKeepsEveryPathWhole) {
     EXPECT_EQ(e.GetPath().size(), 90u);
     const uint32_t records = store_.main().RecCount();
     e.SetRecNo(last);
-    EXPECT_FALSE(e.MakeNewChild());
+    EXPECT_FALSE(MakeNewChild(e));
     EXPECT_EQ(store_.main().RecCount(), records);
     e.SetRecNo(last);
     EXPECT_EQ(e.GetName(), "last");
@@ -361,13 +364,13 @@ TEST_F(ElementTest, TheTreeKeepsEveryPathWhole) {
     e.GoParent();
     const uint32_t path81 = e.RecNo();
     e.SetRecNo(top);
-    Status refused = e.MoveTo(path84);
+    Status refused = MoveTo(e, path84);
     EXPECT_FALSE(refused.ok());
     EXPECT_NE(refused.message().find("30 levels"), std::string::npos) << refused.message();
     e.SetRecNo(page);
     EXPECT_EQ(e.GetPath().size(), 9u);  // untouched
     e.SetRecNo(top);
-    ASSERT_TRUE(e.MoveTo(path81).ok());
+    ASSERT_TRUE(MoveTo(e, path81).ok());
     e.SetRecNo(page);
     EXPECT_EQ(e.GetPath().size(), 90u);
     EXPECT_TRUE(e.GoParent());
@@ -394,10 +397,9 @@ TEST_F(ElementTest, LinksThatCanNeverBeFetchedMakeNoChildren) {
     const uint32_t before = store_.main().RecCount();
     for (const char* link : {"tel:+3312345678", "data:text/html,<p>x</p>", "about:blank", "news:comp.lang",
                              "javascript:void(0)", "mailto:x@site.example"}) {
-        e.links() = {std::string(link) + kPairSeparator + "t" + kPairSeparator};
-        e.frames() = e.links();
-        e.MakeChildrenFromLinks(46001);
-        e.MakeChildrenFromFrames(46001);
+        const std::vector<std::string> found = {std::string(link) + kPairSeparator + "t" + kPairSeparator};
+        MakeChildrenFromLinks(e, found, 46001);
+        MakeChildrenFromFrames(e, found, 46001);
         e.SetRecNo(page);
     }
     EXPECT_EQ(store_.main().RecCount(), before);
@@ -412,14 +414,15 @@ TEST_F(ElementTest, AddressesAreStoredAsTheyAreLookedUp) {
     auto link = [](const std::string& a) { return a + kPairSeparator + "t" + kPairSeparator; };
     // Decoded "%0a", "%09", "%0d": one child each, however often the page
     // is analysed; two paths that differ in case are two children.
-    e.links() = {link("http://site.example/a\n"), link("http://site.example/c\t"), link("http://site.example/d\r"),
-                 link("http://site.example/case/Page.html"), link("http://site.example/case/page.html")};
-    e.MakeChildrenFromLinks(46001);
+    const std::vector<std::string> found = {link("http://site.example/a\n"), link("http://site.example/c\t"),
+                                            link("http://site.example/d\r"), link("http://site.example/case/Page.html"),
+                                            link("http://site.example/case/page.html")};
+    MakeChildrenFromLinks(e, found, 46001);
     const uint32_t after_first = store_.main().RecCount();
     EXPECT_EQ(after_first, page + 5);
     for (int again = 0; again < 2; ++again) {
         e.SetRecNo(page);
-        e.MakeChildrenFromLinks(46001);
+        MakeChildrenFromLinks(e, found, 46001);
     }
     EXPECT_EQ(store_.main().RecCount(), after_first);
 }

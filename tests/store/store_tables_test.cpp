@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "test_util.h"
+#include "xbase/table_maintenance.h"
 
 namespace quillop::store {
 namespace {
@@ -203,7 +204,7 @@ TEST_F(StoreTablesTest, VerifyDropsDamagedRecordsAndKeepsTheRecycleBin) {
     EXPECT_EQ(t.img.RecCount(), 1u);
     ASSERT_TRUE(t.main.FindURL("http://folder/"));
     EXPECT_EQ(t.main.GetMemo(fld::kNotes).value(), "notes survive");
-    EXPECT_TRUE(t.main.Check().empty());
+    EXPECT_TRUE(CheckTable(t.main).empty());
 }
 
 TEST_F(StoreTablesTest, VerifyPutsBackATableItCannotRead) {

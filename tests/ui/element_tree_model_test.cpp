@@ -14,6 +14,7 @@
 #include "store/element_commands.h"
 #include "application_fixture.h"
 #include "test_util.h"
+#include "store/element_tree.h"
 
 namespace quillop::ui {
 
@@ -85,7 +86,7 @@ TEST_F(TreeModelTest, FollowsTheStoreThroughTheHub) {
     // Moved, changed, deleted.
     TElement e(st(), TableId::kMain);
     ASSERT_TRUE(e.SetRecNo(page));
-    ASSERT_TRUE(e.MoveTo(folder).ok());
+    ASSERT_TRUE(MoveTo(e, folder).ok());
     EXPECT_EQ(model_->parent(model_->IndexOf(page)), Row(folder));
     EXPECT_EQ(model_->rowCount(agent), 1);
     e.SetRecNo(page);
@@ -159,7 +160,7 @@ TEST_F(TreeModelTest, TheViewStartsInTheStoresOrderAndAMovedRowStaysSelected) {
     Names(Row(b));
     TElement e(st(), TableId::kMain);
     ASSERT_TRUE(e.SetRecNo(page));
-    ASSERT_TRUE(e.MoveTo(b).ok());
+    ASSERT_TRUE(MoveTo(e, b).ok());
     EXPECT_EQ(view.CurrentRecord(), page);
     EXPECT_EQ(view.SelectedRecords(), std::vector<int32_t>{static_cast<int32_t>(page)});
     EXPECT_EQ(model_->parent(model_->IndexOf(page)), Row(b));

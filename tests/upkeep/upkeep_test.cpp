@@ -26,6 +26,7 @@
 #include "upkeep/recycle_bin.h"
 #include "upkeep/server_structure.h"
 #include "xbase/table.h"
+#include "store/element_tree.h"
 
 extern char** environ;
 
@@ -177,7 +178,7 @@ TEST_F(UpkeepTest, PackingCleansTheStoreAndCopiesItAfresh) {
     TElement doc(st(), TableId::kMain);
     for (const char* url : {"http://p.test/Logo.png", "http://p.test/logo.png", "http://P.TEST/logo.png"}) {
         doc.SetRecNo(holder);
-        ASSERT_TRUE(img.MakeNewChild());
+        ASSERT_TRUE(MakeNewChild(img));
         img.SetURL(url);
         img.SetName("logo.png");
         img.SetContentType("image/png");
@@ -190,7 +191,7 @@ TEST_F(UpkeepTest, PackingCleansTheStoreAndCopiesItAfresh) {
     }
     // An attached file fetched over FTP is as much in use as any other.
     doc.SetRecNo(holder);
-    ASSERT_TRUE(img.MakeNewChild());
+    ASSERT_TRUE(MakeNewChild(img));
     img.SetURL("ftp://f.test/pub/picture.png");
     img.SetName("picture.png");
     img.SetContentType("image/png");

@@ -15,6 +15,7 @@
 
 #include "xbase/errors.h"
 #include "test_util.h"
+#include "xbase/table_maintenance.h"
 
 namespace quillop::xbase {
 namespace {
@@ -207,7 +208,7 @@ TEST_F(TableTest, TagsFollowEveryChangeAndSurviveReopening) {
             }
             // No commit: moving to the next record commits.
         }
-        EXPECT_TRUE(t.Check().empty());
+        EXPECT_TRUE(CheckTable(t).empty());
         ASSERT_TRUE(t.Close().ok());
     }
     Table t;
@@ -218,7 +219,7 @@ TEST_F(TableTest, TagsFollowEveryChangeAndSurviveReopening) {
     ASSERT_EQ(t.index_state(), IndexState::kLoaded) << why;
     ASSERT_EQ(t.TagCount(), 2);
     EXPECT_EQ(t.FindTag("flagged"), 2);
-    EXPECT_TRUE(t.Check().empty());
+    EXPECT_TRUE(CheckTable(t).empty());
 
     // Tag order: by lower-case name then record number, deleted left out.
     ASSERT_TRUE(t.SetOrder(1).ok());
@@ -318,10 +319,10 @@ TEST_F(TableTest, PackAndCopyLeaveOutDeletedRecords) {
             ASSERT_TRUE(t.Go(r).ok());
             ASSERT_TRUE(t.Delete().ok());
         }
-        ASSERT_TRUE(t.CopyTo(dir_ / "COPY.DBF").ok());
-        ASSERT_TRUE(t.Pack().ok());
+        ASSERT_TRUE(CopyTable(t, dir_ / "COPY.DBF").ok());
+        ASSERT_TRUE(PackTable(t).ok());
         EXPECT_EQ(t.RecCount(), 4u);
-        EXPECT_TRUE(t.Check().empty());
+        EXPECT_TRUE(CheckTable(t).empty());
         ASSERT_TRUE(t.Go(4).ok());
         EXPECT_EQ(t.GetTrimString(kName), "r6");
         EXPECT_EQ(t.GetMemo(kNotes).value(), "memo 6");
@@ -339,7 +340,7 @@ TEST_F(TableTest, PackAndCopyLeaveOutDeletedRecords) {
                                                "r6=memo 6"}));
     Table shared;
     ASSERT_TRUE(shared.Open(path_, Access::kShared).ok());
-    EXPECT_EQ(shared.Pack().code(), kErrNeedExclusive);
+    EXPECT_EQ(PackTable(shared).code(), kErrNeedExclusive);
 }
 
 TEST_F(TableTest, OpeningsExcludeEachOtherAsTheirModeSays) {
@@ -530,7 +531,7 @@ TEST_F(TableTest, DamagedFilesGiveErrorsNotCrashes) {
     EXPECT_EQ(t.GetMemo(kNotes).status().code(), kErrBadMemo);
     ASSERT_TRUE(t.Go(2).ok());
     EXPECT_EQ(t.GetMemo(kNotes).status().code(), kErrBadMemo);
-    EXPECT_EQ(t.Check().size(), 2u);
+    EXPECT_EQ(CheckTable(t).size(), 2u);
     t.Close();
     // A memo file that is not one.
     restore();
@@ -652,7 +653,7 @@ TEST_F(TableTest, AKilledWriterLosesNoCommittedRecord) {
         // The index was being written: it is stale and rebuilt.
         EXPECT_NE(t.index_state(), IndexState::kLoaded);
         ASSERT_TRUE(t.IndexTag("Name", "Name+Str(RecNo(),7)", ".NOT. DELETED()").ok());
-        EXPECT_TRUE(t.Check().empty());
+        EXPECT_TRUE(CheckTable(t).empty());
         ASSERT_TRUE(t.Close().ok());
     }
 }

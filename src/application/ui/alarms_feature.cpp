@@ -17,20 +17,17 @@
 #include "store/url_resolve.h"
 #include "ui/element_icons.h"
 #include "ui/main_window.h"
+#include "ui/qt_text.h"
 
 namespace quillop::application {
+
+using ui::Q;
 
 using store::MaskPassword;
 
 using store::TableId;
 using store::TElement;
 using ui::CommandContext;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 AlarmsFeature::AlarmsFeature(ui::MainWindow& window) : ui::Feature(&window), window_(window) {
     // The list is read again once a burst of changes is over.

@@ -23,14 +23,16 @@
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::application {
+
+using ui::Q;
 
 using language::Msg;
 using store::IniFile;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kRecnoRole = Qt::UserRole + 1;
 constexpr int kAddressRole = Qt::UserRole + 2;
 constexpr const char* kSection = "BlackList";

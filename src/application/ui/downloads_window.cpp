@@ -19,8 +19,11 @@
 #include "store/status_texts.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "ui/qt_text.h"
 
 namespace quillop::application {
+
+using ui::Q;
 
 using language::Format;
 using language::Msg;
@@ -38,8 +41,6 @@ using ui::ElementIcon;
 using ui::SecondsSince;
 using ui::TransferSizeColour;
 using ui::TransferTimeColour;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The progress cell: a frame in the time colour, filled over the part
 // received (a cross hatch when the size is not known).

@@ -25,8 +25,11 @@
 #include "ui/element_tree_view.h"
 #include "ui/main_window.h"
 #include "ui/view_area.h"
+#include "ui/qt_text.h"
 
 namespace quillop::application {
+
+using ui::Q;
 
 using store::ChangeMode;
 
@@ -37,12 +40,6 @@ using store::ElementKind;
 using store::TableId;
 using store::TElement;
 using ui::CommandContext;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 ElementsFeature::ElementsFeature(ui::MainWindow& window) : ui::Feature(&window), window_(window) {}
 

@@ -28,8 +28,11 @@
 #include "store/store.h"
 #include "language/texts.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 
 namespace quillop::exchange {
+
+using ui::Q;
 
 using application::UserInterface;
 
@@ -39,7 +42,6 @@ using language::Format;
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 QString ZipFilter() { return QObject::tr("Qlz files (*.qlz)"); }
 constexpr int kCodeRole = Qt::UserRole + 1;

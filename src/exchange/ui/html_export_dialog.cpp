@@ -22,8 +22,11 @@
 #include "store/store_paths.h"
 #include "language/texts.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 
 namespace quillop::exchange {
+
+using ui::Q;
 
 using language::Format;
 using language::Msg;
@@ -33,7 +36,6 @@ using application::UserInterface;
 using application::Application;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr size_t kBigIndex = 1000;
 }  // namespace
 

@@ -19,8 +19,11 @@
 #include "store/store.h"
 #include "language/texts.h"
 #include "ui/progress_window.h"
+#include "ui/qt_text.h"
 
 namespace quillop::exchange {
+
+using ui::Q;
 
 using application::UserInterface;
 
@@ -29,7 +32,6 @@ using application::Application;
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 ImportAgentsDialog::ImportAgentsDialog(Application& app, UserInterface& ui, QWidget* parent)

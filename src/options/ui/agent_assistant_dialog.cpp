@@ -14,13 +14,15 @@
 #include "store/store.h"
 #include "store/store_paths.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
+
+using ui::Q;
 
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 AgentAssistantDialog::AgentAssistantDialog(store::Store& store, QWidget* parent)

@@ -32,8 +32,11 @@
 #include "base/clock.h"
 #include "store/link_rules.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
+
+using ui::Q;
 
 using language::Msg;
 using store::AddMaskGroup;
@@ -50,7 +53,6 @@ namespace {
 
 using ui::Confirm;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 Qt::CheckState StateOf(Tri t) {

@@ -24,8 +24,12 @@
 #include "ui/element_tree_model.h"
 #include "ui/main_window.h"
 #include "serving/capture_proxies.h"
+#include "store/element_tree.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
+
+using ui::Q;
 
 using store::ChangeMode;
 using store::kAsSoonAsPossible;
@@ -40,12 +44,6 @@ using store::ElementKind;
 using store::TableId;
 using store::TElement;
 using ui::CommandContext;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 OptionsFeature::OptionsFeature(ui::MainWindow& window) : ui::Feature(&window), window_(window) {
     connect(&window_, &ui::MainWindow::CaptureAsked, this, [this](const QString& text) { CaptureNewSite(text); });
@@ -96,7 +94,7 @@ void OptionsFeature::NewAddress() {
     // the root, into the first open agent.
     if (parent != 0 && e.SetRecNo(parent) && e.GetKind() == ElementKind::kAddress && e.GoParent()) parent = e.RecNo();
     if (parent <= 1) parent = store::FirstOpenAgent(st);
-    if (parent == 0 || !e.SetRecNo(parent) || !e.MakeNewChild()) return;
+    if (parent == 0 || !e.SetRecNo(parent) || !MakeNewChild(e)) return;
     // The new address waits deleted until its options dialog is confirmed.
     e.SetKind(ElementKind::kAddress);
     e.SetActive(true);

@@ -22,15 +22,16 @@
 #include "base/clock.h"
 #include "store/store.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
+
+using ui::Q;
 
 using language::Format;
 using language::Msg;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The settings keep colours as 0xBBGGRR.
 QColor ColourOf(int64_t bgr) {

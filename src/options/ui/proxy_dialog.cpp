@@ -13,14 +13,15 @@
 
 #include "store/store.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
 
+using ui::Q;
 
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QLineEdit* e) { return e->text().trimmed().toStdString(); }
 }  // namespace
 

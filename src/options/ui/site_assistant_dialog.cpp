@@ -13,15 +13,17 @@
 #include "options/ui/frequency_editor.h"
 #include "store/store.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::options {
+
+using ui::Q;
 
 using language::Msg;
 
 namespace {
 constexpr const char* kConfirmations = "Confirmations";
 constexpr const char* kStartWithAssistant = "StartWithAssistant";
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 SiteAssistantDialog::SiteAssistantDialog(store::Store& store, SiteAssistant& model, bool expert,

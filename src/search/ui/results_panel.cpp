@@ -18,8 +18,11 @@
 #include "base/clock.h"
 #include "store/element.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::search {
+
+using ui::Q;
 
 using application::Application;
 
@@ -30,7 +33,6 @@ using application::NodeData;
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kRecnoRole = Qt::UserRole + 1;
 
 // A result row: sorted on occurrences as numbers.

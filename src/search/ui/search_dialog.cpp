@@ -20,14 +20,16 @@
 #include "store/ini_file.h"
 #include "store/store.h"
 #include "language/texts.h"
+#include "ui/qt_text.h"
 
 namespace quillop::search {
+
+using ui::Q;
 
 using language::Msg;
 using store::IniFile;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr const char* kSection = "Search";
 }  // namespace
 

@@ -19,8 +19,11 @@
 #include "store/element.h"
 #include "language/texts.h"
 #include "upkeep/recycle_bin.h"
+#include "ui/qt_text.h"
 
 namespace quillop::upkeep {
+
+using ui::Q;
 
 using application::Application;
 using application::UserInterface;
@@ -35,7 +38,6 @@ using language::Format;
 using language::Msg;
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int kRecnoRole = Qt::UserRole + 1;
 }  // namespace
 

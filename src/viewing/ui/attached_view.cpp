@@ -24,8 +24,11 @@
 #include "store/url_resolve.h"
 #include "viewing/ui/image_view.h"
 #include "viewing/ui/info_view.h"
+#include "ui/qt_text.h"
 
 namespace quillop::viewing {
+
+using ui::Q;
 
 using application::Application;
 using store::ChangeMode;
@@ -43,8 +46,6 @@ using store::TableId;
 using store::TElement;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kPrefixLength = 150;
 constexpr int kThumbnailWidth = 150;

@@ -16,8 +16,11 @@
 #include "store/status_texts.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "ui/qt_text.h"
 
 namespace quillop::viewing {
+
+using ui::Q;
 
 using application::Application;
 using application::Change;
@@ -37,7 +40,6 @@ using store::TElement;
 
 namespace {
 constexpr int kColumns = 8;
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 ContentModel::ContentModel(Application& app, QObject* parent) : QAbstractItemModel(parent), app_(app) {}

@@ -12,6 +12,7 @@
 #include "store/element.h"
 #include "language/texts.h"
 #include "viewing/stored_lookup.h"
+#include "store/element_links.h"
 
 namespace quillop::viewing {
 
@@ -292,7 +293,7 @@ bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
 void DocumentView::Capture(const std::string& address, bool from_popup) {
     TElement page(app_.store(), TableId::kMain);
     if (shown_ == 0 || !page.SetRecNo(shown_)) return;
-    page.CreateChild(address, from_popup ? store::flag::kFromPopup : 0);
+    CreateChild(page, address, from_popup ? store::flag::kFromPopup : 0);
     TElement child(app_.store(), TableId::kMain);
     if (!child.FindURL(StripFragment(address))) return;  // stored without its fragment
     const uint32_t made = child.RecNo();

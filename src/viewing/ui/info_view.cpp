@@ -15,6 +15,7 @@
 #include "store/element.h"
 #include "language/texts.h"
 #include "viewing/stored_lookup.h"
+#include "store/element_links.h"
 
 namespace quillop::viewing {
 
@@ -255,7 +256,7 @@ void InfoView::FollowLink(const std::string& address) {
     if (table_ != TableId::kMain || app_.store().black_list().Contains(address)) return;
     TElement page(app_.store(), TableId::kMain);
     if (!page.SetRecNo(recno_)) return;
-    page.CreateChild(address, 0);
+    CreateChild(page, address, 0);
     TElement child(app_.store(), TableId::kMain);
     if (!child.FindURL(StripFragment(address))) return;
     const uint32_t made = child.RecNo();

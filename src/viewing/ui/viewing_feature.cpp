@@ -20,8 +20,11 @@
 #include "viewing/ui/info_view.h"
 #include "viewing/ui/printing.h"
 #include "viewing/ui/stored_scheme.h"
+#include "ui/qt_text.h"
 
 namespace quillop::viewing {
+
+using ui::Q;
 
 using store::MaskPassword;
 
@@ -33,12 +36,6 @@ using store::TableId;
 using store::TElement;
 using ui::Command;
 using ui::CommandContext;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 ViewingFeature::ViewingFeature(ui::MainWindow& window)
     : ui::Feature(&window), window_(window), printing_(std::make_unique<Printing>(&window)) {
@@ -94,7 +91,8 @@ void ViewingFeature::Started() {
     };
 }
 
-void ViewingFeature::Drop() {
+void ViewingFeature::DropViews() {
+    // Edits in progress are kept first.
     ui::ViewArea& views = *window_.views();
     if (auto* info = views.Find<InfoView>()) info->SaveNow();
     if (auto* attached = views.Find<AttachedView>()) attached->info()->SaveNow();
@@ -104,6 +102,10 @@ void ViewingFeature::Drop() {
     views.Drop<ContentView>();
     views.Drop<InfoView>();
     views.Drop<AttachedView>();
+}
+
+void ViewingFeature::Drop() {
+    DropViews();
     // The profile goes after the pages that use it.
     delete cookies_;
     cookies_ = nullptr;
@@ -122,14 +124,7 @@ void ViewingFeature::Retranslate() {
     const bool document = views.Find<DocumentView>() != nullptr, home = views.Find<HomeView>() != nullptr,
                content = views.Find<ContentView>() != nullptr, info = views.Find<InfoView>() != nullptr,
                attached = views.Find<AttachedView>() != nullptr;
-    if (auto* i = views.Find<InfoView>()) i->SaveNow();
-    if (auto* a = views.Find<AttachedView>()) a->info()->SaveNow();
-    views.Drop<DocumentView>();
-    views.Drop<HomeView>();
-    views.Drop<ImageView>();
-    views.Drop<ContentView>();
-    views.Drop<InfoView>();
-    views.Drop<AttachedView>();
+    DropViews();
     if (home) ShowHome();
     if (content) ShowContent();
     if (attached) ShowAttached();

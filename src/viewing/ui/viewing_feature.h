@@ -42,6 +42,8 @@ public:
     QWebEngineProfile* profile() const { return profile_; }
 
 private:
+    // Closes every view of this feature, keeping what is being edited.
+    void DropViews();
     void OnCurrentChanged(uint32_t now);
     void ShowHome();
     void ShowImage(uint32_t recno);
