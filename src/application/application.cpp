@@ -489,10 +489,7 @@ serving::CaptureProxies& Application::proxies() {
 }
 
 void Application::StartProxies() {
-    serving::CaptureProxies& p = proxies();
-    (void)p.StartExternal();  // a taken port leaves it stopped, silently
-    auto internal = p.StartInternal();
-    if (!internal.ok()) ui_.ShowInfo(internal.status().message());
+    (void)proxies().StartExternal();  // a taken port leaves it stopped, silently
 }
 
 bool AnalysisEntry::is_analysis() const {

@@ -105,9 +105,9 @@ public:
     // that serve the store, made on first use once the store is open.
     viewing::StoredLookup& lookup();
     serving::CaptureProxies& proxies();
-    // The desktop program's start of the proxies: the external one when
-    // ListenPort is above zero (silent when its ports are taken), then the
-    // internal one, whose failure is shown.
+    // The desktop program's start of the proxy when ListenPort is above
+    // zero (silent when its ports are taken). The program's own views read
+    // the store through their schemes, never through a port.
     void StartProxies();
     // The desktop program starts downloading on opening when the settings
     // ask for it ("Download on opening", or DownLoadOnNextRun); the command

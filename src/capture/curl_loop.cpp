@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QHostAddress>
+#include <QNetworkInterface>
 #include <QSocketNotifier>
 #include <cstdio>
 #include <cstring>
@@ -62,7 +63,13 @@ bool IsLocalDestination(const std::string& ip) {
     bool mapped = false;
     const quint32 v4 = a.toIPv4Address(&mapped);
     if (mapped) a = QHostAddress(v4);
-    return a.isLoopback() || a.isLinkLocal() || a == QHostAddress::AnyIPv4 || a == QHostAddress::AnyIPv6;
+    if (a.isLoopback() || a.isLinkLocal() || a == QHostAddress::AnyIPv4 || a == QHostAddress::AnyIPv6) return true;
+    // The machine's other addresses (its network's, a container's bridge)
+    // reach it as well.
+    for (const QHostAddress& mine : QNetworkInterface::allAddresses()) {
+        if (a.isEqual(mine, QHostAddress::TolerantConversion)) return true;
+    }
+    return false;
 }
 
 int StatusForCurlCode(int code) {

@@ -24,8 +24,9 @@ namespace quillop::capture {
 // relocations, certificate... One table for every transfer.
 int StatusForCurlCode(int curl_code);
 
-// Whether a numeric address (IPv4 or IPv6 text) is this machine's own or
-// link-local: loopback, link-local, unspecified, or IPv4 mapped into IPv6.
+// Whether a numeric address (IPv4 or IPv6 text) reaches this machine or
+// its link: loopback, link-local, unspecified, an address of one of this
+// machine's interfaces, or one of those mapped into IPv6.
 bool IsLocalDestination(const std::string& ip);
 
 struct Request {

@@ -1,5 +1,7 @@
 #include "serving/proxy_connection.h"
 
+#include <QDateTime>
+
 #include <QHostInfo>
 #include <climits>
 #include <cstdio>
@@ -52,7 +54,11 @@ bool NamesThisMachine(const std::string& host) {
 }
 
 ProxyConnection::ProxyConnection(ProxyServer& server, QTcpSocket* socket)
-    : QObject(&server), server_(server), socket_(socket) {
+    : QObject(&server),
+      server_(server),
+      socket_(socket),
+      client_(Unmapped(socket->peerAddress())),
+      last_heard_ms_(QDateTime::currentMSecsSinceEpoch()) {
     socket->setParent(this);
     http_parser_init(&parser_, HTTP_REQUEST);
     parser_.data = this;
@@ -149,15 +155,34 @@ int ProxyConnection::OnUrl(http_parser* p, const char* at, size_t n) {
     return 0;
 }
 
+std::vector<std::string> ConnectionNames(std::string_view value) {
+    std::vector<std::string> names;
+    for (size_t start = 0; start <= value.size();) {
+        size_t end = value.find(',', start);
+        if (end == std::string_view::npos) end = value.size();
+        const std::string name = Lower(Trim(value.substr(start, end - start)));
+        if (!name.empty()) names.push_back(name);
+        start = end + 1;
+    }
+    return names;
+}
+
+bool ProxyConnection::EndHeader() {
+    in_value_ = false;
+    if (field_.find_first_of(" \t") != std::string::npos) {
+        error_status_ = 400;
+        return false;
+    }
+    building_.headers.emplace_back(std::move(field_), std::string(Trim(value_)));
+    field_.clear();
+    value_.clear();
+    return true;
+}
+
 int ProxyConnection::OnHeaderField(http_parser* p, const char* at, size_t n) {
     auto* c = static_cast<ProxyConnection*>(p->data);
     if (!c->CountHead(n)) return 1;
-    if (c->in_value_) {
-        c->building_.headers.emplace_back(std::move(c->field_), std::string(Trim(c->value_)));
-        c->field_.clear();
-        c->value_.clear();
-        c->in_value_ = false;
-    }
+    if (c->in_value_ && !c->EndHeader()) return 1;
     c->field_.append(at, n);
     return 0;
 }
@@ -172,10 +197,7 @@ int ProxyConnection::OnHeaderValue(http_parser* p, const char* at, size_t n) {
 
 int ProxyConnection::OnHeadersComplete(http_parser* p) {
     auto* c = static_cast<ProxyConnection*>(p->data);
-    if (c->in_value_) {
-        c->building_.headers.emplace_back(std::move(c->field_), std::string(Trim(c->value_)));
-        c->in_value_ = false;
-    }
+    if (c->in_value_ && !c->EndHeader()) return -1;
     c->building_.method = http_method_str(static_cast<http_method>(p->method));
     if (p->content_length != ULLONG_MAX && p->content_length > c->server_.options_.max_body_bytes) {
         c->error_status_ = 413;
@@ -221,6 +243,7 @@ void ProxyConnection::OnReadable() {
     if (state_ != State::kReading) return;
     inbox_ += socket_->readAll();
     if (inbox_.isEmpty()) return;
+    last_heard_ms_ = QDateTime::currentMSecsSinceEpoch();
     const size_t parsed = http_parser_execute(&parser_, &settings_, inbox_.constData(),
                                               static_cast<size_t>(inbox_.size()));
     if (HTTP_PARSER_ERRNO(&parser_) != HPE_OK) {
@@ -308,11 +331,11 @@ void ProxyConnection::Answer(ProxyAnswer a) {
             state_ = State::kClosing;
             socket_->disconnectFromHost();
             return;
-        case ProxyAnswer::Kind::kRaw:
-            Log("answer of " + std::to_string(a.body.size()) + " bytes");
-            state_ = State::kClosing;
-            socket_->write(a.body.data(), static_cast<qint64>(a.body.size()));
-            socket_->disconnectFromHost();
+        case ProxyAnswer::Kind::kRedirect:
+            Log("302 to " + a.location);
+            state_ = State::kSending;
+            SendHead(302, {}, 0, {"Location: " + a.location});
+            Finish();
             return;
         case ProxyAnswer::Kind::kForward:
             if (tunnel) {

@@ -30,6 +30,9 @@ constexpr size_t kMaxQueued = 32;                  // pipelined requests waiting
 QHostAddress Unmapped(const QHostAddress& a);
 // Headers a proxy never passes on (names in lower case).
 bool IsHopByHop(const std::string& lower_name);
+// The header names a Connection header lists (lower case): those headers
+// are for this hop only and are not passed on.
+std::vector<std::string> ConnectionNames(std::string_view value);
 // The host and port of an address (a CONNECT target "host:port" when
 // `connect`); false when it does not parse.
 bool SplitHostPort(const std::string& url, bool connect, std::string* host, int* port);
@@ -41,6 +44,12 @@ public:
     ProxyConnection(ProxyServer& server, QTcpSocket* socket);
     ~ProxyConnection() override;
     void Close();
+    // The client's address (IPv4 unmapped).
+    const QHostAddress& client() const { return client_; }
+    // Whether it waits for a request (idle, or a head on its way) rather
+    // than working on one, and since when it last sent a byte.
+    bool waiting_for_request() const { return state_ == State::kReading && queue_.empty(); }
+    qint64 last_heard_ms() const { return last_heard_ms_; }
 
 private:
     enum class State { kReading, kWaiting, kSending, kForwarding, kTunnel, kClosing };
@@ -86,6 +95,8 @@ private:
 
     ProxyServer& server_;
     QPointer<QTcpSocket> socket_;
+    QHostAddress client_;
+    qint64 last_heard_ms_ = 0;
     http_parser parser_{};
     http_parser_settings settings_{};
     QByteArray inbox_;
@@ -97,6 +108,9 @@ private:
     ProxyRequest building_;
     std::string field_, value_;
     bool in_value_ = false;
+    // Ends the header being read; false (a bad request) when its name holds
+    // a blank, which a server must refuse.
+    bool EndHeader();
     size_t head_bytes_ = 0;
     int error_status_ = 0;
     std::deque<Pending> queue_;
@@ -116,6 +130,7 @@ private:
     std::vector<std::string> forward_headers_;
     bool forward_has_length_ = false;
     bool forward_chunked_upstream_ = false;
+    std::vector<std::string> forward_connection_names_;  // what the answer's Connection lists
     bool upstream_done_ = false;
 
     // A tunnel.

@@ -3,6 +3,7 @@
 #include "serving/proxy_connection.h"
 
 #include <QHostInfo>
+#include <algorithm>
 
 #include "base/text.h"
 #include "base/translate.h"
@@ -57,10 +58,16 @@ void ProxyConnection::StartForward() {
         q.custom_method = r.method;
         q.post_data = r.body;
     }
+    std::vector<std::string> this_hop;
+    for (const auto& [name, value] : r.headers) {
+        if (EqualsNoCase(name, "Connection")) {
+            for (std::string& n : ConnectionNames(value)) this_hop.push_back(std::move(n));
+        }
+    }
     for (const auto& [name, value] : r.headers) {
         const std::string lower = Lower(name);
         if (IsHopByHop(lower) || lower == "host" || lower == "content-length" || lower == "expect" ||
-            lower == "via") {
+            lower == "via" || std::find(this_hop.begin(), this_hop.end(), lower) != this_hop.end()) {
             continue;
         }
         q.headers.push_back(name + ": " + value);
@@ -94,6 +101,7 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
     const std::string text = line.substr(3);
     if (StartsWith(text, "HTTP/")) {
         forward_headers_.clear();
+        forward_connection_names_.clear();
         forward_has_length_ = false;
         forward_chunked_upstream_ = false;
         const size_t sp = text.find(' ');
@@ -107,6 +115,11 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
         if (colon == std::string::npos) return;
         const std::string name = Lower(Trim(std::string_view(text).substr(0, colon)));
         if (name == "transfer-encoding") forward_chunked_upstream_ = true;
+        if (name == "connection") {
+            for (std::string& n : ConnectionNames(std::string_view(text).substr(colon + 1))) {
+                forward_connection_names_.push_back(std::move(n));
+            }
+        }
         if (IsHopByHop(name)) return;
         if (name == "content-length") forward_has_length_ = true;
         forward_headers_.push_back(text);
@@ -115,6 +128,12 @@ void ProxyConnection::ForwardHeader(const std::string& line) {
     // The end of a head: a 1xx answer is followed by the real one.
     if (forward_status_ < 200) return;
     forward_head_sent_ = true;
+    // Headers the answer's Connection names were for the last hop only.
+    std::erase_if(forward_headers_, [this](const std::string& h) {
+        const std::string name = Lower(Trim(std::string_view(h).substr(0, h.find(':'))));
+        return std::find(forward_connection_names_.begin(), forward_connection_names_.end(), name) !=
+               forward_connection_names_.end();
+    });
     if (forward_chunked_upstream_ && forward_has_length_) {
         // The body comes unchunked and its length is not the one given:
         // the length goes, the framing is this proxy's.

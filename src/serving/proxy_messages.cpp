@@ -52,10 +52,11 @@ std::string ProxyRequest::Header(std::string_view name) const {
     return {};
 }
 
-ProxyAnswer ProxyAnswer::Raw(std::string text) {
+ProxyAnswer ProxyAnswer::Redirect(std::string location) {
     ProxyAnswer a;
-    a.kind = Kind::kRaw;
-    a.body = std::move(text);
+    a.kind = Kind::kRedirect;
+    a.status = 302;
+    a.location = std::move(location);
     return a;
 }
 

@@ -40,7 +40,7 @@ struct ProxyAnswer {
     enum class Kind {
         kForward,   // ask the request's server and relay its answer
         kNothing,   // close the connection without a word
-        kRaw,       // `body` is the complete answer, then the connection closes
+        kRedirect,  // 302 Found to `location` (as a request carries it)
         kContent,   // a page: `status`, `type`, `body`
         kFile,      // a stored file: `status`, `type`, `file` of `size` bytes, streamed
     };
@@ -49,6 +49,7 @@ struct ProxyAnswer {
     std::string type;
     std::string body;
     std::string file;
+    std::string location;
     int64_t size = 0;
 
     static ProxyAnswer Forward() {
@@ -57,7 +58,7 @@ struct ProxyAnswer {
         return a;
     }
     static ProxyAnswer Nothing() { return ProxyAnswer{}; }
-    static ProxyAnswer Raw(std::string text);
+    static ProxyAnswer Redirect(std::string location);
     static ProxyAnswer Page(int status, std::string type, std::string body);
     static ProxyAnswer File(std::string path, std::string type, int64_t size);
 };

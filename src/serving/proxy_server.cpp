@@ -1,5 +1,8 @@
 #include "serving/proxy_server.h"
 
+#include <algorithm>
+#include <map>
+
 #include "base/translate.h"
 #include "serving/proxy_connection.h"
 
@@ -48,13 +51,37 @@ bool ProxyServer::Allowed(const QHostAddress& client) const {
     return false;
 }
 
+bool ProxyServer::DropSlowest(const QHostAddress& client) {
+    ProxyConnection* slowest = nullptr;
+    for (ProxyConnection* c : connections_) {
+        if (c->client() != client || !c->waiting_for_request()) continue;
+        if (slowest == nullptr || c->last_heard_ms() < slowest->last_heard_ms()) slowest = c;
+    }
+    if (slowest == nullptr) return false;
+    if (on_log) on_log(client.toString().toStdString() + " slowest connection closed for another");
+    slowest->Close();
+    return true;
+}
+
 void ProxyServer::Accept(QTcpServer* server) {
     while (QTcpSocket* s = server->nextPendingConnection()) {
-        if (!Allowed(s->peerAddress()) || connections_.size() >= options_.max_connections) {
+        const QHostAddress client = Unmapped(s->peerAddress());
+        std::map<QString, size_t> held;  // connections by client
+        for (const ProxyConnection* c : connections_) ++held[c->client().toString()];
+        const size_t mine = held[client.toString()];
+        bool room = Allowed(client);
+        if (room && mine >= options_.max_per_client) {
+            room = DropSlowest(client);
+        } else if (room && connections_.size() >= options_.max_connections) {
+            // The client that holds most gives one up.
+            auto most = std::max_element(held.begin(), held.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+            room = most != held.end() && DropSlowest(QHostAddress(most->first));
+        }
+        if (!room) {
             if (on_log) {
-                on_log(Unmapped(s->peerAddress()).toString().toStdString() +
-                       (connections_.size() >= options_.max_connections ? " refused: too many connections"
-                                                                        : " refused: not an allowed client"));
+                on_log(client.toString().toStdString() +
+                       (Allowed(client) ? " refused: too many connections" : " refused: not an allowed client"));
             }
             s->abort();
             s->deleteLater();

@@ -37,6 +37,10 @@ public:
         // Clients answered besides loopback ones (which always are).
         std::vector<std::pair<QHostAddress, int>> allow;
         size_t max_connections = 256;
+        // One client's share: past it (or when all are taken) the client
+        // that holds most loses the connection it last heard from longest
+        // ago among those waiting for a request.
+        size_t max_per_client = 32;
         size_t max_head_bytes = 64 * 1024;
         size_t max_body_bytes = 16u << 20;
         int head_timeout_ms = 20'000;   // a request head must arrive within it
@@ -81,6 +85,9 @@ private:
     Options options_;
     Hook hook_;
     std::vector<std::unique_ptr<QTcpServer>> servers_;
+    // Closes the connection of `client` waiting for a request that was
+    // heard from longest ago; false when none waits.
+    bool DropSlowest(const QHostAddress& client);
     std::vector<class ProxyConnection*> connections_;
     int port_ = 0;
 };

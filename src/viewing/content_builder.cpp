@@ -92,6 +92,16 @@ CompareOptions CompareSettings(const BuildOptions& o, int run_length) {
 
 }  // namespace
 
+BuildOptions BuildOptionsFor(const store::TOptGene& settings) {
+    const CompareOptions c = HighlightOptions(settings);
+    BuildOptions o;
+    o.run_length = c.run_length;
+    o.max_compare_seconds = c.max_seconds;
+    o.font_colour = c.font_colour;
+    o.back_colour = c.back_colour;
+    return o;
+}
+
 int64_t StoredSize(const std::string& path, FileSystem* fs) {
     if (IsResource(path)) {
         QFile f(QString::fromStdString(path));
@@ -132,6 +142,9 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
     if (r.FileName == kRedirection) {
         c.nothing = false;
         c.type = "text/html";
+        // A relocation read from a server may be kept escaped: it is sent on
+        // once escaped, not twice.
+        c.redirect = store::RequestAddress(store::DecodeURL(r.Url));
         c.body = RedirectionPage(r.Url);
         c.size = static_cast<int64_t>(c.body.size());
         return c;
@@ -143,16 +156,17 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
     const std::string t = NormalisedType(r.ContentType);
     const std::string lower = Lower(t);
     const bool html = StartsWith(lower, "text/html");
-    const bool plain = StartsWith(lower, "text/plain");
+    const bool plain = o.source_view && StartsWith(lower, "text/plain");
     const bool script = lower == "application/x-javascript" || StartsWith(lower, "text/javascript");
     c.nothing = false;
-    c.type = t;
+    c.type = o.source_view ? t : r.ContentType;
     c.file = r.FileName;
     c.size = size;
     if ((!html && !plain && !script) || size > o.max_prepared_bytes) return c;  // as stored
 
     std::string text;
     if (!Load(r.FileName, fs, &text) || text.empty()) return Content{};
+    const html::EmbeddedObjects* objects = o.objects.store ? &o.objects : nullptr;
     const std::string prefix =
         Lower(r.ContentType).find("utf-8") != std::string::npos ? "\xEF\xBB\xBF" : "";
     const double file_date = DateOf(r.FileName);
@@ -163,7 +177,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
         if (html && compare) {
             const int run = IsFolderListing(r.Url) ? 15 : o.run_length;
             std::string marked = CompareHtml(older, text, CompareSettings(o, run));
-            c.body = prefix + html::FixHtmlOrScriptApp(marked, r.Url, r.Referer, file_date, o.objects);
+            c.body = prefix + html::FixHtmlOrScriptApp(marked, r.Url, r.Referer, file_date, objects);
         } else if (plain) {
             std::string shown;
             if (compare) {
@@ -171,7 +185,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
             } else {
                 shown = text.substr(0, text.find('\0'));
             }
-            shown = html::FixHtmlOrScriptApp(shown, r.Url, r.Referer, file_date, o.objects);
+            shown = html::FixHtmlOrScriptApp(shown, r.Url, r.Referer, file_date, objects);
             c.body = prefix + SourceView(std::move(shown), OpeningMark(o.font_colour, o.back_colour));
             c.type = "text/html";
         } else {
@@ -180,7 +194,7 @@ Content DoBuildContent(const FoundRecord& r, const BuildOptions& o) {
                 c.body = prefix + text;
             } else {
                 const double date = html || r.RefererFileName.empty() ? file_date : DateOf(r.RefererFileName);
-                c.body = prefix + html::FixHtmlOrScriptApp(text, r.Url, r.Referer, date, o.objects);
+                c.body = prefix + html::FixHtmlOrScriptApp(text, r.Url, r.Referer, date, objects);
             }
         }
     } catch (...) {

@@ -29,15 +29,25 @@ struct BuildOptions {
     // Addresses beginning with it are served without fixing their scripts
     // (empty: none).
     std::string unfixed_prefix;
+    // Text other than HTML, XML, style sheets and scripts shown as source
+    // (the program's views); else served as stored (a browser of the proxy
+    // shows it itself).
+    bool source_view = true;
     // Stored files larger than this are served as stored, never read whole.
     int64_t max_prepared_bytes = int64_t{64} << 20;
-    const html::EmbeddedObjects* objects = nullptr;  // offline: plug-ins point at stored files
+    html::EmbeddedObjects objects;  // offline: plug-ins point at stored files (none when empty)
     CompareControl* control = nullptr;                   // may be null
     xbase::FileSystem* fs = nullptr;                            // the real file system when null
 };
 
+// The options the settings give (highlight colours, run length, time).
+BuildOptions BuildOptionsFor(const store::TOptGene& settings);
+
 struct Content {
     bool nothing = true;    // no content: the client gets a failure
+    // A redirection: the client is sent on to this address (as a request
+    // carries it); `body` then holds a page that does the same.
+    std::string redirect;
     std::string type;       // the served content type
     std::string body;       // the content, when built in memory
     std::string file;       // else the file served as it is

@@ -1,6 +1,7 @@
 #include "viewing/stored_lookup.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QThread>
 #include <condition_variable>
 #include <memory>
@@ -9,11 +10,14 @@
 #include "base/clock.h"
 #include "base/text.h"
 #include "store/element.h"
+#include "html/page_analysis.h"
+#include "store/address_codec.h"
 #include "store/element_commands.h"
 #include "store/schedule.h"
 #include "store/store_paths.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "viewing/content_builder.h"
 
 namespace quillop::viewing {
 
@@ -124,14 +128,17 @@ std::string StoredLookup::ModeFor(std::string_view address) const {
     return view_.analysis_prints ? "V" : "A";
 }
 
+std::string LookupAddress(std::string_view method, std::string_view url, std::string_view body) {
+    std::string address = store::DecodeURL(url);
+    if (EqualsNoCase(method, "POST")) address += "??" + store::DecodeURL(body);
+    return address;
+}
+
 void StoredLookup::FindStored(FoundRecord& r) {
     CursorGuard cursors(store_);
-    if (std::string target = redirect_targets_.Take(r.Url); !target.empty()) {
-        r.Url = std::move(target);
-        r.FileName = kRedirection;
-        return;
-    }
+    const std::string asked = r.Url;
     r.Url = GetRedirectedFrom(r.Url);
+    const bool mapped = r.Url != asked;
     r.Referer = GetRedirectedFrom(r.Referer);
     r.RefererFileName.clear();
     if (r.Referer == "http://analyze") r.Referer.clear();
@@ -140,14 +147,73 @@ void StoredLookup::FindStored(FoundRecord& r) {
     r.FileName.clear();
     r.CompareFileName.clear();
     r.ContentType.clear();
+    r.known = Known::kNothing;
     if (r.Url.size() <= 9) return;
     if (FixedResource(r.Url, &r.FileName, &r.ContentType)) return;
     uint32_t recno = 0;
     if (IsStoredDocument(r.Url, &recno)) {
-        FindDocument(r, recno);
+        r.known = Known::kDocument;
+        if (!Relocate(r, recno, mapped, redirections_)) FindDocument(r, recno);
     } else {
         FindFileOfPage(r);
     }
+}
+
+bool StoredLookup::Relocate(FoundRecord& r, uint32_t recno, bool mapped, AddressPairs& relocations) {
+    if (mapped) return false;
+    TElement doc(store_, TableId::kMain);
+    doc.SetRecNo(recno);
+    std::string location = doc.GetLocation();
+    if (location.empty() && AddressPairs::Key(doc.GetURL()) != AddressPairs::Key(r.Url)) location = doc.GetURL();
+    // Readers come back with the location decoded, as they ask for any
+    // address.
+    if (location.empty() || AddressPairs::Key(store::DecodeURL(location)) == AddressPairs::Key(r.Url)) return false;
+    relocations.Add(store::DecodeURL(location), r.Url);
+    r.Url = location;
+    r.FileName = kRedirection;
+    return true;
+}
+
+void StoredLookup::FindStoredForProxy(FoundRecord& r, AddressPairs& relocations) {
+    CursorGuard cursors(store_);
+    const std::string asked = r.Url;
+    r.Url = RedirectedFrom(relocations, r.Url);
+    const bool mapped = r.Url != asked;
+    r.Mode.clear();
+    r.FileName.clear();
+    r.CompareFileName.clear();
+    r.ContentType.clear();
+    r.RefererFileName.clear();
+    r.known = Known::kNothing;
+    FileSystem& fs = store_.fs();
+    TElement file(store_, TableId::kImg);
+    if (file.FindURL(WithoutCredentials(r.Url)) || file.FindURL(r.Url)) {
+        r.known = Known::kAttachedFile;
+        const std::string stored = file.LocalFileName();
+        if (!stored.empty() && fs.Exists(stored)) {
+            r.FileName = stored;
+            r.ContentType = file.GetContentType();
+        }
+        return;
+    }
+    uint32_t recno = 0;
+    if (!IsStoredDocument(r.Url, &recno)) return;
+    r.known = Known::kDocument;
+    TElement doc(store_, TableId::kMain);
+    doc.SetRecNo(recno);
+    if (!doc.IsRead()) {
+        doc.SetRead(true);
+        if (doc.table().Commit().ok()) store_.Announce(TableId::kMain, recno, store::ChangeMode::kChanged);
+    }
+    if (Relocate(r, recno, mapped, relocations)) return;
+    doc.SetRecNo(recno);
+    const std::string current = doc.LocalFileName();
+    if (current.empty() || !fs.Exists(current)) return;
+    r.FileName = current;
+    r.ContentType = doc.GetContentType();
+    if (store::IsFolderPageType(r.ContentType)) r.ContentType = "text/html";
+    const std::string previous = store::VersionFileName(current, 2);
+    if (store_.options().CompareForExternal && doc.IsHtml() && fs.Exists(previous)) r.CompareFileName = previous;
 }
 
 void StoredLookup::FindDocument(FoundRecord& r, uint32_t recno) {
@@ -206,6 +272,7 @@ void StoredLookup::FindFileOfPage(FoundRecord& r) {
     TElement file(store_, TableId::kImg);
     const std::string bare = WithoutCredentials(r.Url);
     if (file.FindURL(bare) || file.FindURL(r.Url)) {
+        r.known = Known::kAttachedFile;
         if (!r.Referer.empty()) store::NoteFileOfPage(file, r.Referer, page_downloaded, analysing);
         const std::string type = file.GetContentType();
         const bool image_or_sheet = file.IsImage() || type.find("text/css") != std::string::npos;
@@ -243,7 +310,7 @@ void StoredLookup::FindFileOfPage(FoundRecord& r) {
         }
     } else if (StartsWith(Lower(r.Url), "ftp://") || store_.black_list().Contains(r.Url)) {
         return;
-    } else if (view_.displayed_version <= 1 && !r.Referer.empty()) {
+    } else if (view_.displayed_version <= 1 && !r.Referer.empty() && MayBecomeFileOf(r.Url, r.Referer, page_recno)) {
         if (r.Referer != new_files_page_) {
             new_files_page_ = r.Referer;
             new_files_since_ = now;
@@ -260,6 +327,31 @@ void StoredLookup::FindFileOfPage(FoundRecord& r) {
     if (!r.FileName.empty() && r.ContentType.empty() && Lower(r.Url).find(".swf") != std::string::npos) {
         r.FileName.clear();
     }
+}
+
+bool StoredLookup::MayBecomeFileOf(const std::string& address, const std::string& page, uint32_t page_recno) {
+    if (store::ServerOf(address) == store::ServerOf(page)) return true;
+    TElement doc(store_, TableId::kMain);
+    if (!doc.SetRecNo(page_recno)) return false;
+    const std::string file = doc.LocalFileName();
+    const int64_t size = StoredSize(file, &store_.fs());
+    const std::string key = file + '\0' + std::to_string(size) + '\0' + std::to_string(store::FileDate(file));
+    if (key != markup_key_) {
+        markup_key_ = key;
+        markup_files_.clear();
+        std::string bytes;
+        if (store::ReadWholeFile(store_.fs(), file, &bytes)) {
+            const html::HtmlDocument markup = html::HtmlDocument::Scan(bytes, doc.GetContentType(), false,
+                                                                       html::kMaxNestingDepth,
+                                                                       html::AnalysisReadsAttribute);
+            html::AttachedKinds all;
+            all.videos = all.sounds = all.scripts = all.plugins = true;
+            for (std::string& a : html::FindAttachedFiles(markup, doc.GetEffectiveAddress(), all)) {
+                markup_files_.insert(AddressPairs::Key(a));
+            }
+        }
+    }
+    return markup_files_.count(AddressPairs::Key(address)) != 0;
 }
 
 std::string StoredLookup::CreateAttachedFileIfNeeded(const std::string& address,
@@ -315,7 +407,9 @@ bool FindStoredFromThread(StoredLookup& lookup, QObject* context, FoundRecord& r
 
 html::EmbeddedObjects StoredObjects(StoredLookup& lookup, QObject* context) {
     html::EmbeddedObjects objects;
-    objects.store = [&lookup, context](const std::string& target, const std::string& base) {
+    objects.store = [&lookup, context = QPointer<QObject>(context)](const std::string& target,
+                                                                   const std::string& base) {
+        if (!context) return std::string();
         FoundRecord r;
         r.Url = target;
         r.Referer = base;

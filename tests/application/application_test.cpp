@@ -531,7 +531,7 @@ TEST(Application, TheDesktopDownloadsOnOpeningWhenTheSettingsSaySo) {
     ASSERT_TRUE(app.Close().ok());
 }
 
-TEST(Application, TheProxiesStartOnTheirPortsAndTheExternalOneIsKept) {
+TEST(Application, TheProxyStartsOnTheNextFreePortWhichIsKept) {
     TempDir dir;
     ScriptedUserInterface ui;
     QTcpServer taken;  // the first port is in use: the next one serves
@@ -548,8 +548,6 @@ TEST(Application, TheProxiesStartOnTheirPortsAndTheExternalOneIsKept) {
         used = app.proxies().external()->port();
         EXPECT_GT(used, first);
         EXPECT_LE(app.proxies().external()->port(), first + 4);
-        ASSERT_NE(app.proxies().internal(), nullptr);
-        EXPECT_GT(app.proxies().internal()->port(), app.proxies().external()->port());
         ASSERT_TRUE(app.Close().ok());
     }
     EXPECT_EQ(Settings(dir.path()).GetInt("General", "ListenPort", 0), used);

@@ -1,4 +1,4 @@
-// Both proxies driven by a real HTTP client (libcurl) and by raw sockets
+// The proxy driven by a real HTTP client (libcurl) and by raw sockets
 // through 127.0.0.1, over a small store and an origin server of the test's.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QNetworkInterface>
+#include <QThread>
 
 #include "capture/http_server.h"
 #include "serving/serving_fixture.h"
@@ -156,6 +157,11 @@ TEST_F(ProxiesTest, ExternalRelocationsBlackListAndTheNetwork) {
     EXPECT_NE(moved.head.find("Location: " + base_ + "new.html"), std::string::npos) << moved.head;
     const Got there = Fetch(port, base_ + "new.html");
     EXPECT_EQ(there.body, "<p>relocated page</p>");
+    // A relocation kept escaped is sent on escaped once.
+    Doc(base_ + "old2.html", "text/html", {"<p>spaced</p>"}, base_ + "new%20page.html");
+    const Got spaced = Fetch(port, base_ + "old2.html");
+    EXPECT_NE(spaced.head.find("Location: " + base_ + "new%20page.html\r"), std::string::npos) << spaced.head;
+    EXPECT_EQ(Fetch(port, base_ + "new%20page.html").body, "<p>spaced</p>");
 
     // Not stored: from the origin while connected, the offline page when not.
     EXPECT_EQ(Fetch(port, base_ + "elsewhere?q=1").body, "from the origin: /elsewhere?q=1");
@@ -178,6 +184,28 @@ TEST_F(ProxiesTest, ForwardedRequestsKeepTheirMethodAndBody) {
     EXPECT_EQ(origin_->requests()[0].method, "POST");
     EXPECT_EQ(origin_->requests()[0].body, "hello world");
     EXPECT_EQ(origin_->requests()[0].Header("content-type"), "text/plain");
+}
+
+TEST_F(ProxiesTest, HeadsArePassedOnAsTheRulesOfHttpSay) {
+    const int port = StartExternal();
+    // A blank before the colon: refused, never passed on as a header.
+    const RawResult blank = Raw("GET " + base_ + "x HTTP/1.1\r\nHost : evil\r\nConnection: close\r\n\r\n", port);
+    EXPECT_EQ(blank.reply.substr(0, 12), "HTTP/1.1 400") << blank.reply;
+    // What Connection names is for one hop only, both ways.
+    HttpServer origin([](const HttpRequest&) {
+        HttpReply reply;
+        reply.headers = {"Content-Type: text/plain", "Connection: X-Hop", "X-Hop: 1", "X-Kept: 2"};
+        reply.body = "ok";
+        return reply;
+    });
+    const RawResult r = Raw("GET " + origin.base() + "/y HTTP/1.1\r\nHost: x\r\nConnection: close, X-Secret\r\n"
+                            "X-Secret: 1\r\nX-Visible: 2\r\n\r\n",
+                            port);
+    ASSERT_EQ(origin.requests().size(), 1u);
+    EXPECT_EQ(origin.requests()[0].Header("x-secret"), "");
+    EXPECT_EQ(origin.requests()[0].Header("x-visible"), "2");
+    EXPECT_EQ(r.reply.find("X-Hop"), std::string::npos) << r.reply;
+    EXPECT_NE(r.reply.find("X-Kept: 2"), std::string::npos) << r.reply;
 }
 
 TEST_F(ProxiesTest, ForwardedAnswersComeWholeAndLoopsStop) {
@@ -300,6 +328,30 @@ TEST_F(ProxiesTest, BadAndSilentClientsAreClosed) {
     EXPECT_EQ(Fetch(port, base_ + "logo.gif").body, "GIF89a-bytes");
 }
 
+TEST_F(ProxiesTest, AClientHoldingManyConnectionsLeavesRoomForOthers) {
+    const int port = StartExternal();
+    proxies_->external()->options().max_connections = 8;
+    std::vector<int> idle;
+    for (int i = 0; i < 12; ++i) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        idle.push_back(fd);
+    }
+    for (int turn = 0; turn < 1000 && proxies_->external()->connections() < 8; ++turn) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ASSERT_EQ(proxies_->external()->connections(), 8u);
+    // The silent connections held everything: the slowest one makes room.
+    EXPECT_EQ(Fetch(port, base_ + "logo.gif").body, "GIF89a-bytes");
+    EXPECT_LE(proxies_->external()->connections(), 8u);
+    for (int fd : idle) ::close(fd);
+}
+
 TEST_F(ProxiesTest, OnlyAllowedNetworksGetIn) {
     std::string own;
     for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
@@ -318,42 +370,12 @@ TEST_F(ProxiesTest, OnlyAllowedNetworksGetIn) {
     const RawResult local =
         Raw("GET " + base_ + "elsewhere HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", port, own, own);
     EXPECT_EQ(local.reply.substr(0, 12), "HTTP/1.1 403");
-    EXPECT_TRUE(origin_->requests().empty());
-}
-
-TEST_F(ProxiesTest, InternalServesDocumentsAndMakesFilesOfPages) {
-    proxies_ = std::make_unique<CaptureProxies>(lookup_, loop_, [] { return true; });
-    auto started = proxies_->StartInternal();
-    ASSERT_TRUE(started.ok()) << started.status().message();
-    const int port = *started;
-    EXPECT_GE(port, 8081);
-
-    const Got moved = Fetch(port, base_ + "old.html");
-    EXPECT_EQ(moved.status, 302);
-    EXPECT_EQ(Fetch(port, base_ + "new.html").body, "<p>relocated page</p>");
-    lookup_.view().highlight = true;
-    EXPECT_NE(Fetch(port, base_ + "page.html").body.find("<SpAn"), std::string::npos);
-    EXPECT_EQ(Fetch(port, "http://styles.css/").status, 200);
-
-    // A file the page asks for that is not stored: nothing now, an attached
-    // file of the page queued for later; never the network.
-    const size_t before = store_.img().RecCount();
-    const Got missing = OffThread([&] {
-        CURL* e = curl_easy_init();
-        Got g;
-        const std::string url = base_ + "photo.jpg";
-        curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(e, CURLOPT_PROXY, ("http://127.0.0.1:" + std::to_string(port)).c_str());
-        curl_easy_setopt(e, CURLOPT_REFERER, (base_ + "page.html").c_str());
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &AppendTo);
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &g.body);
-        g.curl_code = curl_easy_perform(e);
-        curl_easy_cleanup(e);
-        return g;
-    });
-    EXPECT_EQ(missing.curl_code, CURLE_GOT_NOTHING);
-    EXPECT_EQ(store_.img().RecCount(), before + 1);
-    EXPECT_TRUE(lookup_.requested_files().Contains(base_ + "photo.jpg", base_ + "page.html"));
+    // Nor by one of its other addresses, forwarded or tunnelled.
+    const RawResult by_address =
+        Raw("GET http://" + own + ":1/x HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n", port, own, own);
+    EXPECT_EQ(by_address.reply.substr(0, 12), "HTTP/1.1 403") << by_address.reply;
+    const RawResult tunnel = Raw("CONNECT " + own + ":1 HTTP/1.1\r\nHost: x\r\n\r\n", port, own, own);
+    EXPECT_EQ(tunnel.reply.substr(0, 12), "HTTP/1.1 403") << tunnel.reply;
     EXPECT_TRUE(origin_->requests().empty());
 }
 

@@ -404,14 +404,20 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     EXPECT_TRUE(page.contains("Quillop home"));
     EXPECT_TRUE(page.contains("documents and"));
     EXPECT_TRUE(page.contains("Tip of the day"));
+    EXPECT_TRUE(page.contains("Quillop 9.8.7")) << page.toStdString();
     // "Next tip" steps on.
     const int first = home->tip();
     home->view()->page()->runJavaScript("document.querySelector('a[href=next]').click()");
     ASSERT_TRUE(QTest::qWaitFor([&] { return home->tip() != first; }, 10000));
-    // Another element closes it.
+    const int second = home->tip();
+    // Another element closes it; the root shows it again with the same tip.
     const uint32_t agent = window.tree_model()->RecnoOf(window.tree_model()->index(0, 0, window.tree_model()->index(0, 0)));
     ASSERT_TRUE(window.tree()->SelectRecord(agent));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.findChild<viewing::HomeView*>() == nullptr; }, 5000));
+    ASSERT_TRUE(window.tree()->SelectRecord(1));
+    home = window.findChild<viewing::HomeView*>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->tip(), second);
     window.close();
 }
 
@@ -512,6 +518,7 @@ int main(int argc, char** argv) {
     quillop::viewing::RegisterStoredSchemes();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral("9.8.7"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

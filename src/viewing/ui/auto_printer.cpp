@@ -5,6 +5,7 @@
 
 #include "store/element.h"
 #include "store/url_resolve.h"
+#include "viewing/stored_lookup.h"
 #include "viewing/ui/browser.h"
 #include "viewing/ui/page_printer.h"
 #include "viewing/ui/stored_scheme.h"
@@ -52,8 +53,13 @@ void AutoPrinter::Step() {
         // Only what can be shown is printed.
         if (!e.SetRecNo(recno) || !(e.IsHtml() || e.IsText() || e.IsImage()) || e.LocalFileName().empty()) return;
         printing_ = recno;
-        std::string url = e.GetURL();
-        if (const size_t post = url.find("??"); post != std::string::npos) url.resize(post);  // a form's answer
+        const std::string url = e.GetURL();
+        // While it loads, the page and its files are served as stored (no
+        // highlighting, the newest version) and files it asks for are filed
+        // under it.
+        ViewState& view = app_.lookup().view();
+        view.analysis_page = url;
+        view.analysis_prints = true;
         const QString address = QUrl(QString::fromStdString(url), QUrl::TolerantMode).toString(QUrl::FullyEncoded);
         give_up_.start();
         browser_->Navigate(QUrl(QString::fromStdString(ToStoredScheme(address.toStdString()))));
@@ -84,6 +90,9 @@ void AutoPrinter::Loaded(bool ok) {
 
 void AutoPrinter::Done(bool printed) {
     give_up_.stop();
+    ViewState& view = app_.lookup().view();
+    view.analysis_page.clear();
+    view.analysis_prints = false;
     const uint32_t recno = printing_;
     printing_ = 0;
     if (recno != 0 && on_printed) on_printed(recno, printed);

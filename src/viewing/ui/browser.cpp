@@ -9,6 +9,8 @@
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -17,6 +19,29 @@
 namespace quillop::viewing {
 
 namespace {
+
+const QString kNoWebRtcName = QStringLiteral("quillop-no-webrtc");
+
+// Takes the WebRTC objects from a stored page's window (each frame's), and
+// from the windows of frames it makes itself as it reaches them through
+// their element. A frame's window reached otherwise before this script runs
+// in it (`frames[0]` of a frame just made) still has them.
+const char* const kNoWebRtc = R"js((function () {
+  const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCRtpSender',
+                 'RTCRtpReceiver', 'RTCRtpTransceiver', 'RTCIceCandidate', 'RTCSessionDescription'];
+  function strip(w) {
+    for (const n of names) {
+      try { Object.defineProperty(w, n, {value: undefined, writable: false, configurable: false}); } catch (e) {}
+    }
+    return w;
+  }
+  strip(window);
+  const frame = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, 'contentWindow');
+  Object.defineProperty(HTMLIFrameElement.prototype, 'contentWindow', {
+    get: function () { const w = frame.get.call(this); if (w) { try { strip(w); } catch (e) {} } return w; },
+    configurable: false
+  });
+})();)js";
 
 class Page : public QWebEnginePage {
 public:
@@ -111,6 +136,18 @@ public:
     void SetStoredOnly(bool on) override {
         if (on && redirector_ == nullptr) redirector_ = new StoredRequestRedirector(this);
         page_->setUrlRequestInterceptor(on ? redirector_ : nullptr);
+        // WebRTC reaches servers over TCP (TURN) whatever the page engine's
+        // policy: a stored page has none, in any of its frames.
+        for (const QWebEngineScript& old : page_->scripts().find(kNoWebRtcName)) page_->scripts().remove(old);
+        if (on) {
+            QWebEngineScript script;
+            script.setName(kNoWebRtcName);
+            script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+            script.setWorldId(QWebEngineScript::MainWorld);
+            script.setRunsOnSubFrames(true);
+            script.setSourceCode(QString::fromLatin1(kNoWebRtc));
+            page_->scripts().insert(script);
+        }
     }
     void Print(QPrinter* printer, std::function<void(bool)> done) override {
         auto once = std::make_shared<QMetaObject::Connection>();

@@ -76,6 +76,13 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     bar->addAction(QIcon::fromTheme("go-down"), tr("Next occurrence in the page"), this,
                    [this] { FindInPage(search_->text()); });
     connect(search_, &QLineEdit::returnPressed, this, [this] { FindInPage(search_->text()); });
+    // The page is searched as the text is typed.
+    connect(search_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (!text.isEmpty()) return FindInPage(text);
+        browser_->Find({}, false, nullptr);  // nothing to find: the marks go
+        search_->setStyleSheet({});
+        search_->setToolTip({});
+    });
     bar->addSeparator();
     QAction* larger = bar->addAction(QIcon::fromTheme("format-font-size-more", QIcon::fromTheme("format-text-bold")),
                                      tr("Enlarge characters"), this, [this] { SetTextSize(text_size_ + 1); });
@@ -159,11 +166,9 @@ void DocumentView::LoadElement(uint32_t recno) {
     ViewState& view = app_.lookup().view();
     view.displayed_version = 1;
     view.compare_version = 2;
-    std::string address = e.GetURL();
-    // A stored form answer is shown from its stored copy; its body stays in
-    // the store.
-    const size_t post = address.find("??");
-    if (post != std::string::npos) address.resize(post);
+    // A stored form answer ("address??data") is asked for at its whole
+    // address, which only the store answers.
+    const std::string address = e.GetURL();
     browser_->SetScriptsEnabled(e.GetStatus(store::flag::kScripts));
     handler_.set_page(address);
     last_navigation_ = Now();

@@ -1,6 +1,6 @@
 // The document view: stored documents read offline in the embedded
-// browser. Everything it loads comes from the store (the stored-document
-// schemes, and the internal proxy for plain http requests of its pages). A
+// browser. Everything it loads comes from the store through the
+// stored-document schemes (a page's plain requests are turned to them). A
 // link to a stored document opens its stored copy; a link to an address
 // that is not stored becomes a child of the page and is captured, and the
 // view stays where it is. Shown documents are marked read after the read

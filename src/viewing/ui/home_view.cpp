@@ -1,5 +1,6 @@
 #include "viewing/ui/home_view.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QVBoxLayout>
@@ -58,8 +59,8 @@ private:
 
 }  // namespace
 
-HomeView::HomeView(Application& app, QWebEngineProfile* profile, QWidget* parent)
-    : QWidget(parent), app_(app), view_(new QWebEngineView(this)) {
+HomeView::HomeView(Application& app, QWebEngineProfile* profile, bool tip_shown_in_run, QWidget* parent)
+    : QWidget(parent), app_(app), view_(new QWebEngineView(this)), tip_shown_(tip_shown_in_run) {
     setObjectName(QStringLiteral("HomeView"));
     setWindowTitle(tr("Quillop Home"));
     auto* layout = new QVBoxLayout(this);
@@ -84,7 +85,9 @@ HomeView::HomeView(Application& app, QWebEngineProfile* profile, QWidget* parent
 void HomeView::UpdateValues(bool next_tip) {
     store::Store& st = app_.store();
     HomeValues v;
-    v.version = std::string(kProductToken);
+    // The program's own version where it has one (the desktop program).
+    const QString version = QCoreApplication::applicationVersion();
+    v.version = version.isEmpty() ? std::string(kProductToken) : "Quillop " + version.toStdString();
     v.date = DateText(Now());
     // A refresh shows the tip already shown.
     if (tip_shown_ && !next_tip) --tip_;

@@ -20,7 +20,10 @@ namespace quillop::viewing {
 class HomeView : public QWidget {
     Q_OBJECT
 public:
-    HomeView(application::Application& app, QWebEngineProfile* profile, QWidget* parent = nullptr);
+    // `tip_shown_in_run`: a home page of this run already showed a tip,
+    // which this one shows again.
+    HomeView(application::Application& app, QWebEngineProfile* profile, bool tip_shown_in_run = false,
+             QWidget* parent = nullptr);
     // Fills the page again; with `next_tip` the following tip is shown,
     // else the same one as before (the first of the run steps on).
     void UpdateValues(bool next_tip = false);

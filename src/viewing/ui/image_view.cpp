@@ -4,6 +4,8 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolBar>
@@ -28,6 +30,33 @@ double FitScale(QSize picture, QSize area, SizeMode mode) {
     return mode == SizeMode::kRealIfRoom ? std::min(1.0, fit) : std::min(100.0, fit);
 }
 
+// The picture at the size of the widget. Only the part a paint event
+// exposes is scaled, so memory stays that of the picture at any zoom.
+class ScaledPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+    void SetImage(const QImage* image) {
+        image_ = image;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (image_ == nullptr || image_->isNull() || width() <= 0 || height() <= 0) return;
+        const QRect target = event->rect();
+        const double sx = static_cast<double>(image_->width()) / width();
+        const double sy = static_cast<double>(image_->height()) / height();
+        const QRectF source(target.x() * sx, target.y() * sy, target.width() * sx, target.height() * sy);
+        QPainter painter(this);
+        // Smooth when the picture is shrunk; its pixels, when enlarged.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, sx > 1.0 || sy > 1.0);
+        painter.drawImage(QRectF(target), *image_, source);
+    }
+
+private:
+    const QImage* image_ = nullptr;
+};
+
 QSize Zoomed(QSize current, double factor) {
     const int w = static_cast<int>(current.width() * factor);
     const int h = static_cast<int>(current.height() * factor);
@@ -39,7 +68,7 @@ ImageView::ImageView(Application& app, QWidget* parent)
     : QWidget(parent),
       app_(app),
       area_(new QScrollArea(this)),
-      picture_(new QLabel),
+      picture_(new ScaledPicture),
       dimensions_(new QLabel(this)),
       zoom_(new QLabel(this)) {
     setObjectName(QStringLiteral("ImageView"));
@@ -69,7 +98,6 @@ ImageView::ImageView(Application& app, QWidget* parent)
     bar->addSeparator();
     bar->addWidget(zoom_);
     layout->addWidget(bar);
-    picture_->setScaledContents(true);
     picture_->setCursor(Qt::CrossCursor);
     picture_->installEventFilter(this);
     area_->setWidget(picture_);
@@ -116,7 +144,7 @@ void ImageView::SetMode(SizeMode mode) {
 
 void ImageView::Apply(QSize size) {
     shown_ = size;
-    picture_->setPixmap(QPixmap::fromImage(image_));
+    picture_->SetImage(&image_);
     picture_->resize(size);
     zoom_->setText(zoom_text());
 }

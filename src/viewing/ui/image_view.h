@@ -16,6 +16,8 @@ class QAction;
 
 namespace quillop::viewing {
 
+class ScaledPicture;
+
 enum class SizeMode {
     kRealIfRoom,  // "Real size if enough room available"
     kReal,        // "Real size"
@@ -54,7 +56,7 @@ private:
 
     application::Application& app_;
     QScrollArea* area_;
-    QLabel* picture_;
+    ScaledPicture* picture_;
     QLabel* dimensions_;
     QLabel* zoom_;
     QImage image_;

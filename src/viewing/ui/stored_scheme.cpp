@@ -2,19 +2,20 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QMap>
 #include <QPointer>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 
 #include "base/text.h"
+#include "store/address_codec.h"
+#include "viewing/content_builder.h"
 
 namespace quillop::viewing {
 
-using serving::CaptureProxies;
-using serving::ProxyAnswer;
-
-using serving::ProxyRequest;
+using store::DecodeURL;
 
 namespace {
 
@@ -23,6 +24,7 @@ constexpr const char* kSchemes[] = {"ehttp", "ehttps", "eftp", "efile"};
 }  // namespace
 
 void RegisterStoredSchemes() {
+    ConfineWebRtc();
     for (const char* name : kSchemes) {
         QWebEngineUrlScheme scheme(name);
         const bool file = std::string_view(name) == "efile";
@@ -60,86 +62,131 @@ std::string FromStoredScheme(std::string_view address) {
     return IsStoredScheme(address) ? std::string(address.substr(1)) : std::string(address);
 }
 
+namespace {
+
+// The site of an address (scheme, host, port), a stored-document scheme
+// standing for its plain one.
+struct Site {
+    QString scheme, host;
+    int port = -1;
+    bool operator==(const Site&) const = default;
+};
+
+Site SiteOf(const QUrl& url) {
+    Site s;
+    s.scheme = url.scheme().toLower();
+    if (IsStoredScheme(s.scheme.toStdString() + ":x")) s.scheme.remove(0, 1);
+    s.host = url.host().toLower();
+    const int standard = s.scheme == QLatin1String("https") ? 443 : s.scheme == QLatin1String("ftp") ? 21 : 80;
+    s.port = url.port(standard);
+    return s;
+}
+
+// Requests through which a page's scripts read what comes back.
+bool ScriptReads(QWebEngineUrlRequestInfo::ResourceType type) {
+    switch (type) {
+        case QWebEngineUrlRequestInfo::ResourceTypeXhr:
+        case QWebEngineUrlRequestInfo::ResourceTypePing:
+        case QWebEngineUrlRequestInfo::ResourceTypeCspReport:
+        case QWebEngineUrlRequestInfo::ResourceTypePrefetch:
+        case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void ConfineWebRtc() {
+    // With no proxy, WebRTC then has no way out: no STUN or TURN over UDP,
+    // no direct connections. Added to what the user's environment asks.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("webrtc-ip-handling-policy")) {
+        flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }
+}
+
 void StoredRequestRedirector::interceptRequest(QWebEngineUrlRequestInfo& info) {
     const QUrl url = info.requestUrl();
     const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https") && scheme != QLatin1String("ftp") &&
-        scheme != QLatin1String("file")) {
+    // A stored page's scripts read the documents of its own site only;
+    // pictures, style sheets, fonts and frames of other sites still load,
+    // as a browser loads them, without the scripts reading them.
+    if (ScriptReads(info.resourceType()) && info.initiator().isValid() && !info.initiator().isEmpty() &&
+        SiteOf(info.initiator()) != SiteOf(url)) {
+        info.block(true);
         return;
     }
-    info.redirect(QUrl(QString::fromStdString(ToStoredScheme(url.toString(QUrl::FullyEncoded).toStdString()))));
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp") ||
+        scheme == QLatin1String("file")) {
+        info.redirect(QUrl(QString::fromStdString(ToStoredScheme(url.toString(QUrl::FullyEncoded).toStdString()))));
+        return;
+    }
+    // Nothing else leaves a stored page: no WebSocket, no scheme of another
+    // program.
+    const bool stays = IsStoredScheme(url.toString().toStdString()) || scheme == QLatin1String("data") ||
+                       scheme == QLatin1String("blob") || scheme == QLatin1String("about");
+    if (!stays || info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeWebSocket) info.block(true);
 }
 
-StoredSchemeHandler::StoredSchemeHandler(CaptureProxies& proxies, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), proxies_(proxies) {}
+StoredSchemeHandler::StoredSchemeHandler(StoredLookup& lookup, QObject* parent)
+    : QWebEngineUrlSchemeHandler(parent), lookup_(lookup), objects_(StoredObjects(lookup, this)) {}
 
 void StoredSchemeHandler::InstallOn(QWebEngineProfile* profile) {
     for (const char* name : kSchemes) profile->installUrlSchemeHandler(name, this);
 }
 
 void StoredSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
-    ProxyRequest request;
-    request.method = job->requestMethod().toStdString();
-    request.url = FromStoredScheme(job->requestUrl().toString(QUrl::FullyEncoded).toStdString());
-    request.target = request.url;
-    request.host = job->requestUrl().host().toStdString();
-    request.port = job->requestUrl().port();
-    request.client_is_local = true;
+    const std::string url = FromStoredScheme(job->requestUrl().toString(QUrl::FullyEncoded).toStdString());
+    FoundRecord record;
+    record.Url = LookupAddress(job->requestMethod().toStdString(), url, {});
+    // The page that asked. The engine may name only the asking origin,
+    // which is no stored page: the page the view shows stands in for it.
     const QMap<QByteArray, QByteArray> headers = job->requestHeaders();
     for (auto it = headers.begin(); it != headers.end(); ++it) {
-        request.headers.emplace_back(it.key().toStdString(), it.value().toStdString());
+        if (it.key().compare("Referer", Qt::CaseInsensitive) == 0) {
+            record.Referer = DecodeURL(FromStoredScheme(it.value().toStdString()));
+        }
     }
-    // The page that asked, as the proxy reads it from the Referer. The
-    // engine names only the asking origin, which is no stored page: the
-    // page the view shows stands in for it.
-    if (request.Header("Referer").empty() && !page_.empty()) request.headers.emplace_back("Referer", page_);
-    if (on_request) on_request(request.url);
+    if (record.Referer.empty()) record.Referer = page_;
+    if (on_request) on_request(url);
+    lookup_.FindStored(record);
+    BuildOptions options = BuildOptionsFor(lookup_.store().options());
+    options.objects = objects_;
     QPointer<QWebEngineUrlRequestJob> alive(job);
-    proxies_.AnswerInternal(request, [alive](ProxyAnswer answer) {
-        // The request may have been cancelled meanwhile.
+    // Built on a worker; the answer comes back here unless the request was
+    // cancelled meanwhile (the job is gone with it).
+    BuildContentAsync(std::move(record), std::move(options), job, [alive](Content content) {
         if (!alive) return;
         QWebEngineUrlRequestJob* job = alive.data();
-        switch (answer.kind) {
-            case ProxyAnswer::Kind::kContent: {
-                if (answer.status >= 400) {
-                    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-                    return;
-                }
-                auto* body = new QBuffer(job);
-                body->setData(QByteArray::fromStdString(answer.body));
-                body->open(QIODevice::ReadOnly);
-                job->reply(QByteArray::fromStdString(answer.type), body);
-                return;
-            }
-            case ProxyAnswer::Kind::kFile: {
-                auto* file = new QFile(QString::fromStdString(answer.file), job);
-                if (!file->open(QIODevice::ReadOnly)) {
-                    job->fail(QWebEngineUrlRequestJob::UrlNotFound);
-                    return;
-                }
-                job->reply(QByteArray::fromStdString(answer.type), file);
-                return;
-            }
-            case ProxyAnswer::Kind::kRaw: {
-                // A relocation: the browser goes on to its target, under the
-                // stored-document scheme.
-                const std::string& raw = answer.body;
-                const size_t at = Lower(raw).find("\nlocation:");
-                if (at != std::string::npos) {
-                    size_t from = at + 10;
-                    while (from < raw.size() && raw[from] == ' ') ++from;
-                    const size_t end = raw.find_first_of("\r\n", from);
-                    const std::string target = raw.substr(from, end == std::string::npos ? std::string::npos : end - from);
-                    job->redirect(QUrl(QString::fromStdString(ToStoredScheme(target))));
-                    return;
-                }
-                job->fail(QWebEngineUrlRequestJob::RequestFailed);
-                return;
-            }
-            default:
+        if (!content.redirect.empty()) {
+            // A relocation: the browser goes on to its target, under the
+            // stored-document scheme.
+            job->redirect(QUrl(QString::fromStdString(ToStoredScheme(content.redirect))));
+            return;
+        }
+        if (content.nothing) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        const QByteArray type = QByteArray::fromStdString(content.type);
+        if (!content.file.empty()) {
+            auto* file = new QFile(QString::fromStdString(content.file), job);
+            if (!file->open(QIODevice::ReadOnly)) {
                 job->fail(QWebEngineUrlRequestJob::UrlNotFound);
                 return;
+            }
+            job->reply(type, file);
+            return;
         }
+        auto* body = new QBuffer(job);
+        body->setData(QByteArray::fromStdString(content.body));
+        body->open(QIODevice::ReadOnly);
+        job->reply(type, body);
     });
 }
 

@@ -1,7 +1,9 @@
 // The stored-document schemes of the embedded browser: "ehttp", "ehttps",
 // "eftp" and "efile" stand for the address without their "e", and every
-// request under them is answered from the store, as the internal proxy
-// answers (the same lookup, relocations, highlighting and script fixing).
+// request under them is answered from the store: the lookup every reader
+// uses (StoredLookup::FindStored) and the one content builder
+// (content_builder.h), so that what a view shows is what the tests of those
+// two see.
 // The plain requests of stored pages are turned to the schemes before they
 // leave the page (StoredRequestRedirector).
 //
@@ -12,13 +14,19 @@
 #include <QWebEngineUrlSchemeHandler>
 #include <string>
 
-#include "serving/capture_proxies.h"
+#include "html/text.h"
+#include "viewing/stored_lookup.h"
 
 class QWebEngineProfile;
 
 namespace quillop::viewing {
 
+// Also confines WebRTC (ConfineWebRtc).
 void RegisterStoredSchemes();
+// Keeps WebRTC of every page of the process from reaching the network by
+// itself (the page engine's IP handling policy); must run before the page
+// engine starts.
+void ConfineWebRtc();
 
 // The address as the browser asks for it under a stored-document scheme
 // ("http://h/p" becomes "ehttp://h/p"); an address of another scheme is
@@ -31,7 +39,9 @@ bool IsStoredScheme(std::string_view address);
 
 // Sends a page's requests for plain addresses (http, https, ftp, file) to
 // the stored-document schemes, so that a stored page's absolute addresses
-// are read from the store too and nothing it asks for reaches the network.
+// are read from the store too and nothing it asks for reaches the network:
+// other schemes and WebSockets are blocked, and what a page's scripts read
+// (XMLHttpRequest, fetch, beacons, workers) comes from its own site only.
 // Installed on each page that reads the store; a page browsing the live
 // web has none.
 class StoredRequestRedirector : public QWebEngineUrlRequestInterceptor {
@@ -43,11 +53,11 @@ public:
 
 // Answers the browser's requests under the stored-document schemes.
 // Lifetime: installed on a profile, which it must outlive the requests of;
-// `proxies` must outlive it.
+// `lookup` must outlive it.
 class StoredSchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
-    explicit StoredSchemeHandler(serving::CaptureProxies& proxies, QObject* parent = nullptr);
+    explicit StoredSchemeHandler(StoredLookup& lookup, QObject* parent = nullptr);
     void requestStarted(QWebEngineUrlRequestJob* job) override;
     // Installs the handler for every stored-document scheme of `profile`.
     void InstallOn(QWebEngineProfile* profile);
@@ -61,7 +71,8 @@ public:
     std::function<void(const std::string& address)> on_request;
 
 private:
-    serving::CaptureProxies& proxies_;
+    StoredLookup& lookup_;
+    html::EmbeddedObjects objects_;  // plug-ins of a page point at their stored files
     std::string page_;
 };
 

@@ -78,7 +78,7 @@ void ViewingFeature::Started() {
     profile_ = new QWebEngineProfile(this);
     profile_->setCachePath(QString::fromStdString(window_.data_folder() + "BrowserCache"));
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
-    scheme_handler_ = new StoredSchemeHandler(app.proxies(), this);
+    scheme_handler_ = new StoredSchemeHandler(app.lookup(), this);
     scheme_handler_->InstallOn(profile_);
     // The browser's cookies and the captures' are the same.
     cookies_ = new CookieBridge(profile_->cookieStore(), app.downloads().loop(), this);
@@ -209,8 +209,11 @@ void ViewingFeature::ShowInformation() {
                 const char* name = command == QLatin1String("wDoc")        ? "MenuVueDocument"
                                    : command == QLatin1String("wList")     ? "MenuVueContenu"
                                    : command == QLatin1String("wAttached") ? "MenuVueAttaches"
+                                   : command == QLatin1String("wAdvanced") ? "PopupProprietes"
+                                   : command == QLatin1String("wGrouped")  ? "PopupProprietesGroupees"
                                                                            : nullptr;
-                if (name != nullptr) window_.command(QLatin1String(name))->trigger();
+                QAction* action = name != nullptr ? window_.command(QLatin1String(name)) : nullptr;
+                if (action != nullptr) action->trigger();
             };
             view->on_message = [this](const QString& text) {
                 QMessageBox::warning(&window_, QStringLiteral("Quillop"), text);
@@ -242,7 +245,8 @@ void ViewingFeature::ShowHome() {
     }
     views.Show<HomeView>(
         [this, app] {
-            auto* view = new HomeView(*app, profile_);
+            auto* view = new HomeView(*app, profile_, home_tip_shown_);
+            home_tip_shown_ = true;
             view->on_help = [](const QString& topic) {
                 help::OpenHelp(topic == QLatin1String("proxy")       ? help::kProxy
                                : topic == QLatin1String("blacklist") ? help::kBlackList

@@ -58,6 +58,7 @@ private:
     std::unique_ptr<Printing> printing_;
     QWebEngineProfile* profile_ = nullptr;
     StoredSchemeHandler* scheme_handler_ = nullptr;
+    bool home_tip_shown_ = false;  // a home page of this run showed a tip
     CookieBridge* cookies_ = nullptr;
     AutoPrinter* auto_printer_ = nullptr;
 };

@@ -20,6 +20,10 @@
 #include <filesystem>
 
 #include "options/ui/options_feature.h"
+#include "viewing/ui/info_view.h"
+#include "viewing/ui/browser.h"
+#include "ui/element_tree_view.h"
+#include "store/element_commands.h"
 #include "app/desktop_window.h"
 #include "help/help_topics.h"
 #include "language/languages.h"
@@ -328,6 +332,28 @@ TEST(HelpTopics, EveryTopicLeadsToASectionOfTheHelp) {
         EXPECT_EQ(QFileInfo(help::HelpPage(topic).toLocalFile()).dir().dirName(), QStringLiteral("help")) << topic;
     }
     UseLanguage({}, "en");
+}
+
+TEST_F(AssistantDialogsTest, TheInformationViewOpensTheOptionsOfItsElement) {
+    store::NewAddress a;
+    a.url = "http://info.test/page.html";
+    const uint32_t page = *store::AddAddress(st(), a);
+    ASSERT_TRUE(window_.tree()->SelectRecord(page));
+    window_.command("MenuVueInfos")->trigger();
+    auto* info = window_.findChild<viewing::InfoView*>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return info->ready(); }, 30000));
+    for (const char* link : {"wAdvanced", "wGrouped"}) {
+        SCOPED_TRACE(link);
+        bool opened = false;
+        WhenModal<QDialog>([&](QDialog* d) {
+            opened = true;
+            d->reject();
+        });
+        info->browser()->RunScript(QStringLiteral("document.querySelector('a[href=\"/%1\"]').click()").arg(link),
+                                   nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 10000));
+    }
 }
 
 }  // namespace

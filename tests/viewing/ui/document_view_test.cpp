@@ -54,8 +54,7 @@ protected:
         app_.downloads().control().StartSession();
         ASSERT_TRUE(QTest::qWaitFor([&] { return Complete(a_) && Complete(b_); }, 20000));
         server_.reset();  // offline from here
-        app_.StartProxies();
-        handler_ = std::make_unique<StoredSchemeHandler>(app_.proxies());
+        handler_ = std::make_unique<StoredSchemeHandler>(app_.lookup());
         handler_->InstallOn(&profile_);
         view_ = std::make_unique<DocumentView>(app_, *handler_, &profile_);
         view_->resize(800, 600);
@@ -193,12 +192,20 @@ TEST_F(DocumentViewTest, APageThatAsksForItIsPrintedWhenItChanges) {
         printed = recno;
         ok = good;
     };
+    // The page is printed as stored, whatever the view highlights.
+    app_.lookup().view().highlight = true;
+    std::vector<std::string> modes;
+    handler_->on_request = [&](const std::string& address) {
+        if (address == base_ + "/b.html") modes.push_back(app_.lookup().view().analysis_page);
+    };
     // What a capture leaves when a page with AutoPrint changed.
     app_.QueueAction(b_, "print");
     auto_printer.Step();
     ASSERT_TRUE(QTest::qWaitFor([&] { return printed != 0; }, 30000));
     EXPECT_EQ(printed, b_);
     EXPECT_TRUE(ok);
+    EXPECT_EQ(modes, std::vector<std::string>{base_ + "/b.html"});
+    EXPECT_TRUE(app_.lookup().view().analysis_page.empty());
     for (const application::AnalysisEntry& entry : app_.analysis_queue()) EXPECT_NE(entry.text, "print");
     QPdfDocument pdf;
     ASSERT_EQ(pdf.load(QString::fromStdString(path)), QPdfDocument::Error::None);
@@ -336,10 +343,9 @@ TEST(DocumentViewSite, EverythingAStoredSiteShowsComesFromTheStore) {
                stored_file(base + "/style.css");
     }));
     server.reset();  // offline from here
-    app.StartProxies();
     {
         QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.proxies());
+        StoredSchemeHandler handler(app.lookup());
         std::vector<std::string> asked;
         handler.on_request = [&](const std::string& address) { asked.push_back(address); };
         handler.InstallOn(&profile);
@@ -403,10 +409,9 @@ TEST(DocumentViewSite, ALogInInTheViewIsSentByTheNextCapture) {
     Application app(ui);
     ASSERT_TRUE(app.Start(dir.path()).ok());
     app.FirstIdlePass();
-    app.StartProxies();
     {
         QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.proxies());
+        StoredSchemeHandler handler(app.lookup());
         handler.InstallOn(&profile);
         CookieBridge bridge(profile.cookieStore(), app.downloads().loop());
         DocumentView view(app, handler, &profile);
@@ -453,10 +458,9 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         store::TElement p(app.store(), store::TableId::kMain);
         return p.FindURL(base + "/") && p.GetStatusNumber() == 200;
     }));
-    app.StartProxies();
     {
         QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.proxies());
+        StoredSchemeHandler handler(app.lookup());
         handler.InstallOn(&profile);
         DocumentView view(app, handler, &profile);
         view.show();

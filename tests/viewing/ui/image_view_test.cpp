@@ -73,5 +73,40 @@ TEST(ImageView, ShowsAStoredImageAndMarksItRead) {
     app.Close();
 }
 
+TEST(ImageView, AtTheLargestZoomThePartShownIsThePictureThere) {
+    quillop::testing::TempDir dir;
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    // Four quarters of four colours.
+    QImage image(2000, 1500, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    for (int y = 0; y < 1500; ++y) {
+        for (int x = 0; x < 2000; ++x) {
+            if (x >= 1000) image.setPixel(x, y, y >= 750 ? qRgb(0, 0, 255) : qRgb(0, 255, 0));
+            else if (y >= 750) image.setPixel(x, y, qRgb(255, 255, 0));
+        }
+    }
+    const std::string path = dir / "quarters.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(path)));
+    {
+        ImageView view(app);
+        view.resize(400, 300);
+        view.show();
+        ASSERT_TRUE(view.ShowFile(QString::fromStdString(path)));
+        view.SetMode(SizeMode::kReal);
+        // Six clicks in the blue quarter: 64 times, past any screen.
+        for (int i = 0; i < 6; ++i) {
+            const QSize s = view.shown_size();
+            view.ZoomAt(2.0, QPoint(s.width() * 3 / 4, s.height() * 3 / 4));
+        }
+        EXPECT_EQ(view.zoom_text(), "1600%");  // the last steps would pass 32750 pixels
+        QCoreApplication::processEvents();
+        const QImage shown = view.grab().toImage();
+        EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2 + 10), QColor(0, 0, 255));
+    }
+    app.Close();
+}
+
 }  // namespace
 }  // namespace quillop::viewing

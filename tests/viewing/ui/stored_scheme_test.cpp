@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <optional>
 #include <QImage>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QUdpSocket>
+#include <QNetworkDatagram>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
@@ -14,9 +19,12 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/schedule.h"
 #include "test_util.h"
 #include "viewing/ui/test_images.h"
+#include "viewing/ui/browser.h"
 #include "serving/capture_proxies.h"
+#include "serving/serving_fixture.h"
 
 namespace quillop::viewing {
 
@@ -24,98 +32,171 @@ using application::Application;
 using application::ScriptedUserInterface;
 namespace {
 
-TEST(StoredScheme, AddressesGoUnderTheSchemesAndBack) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"http://h/p?q", "ehttp://h/p?q"}, {"HTTPS://h/", "eHTTPS://h/"}, {"ftp://h/f", "eftp://h/f"},
-        {"file:///tmp/x", "efile:///tmp/x"}, {"mailto:a@b", "mailto:a@b"}, {"about:blank", "about:blank"}};
-    for (const auto& [plain, stored] : cases) {
-        EXPECT_EQ(ToStoredScheme(plain), stored);
-        EXPECT_EQ(FromStoredScheme(stored), plain);
-    }
-    EXPECT_TRUE(IsStoredScheme("ehttp://h/"));
-    EXPECT_FALSE(IsStoredScheme("http://h/"));
-}
-
-// A page captured from a local server is read offline: the server is gone,
-// and the page with its image comes from the store.
-TEST(StoredScheme, AStoredPageOpensOfflineWithItsImage) {
-    quillop::testing::TempDir dir;
-    const QByteArray png = quillop::testing::Png(2, 1, Qt::red);
-    std::string base;
-    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
-        quillop::testing::HttpReply reply;
-        if (r.path == "/pic.png") {
-            reply.headers = {"Content-Type: image/png"};
-            reply.body = png.toStdString();
-        } else {
-            reply.headers = {"Content-Type: text/html"};
-            // The picture by its absolute address: the page's plain
-            // addresses are read from the store as well.
-            reply.body = "<html><head><title>Stored page</title></head><body><p id=t>hello stored</p>"
-                         "<img src=\"" + base + "/pic.png\"></body></html>";
-        }
-        return reply;
-    });
-    base = server->base();
-    ScriptedUserInterface ui;
-    Application app(ui);
-    ASSERT_TRUE(app.Start(dir.path()).ok());
-    app.FirstIdlePass();
-    ASSERT_TRUE(app.store().agents().CreateAgentRecord("Pages and sites", {}).ok());
-    store::NewAddress a;
-    a.url = base + "/";
-    const uint32_t page = *store::AddAddress(app.store(), a);
-    store::TElement e(app.store(), store::TableId::kMain);
-    e.SetRecNo(page);
-    e.SetDownLoadImages(true);
-    app.store().main().Commit();
-    app.downloads().control().StartSession();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            store::TElement img(app.store(), store::TableId::kImg);
-            return e.SetRecNo(page) && e.IsComplete() && img.FindURL(base + "/pic.png") &&
-                   img.GetStatusNumber() == 200;
-        },
-        20000));
-    server.reset();  // offline from here
-
-    app.StartProxies();
-    ASSERT_NE(app.proxies().internal(), nullptr);
-    {
-        QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.proxies());
-        std::vector<std::string> asked;
-        handler.on_request = [&](const std::string& address) { asked.push_back(address); };
+// A browser of the program reading the store, as the document view reads it.
+struct Reader {
+    explicit Reader(StoredLookup& lookup) : handler(lookup), browser(MakeWebEngineBrowser(&profile, nullptr)) {
         handler.InstallOn(&profile);
-        QWebEnginePage view(&profile);
-        StoredRequestRedirector redirector;
-        view.setUrlRequestInterceptor(&redirector);
+        browser->SetStoredOnly(true);
+    }
+    ~Reader() { delete browser; }
+    // Loads `address` under its scheme; false when the load failed.
+    bool Load(const std::string& address) {
         bool loaded = false, ok = false;
-        QObject::connect(&view, &QWebEnginePage::loadFinished, [&](bool good) {
+        auto once = QObject::connect(browser, &Browser::LoadFinished, [&](bool good) {
             loaded = true;
             ok = good;
         });
-        view.load(QUrl(QString::fromStdString(ToStoredScheme(base + "/"))));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
-        EXPECT_TRUE(ok);
-        auto run = [&](const QString& script) {
-            QVariant result;
-            bool done = false;
-            view.runJavaScript(script, [&](const QVariant& v) {
-                result = v;
-                done = true;
-            });
-            EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-            return result;
-        };
-        EXPECT_EQ(run("document.title").toString(), "Stored page");
-        EXPECT_EQ(run("document.getElementById('t').textContent").toString(), "hello stored");
-        // The image came from the store too.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return run("document.images[0].complete").toBool(); }, 10000));
-        EXPECT_EQ(run("document.images[0].naturalWidth").toInt(), 2);
-        EXPECT_NE(std::find(asked.begin(), asked.end(), base + "/pic.png"), asked.end());
+        const QString encoded =
+            QUrl(QString::fromStdString(address), QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+        browser->Navigate(QUrl(QString::fromStdString(ToStoredScheme(encoded.toStdString()))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded; }, 30000));
+        QObject::disconnect(once);
+        return ok;
     }
-    app.Close();
+    QString Run(const QString& script) {
+        QVariant result;
+        bool done = false;
+        browser->RunScript(script, [&](const QVariant& v) {
+            result = v;
+            done = true;
+        });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
+        return result.toString();
+    }
+
+    QWebEngineProfile profile;
+    StoredSchemeHandler handler;
+    Browser* browser;
+};
+
+class StoredKinds : public serving::ServingTest {
+protected:
+    // What `script` gives on the page at `address`, or nothing when the
+    // load failed.
+    std::optional<QString> Read(const std::string& address, const QString& script) {
+        Reader reader(lookup_);
+        if (!reader.Load(address)) return std::nullopt;
+        return reader.Run(script);
+    }
+    StoredLookup lookup_{store_};
+};
+
+TEST_F(StoredKinds, EachKindReadsAsItShould) {
+    const std::string site = "http://site.test/";
+    Doc(site + "page.html", "text/html", {"<p>same start</p><p>a whole new paragraph of words</p>", "<p>same start</p>"});
+    Doc(site + "note.txt", "text/plain", {"same start\nand then brand new words here", "same start"});
+    Doc(site + "table.csv", "text/csv", {"a,b\n1,2"});
+    Doc(site + "form??q=1", "text/html", {"<p id=t>the answer to q</p>"});
+    Doc(site + "empty.html", "text/html", {""});
+    lookup_.view().highlight = true;
+    const QString marked = "String(document.querySelector('span[style]') !== null)";
+    struct Case {
+        const char* name;
+        std::string address;
+        QString script;
+        std::optional<QString> expected;
+    };
+    const std::vector<Case> cases = {
+        {"HTML highlighted", site + "page.html", marked, "true"},
+        {"plain text as source, highlighted", site + "note.txt",
+         "String(document.querySelector('code') !== null) + " + marked, "truetrue"},
+        {"other text as source", site + "table.csv", "document.querySelector('code').textContent", "a,b1,2"},
+        {"a stored form answer", site + "form??q=1", "document.getElementById('t').textContent", "the answer to q"},
+        {"an empty stored file fails", site + "empty.html", "''", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Read(c.address, c.script), c.expected);
+    }
+}
+
+TEST_F(StoredKinds, AKnownFileWhoseCopyIsMissingIsFetchedFirst) {
+    const std::string site = "http://site.test/";
+    const uint32_t page = Doc(site + "pics.html", "text/html", {"<img src=\"missing.gif\">"});
+    const uint32_t file = Attached(page, site + "missing.gif", "image/gif", nullptr);
+    store::TElement f(store_, store::TableId::kImg);
+    f.SetRecNo(file);
+    const double now = Now();
+    f.SetNextVerify(now - 1);
+    f.table().Commit();
+    ASSERT_TRUE(Read(site + "pics.html", "document.images.length").has_value());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return f.SetRecNo(file) && f.GetNextVerify() < store::kAsSoonAsPossible - now + 1; }, 10000));
+}
+
+TEST_F(StoredKinds, ScriptsReadTheirOwnSiteOnly) {
+    const uint32_t page = Doc("http://a.test/page.html", "text/html",
+        {"<html><head><title>waiting</title></head><body><img src=\"http://b.test/pic.png\"><script>"
+         "var r = {};"
+         "function done(k, v) { r[k] = v; if (Object.keys(r).length == 3)"
+         "  document.title = 'own:' + r.own + ';cross:' + r.cross + ';nocors:' + r.nocors; }"
+         "fetch('http://a.test/own.txt').then(x => x.text()).then(t => done('own', t.indexOf('own words') >= 0 ? 'ok' : t),"
+         "  e => done('own', 'refused'));"
+         "fetch('http://b.test/secret.html').then(x => x.text()).then(t => done('cross', 'read'),"
+         "  e => done('cross', 'refused'));"
+         "fetch('http://b.test/secret.html', {mode: 'no-cors'}).then(x => done('nocors', x.type),"
+         "  e => done('nocors', 'refused'));"
+         "</script></body></html>"});
+    Doc("http://a.test/own.txt", "text/plain", {"own words"});
+    Doc("http://b.test/secret.html", "text/html", {"<p>logged-in secret</p>"});
+    const QByteArray png = quillop::testing::Png(2, 1, Qt::red);
+    const uint32_t picture = Attached(page, "http://b.test/pic.png", "image/png", nullptr);
+    store::TElement f(store_, store::TableId::kImg);
+    f.SetRecNo(picture);
+    serving::Put(f.LocalFileName(), png.toStdString());
+    Reader reader(lookup_);
+    ASSERT_TRUE(reader.Load("http://a.test/page.html"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Run("document.title") != "waiting"; }, 20000));
+    EXPECT_EQ(reader.Run("document.title"), "own:ok;cross:refused;nocors:refused");
+    // Another site's picture still shows.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Run("String(document.images[0].naturalWidth)") == "2"; }, 10000));
+}
+
+TEST_F(StoredKinds, NothingOfAStoredPageReachesTheNetwork) {
+    // Listeners on another loopback address, as a server elsewhere.
+    QTcpServer tcp;
+    ASSERT_TRUE(tcp.listen(QHostAddress("127.0.0.2")));
+    int connections = 0;
+    QObject::connect(&tcp, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = tcp.nextPendingConnection()) {
+            ++connections;
+            s->deleteLater();
+        }
+    });
+    QUdpSocket udp;
+    ASSERT_TRUE(udp.bind(QHostAddress("127.0.0.2"), 0));
+    int datagrams = 0;
+    QObject::connect(&udp, &QUdpSocket::readyRead, [&] {
+        while (udp.hasPendingDatagrams()) {
+            udp.receiveDatagram();
+            ++datagrams;
+        }
+    });
+    const std::string tcp_at = "127.0.0.2:" + std::to_string(tcp.serverPort());
+    const std::string udp_at = "127.0.0.2:" + std::to_string(udp.localPort());
+    Doc("http://a.test/live.html", "text/html",
+        {"<html><head><title>waiting</title></head><body><script>"
+         "var steps = [];"
+         "try { new WebSocket('ws://" + tcp_at + "/'); steps.push('ws'); } catch (e) { steps.push('ws refused'); }"
+         "try { new WebSocket('wss://" + tcp_at + "/'); steps.push('wss'); } catch (e) { steps.push('wss refused'); }"
+         "try {"
+         "  var pc = new RTCPeerConnection({iceServers: [{urls: 'stun:" + udp_at + "'},"
+         "                                              {urls: 'turn:" + tcp_at + "?transport=tcp',"
+         "                                               username: 'u', credential: 'p'}]});"
+         "  pc.createDataChannel('x');"
+         "  pc.createOffer().then(o => pc.setLocalDescription(o));"
+         "  steps.push('rtc');"
+         "} catch (e) { steps.push('rtc refused'); }"
+         "new Image().src = 'gopher://" + tcp_at + "/';"
+         "document.title = steps.join(',');"
+         "</script></body></html>"});
+    Reader reader(lookup_);
+    ASSERT_TRUE(reader.Load("http://a.test/live.html"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Run("document.title") != "waiting"; }, 20000));
+    // Whatever the page tried, give it time to get through; nothing does.
+    QTest::qWait(3000);
+    EXPECT_EQ(connections, 0);
+    EXPECT_EQ(datagrams, 0);
 }
 
 }  // namespace
