@@ -4,6 +4,7 @@
 #   main-capture.png    a local copy of the Python library documentation
 #                       being captured, with its tree and the Downloads window
 #   document-view.png   its start page read offline in the document view
+#   page-context-menu.png  a right click on that page: the tree's menu for it
 #   home.png            the home page, shown while the root is selected
 #   information.png     the start page's information view (F8)
 #   attached-files.png  its attached files (Ctrl+F7), one selected
@@ -90,6 +91,18 @@ QUILLOP_DATA=$work/reader "$cli" add "http://127.0.0.1:$port/index.html" --image
 QUILLOP_DATA=$work/reader "$cli" check > /dev/null || true
 nginx -p "$work" -c "$work/nginx.conf" -s stop 2>/dev/null || true
 shot "$work/reader" "$out/document-view.png" 6 "key --delay 300 Right Down F6"
+# A right click on the page: the tree's menu for it (the click in a call
+# of its own, once the page is shown).
+xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+    "$1" --data "$2" & p=$!
+    w=$(xdotool search --sync --name "^Quillop" | head -1)
+    sleep 4
+    xdotool windowfocus --sync "$w" key --delay 300 Right Down F6
+    sleep 6
+    xdotool mousemove 800 420 click 3
+    sleep 2
+    import -window root "$3"
+    kill -TERM $p; wait $p || true' _ "$gui" "$work/reader" "$out/page-context-menu.png"
 shot "$work/reader" "$out/home.png" 4 "key --delay 300 Home"
 shot "$work/reader" "$out/information.png" 5 "key --delay 300 Right Down F8"
 # The site's files ("From the site"), a picture selected, thumbnails on.

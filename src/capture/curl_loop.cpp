@@ -220,7 +220,17 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
         curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(r.max_redirects));
     }
     if (r.method == Request::Method::kHead) curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
-    if (r.method == Request::Method::kPost) {
+    const bool sends_body = r.method == Request::Method::kPost || !r.custom_method.empty();
+    if (sends_body && !r.post_file.empty()) {
+        // Read from its file as it goes: never held whole.
+        struct stat st {};
+        t->upload_ = std::fopen(r.post_file.c_str(), "rb");
+        if (t->upload_ != nullptr && ::fstat(fileno(t->upload_), &st) == 0) {
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(st.st_size));
+            curl_easy_setopt(e, CURLOPT_READDATA, t->upload_);  // read with fread, curl's default
+        }
+    } else if (r.method == Request::Method::kPost) {
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.post_data.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.post_data.c_str());
     }
@@ -232,7 +242,7 @@ uint64_t CurlLoop::Start(std::unique_ptr<Transfer> transfer) {
     if (r.forbid_reuse) curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
     if (!r.custom_method.empty()) {
         curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, r.custom_method.c_str());
-        if (!r.post_data.empty()) {
+        if (r.post_file.empty() && !r.post_data.empty()) {
             curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.post_data.size()));
             curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, r.post_data.c_str());
         }
@@ -399,6 +409,10 @@ void CurlLoop::Finish(Transfer* t, int code) {
     }
     curl_easy_cleanup(e);
     t->easy_ = nullptr;
+    if (t->upload_ != nullptr) {
+        std::fclose(t->upload_);
+        t->upload_ = nullptr;
+    }
     if (t->on_done) t->on_done(*t);
 }
 

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ struct Request {
     std::string url;            // encoded, credentials included
     Method method = Method::kGet;
     std::string post_data;      // for kPost
+    // The body read from this file instead of post_data (a large body a
+    // proxy took in, kept on disk), for kPost or a custom method.
+    std::string post_file;
     std::string content_type;   // of the posted data
     std::string referer;
     std::string user_agent;
@@ -82,6 +86,11 @@ struct Response {
 class Transfer {
 public:
     explicit Transfer(Request request) : request_(std::move(request)) {}
+    ~Transfer() {
+        if (upload_ != nullptr) std::fclose(upload_);
+    }
+    Transfer(const Transfer&) = delete;
+    Transfer& operator=(const Transfer&) = delete;
     const Request& request() const { return request_; }
     Response& response() { return response_; }
 
@@ -105,6 +114,7 @@ private:
     uint64_t id_ = 0;
     bool aborted_ = false;
     bool paused_ = false;
+    std::FILE* upload_ = nullptr;  // post_file, open while the transfer runs
 };
 
 class CurlLoop : public QObject {

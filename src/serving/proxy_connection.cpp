@@ -1,6 +1,7 @@
 #include "serving/proxy_connection.h"
 
 #include <QDateTime>
+#include <QDir>
 
 #include <QHostInfo>
 #include <climits>
@@ -140,6 +141,8 @@ bool ProxyConnection::CountHead(size_t n) {
 int ProxyConnection::OnMessageBegin(http_parser* p) {
     auto* c = static_cast<ProxyConnection*>(p->data);
     c->building_ = ProxyRequest{};
+    c->body_bytes_ = 0;
+    c->spool_.reset();
     c->field_.clear();
     c->value_.clear();
     c->in_value_ = false;
@@ -209,11 +212,30 @@ int ProxyConnection::OnHeadersComplete(http_parser* p) {
 
 int ProxyConnection::OnBody(http_parser* p, const char* at, size_t n) {
     auto* c = static_cast<ProxyConnection*>(p->data);
-    if (c->building_.body.size() + n > c->server_.options_.max_body_bytes) {
+    if (c->body_bytes_ + n > c->server_.options_.max_body_bytes) {
         c->error_status_ = 413;
         return 1;
     }
-    c->building_.body.append(at, n);
+    c->body_bytes_ += n;
+    if (!c->spool_ && c->building_.body.size() + n > c->server_.options_.body_in_memory_bytes) {
+        // Past what a connection keeps in memory, the body goes to disk.
+        c->spool_ = std::make_shared<QTemporaryFile>(QDir(QDir::tempPath()).filePath(QStringLiteral("quillop-body-XXXXXX")));
+        const std::string& held = c->building_.body;
+        if (!c->spool_->open() ||
+            c->spool_->write(held.data(), static_cast<qint64>(held.size())) != static_cast<qint64>(held.size())) {
+            c->error_status_ = 507;
+            return 1;
+        }
+        std::string().swap(c->building_.body);
+    }
+    if (c->spool_) {
+        if (c->spool_->write(at, static_cast<qint64>(n)) != static_cast<qint64>(n)) {
+            c->error_status_ = 507;
+            return 1;
+        }
+    } else {
+        c->building_.body.append(at, n);
+    }
     return 0;
 }
 
@@ -221,6 +243,11 @@ int ProxyConnection::OnMessageComplete(http_parser* p) {
     auto* c = static_cast<ProxyConnection*>(p->data);
     Pending next;
     next.request = std::move(c->building_);
+    if (c->spool_) {
+        c->spool_->flush();
+        next.request.body_file = c->spool_->fileName().toStdString();
+        next.spool = std::move(c->spool_);
+    }
     next.keep_alive = http_should_keep_alive(p) != 0 && next.request.method != "CONNECT";
     next.head_only = next.request.method == "HEAD";
     next.http11 = p->http_major == 1 && p->http_minor >= 1;

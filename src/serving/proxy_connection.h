@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QTcpSocket>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <deque>
 #include <memory>
@@ -55,6 +56,7 @@ private:
     enum class State { kReading, kWaiting, kSending, kForwarding, kTunnel, kClosing };
     struct Pending {
         ProxyRequest request;
+        std::shared_ptr<QTemporaryFile> spool;  // holds request.body_file
         bool keep_alive = false;
         bool head_only = false;
         bool http11 = false;
@@ -112,6 +114,10 @@ private:
     // a blank, which a server must refuse.
     bool EndHeader();
     size_t head_bytes_ = 0;
+    // The body being read: its size, and its file once it passes what a
+    // connection keeps in memory.
+    uint64_t body_bytes_ = 0;
+    std::shared_ptr<QTemporaryFile> spool_;
     int error_status_ = 0;
     std::deque<Pending> queue_;
     Pending current_;

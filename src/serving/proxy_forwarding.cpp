@@ -54,9 +54,11 @@ void ProxyConnection::StartForward() {
     } else if (r.method == "POST") {
         q.method = capture::Request::Method::kPost;
         q.post_data = r.body;
+        q.post_file = r.body_file;
     } else {
         q.custom_method = r.method;
         q.post_data = r.body;
+        q.post_file = r.body_file;
     }
     std::vector<std::string> this_hop;
     for (const auto& [name, value] : r.headers) {

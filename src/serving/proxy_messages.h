@@ -22,7 +22,8 @@ struct ProxyRequest {
     std::string method;   // "GET", "POST", "CONNECT"...
     std::string target;   // as sent: absolute ("http://h/p"), origin ("/p") or "host:port"
     std::vector<std::pair<std::string, std::string>> headers;  // in order, names as sent
-    std::string body;
+    std::string body;       // a small body; empty when it is in body_file
+    std::string body_file;  // a large body, kept on disk while the request lives
     // The absolute address asked for, as sent (encoded): the target itself,
     // or "http://" and the Host header before an origin-form target, or
     // "https://host:port/" for CONNECT.

@@ -43,6 +43,10 @@ public:
         size_t max_per_client = 32;
         size_t max_head_bytes = 64 * 1024;
         size_t max_body_bytes = 16u << 20;
+        // What each connection keeps of a request body in memory; the rest
+        // of a larger one waits on disk (so memory stays bounded by this
+        // times max_connections).
+        size_t body_in_memory_bytes = 64u << 10;
         int head_timeout_ms = 20'000;   // a request head must arrive within it
         int idle_timeout_ms = 60'000;   // a kept-alive connection without a request
         int stall_timeout_ms = 60'000;  // a client that reads nothing of its answer

@@ -110,6 +110,8 @@ public:
     // The commands of the menus and keys, by their object names.
     CommandTable& commands() { return *commands_; }
     QAction* command(const QString& name) const { return commands_->action(name); }
+    // The pop-up menu of the command target at `global`.
+    void ShowPopup(const QPoint& global);
     QMenu* menu_of(const QString& name) const { return commands_->menu(name); }
     ViewArea* views() const { return views_; }
     ElementTreeView* tree() const { return tree_; }
@@ -196,7 +198,6 @@ private:
     void Retranslate();
     // The language chosen from the menu: kept, and applied to every window.
     void SwitchLanguage(const std::string& code);
-    void ShowPopup(const QPoint& global);
     void FillVersions(QMenu* menu, uint32_t recno);
     void ShowTray(bool on);
     // The left part hidden (its room to the views) or back; the left part

@@ -186,6 +186,22 @@ TEST_F(ProxiesTest, ForwardedRequestsKeepTheirMethodAndBody) {
     EXPECT_EQ(origin_->requests()[0].Header("content-type"), "text/plain");
 }
 
+TEST_F(ProxiesTest, LargeBodiesWaitOnDiskAndArriveWhole) {
+    const int port = StartExternal();
+    std::string body(300 * 1024, 'x');
+    for (size_t i = 0; i < body.size(); i += 997) body[i] = static_cast<char>('a' + i % 26);
+    for (const std::string method : {"POST", "PUT"}) {
+        SCOPED_TRACE(method);
+        const RawResult r = Raw(method + " " + base_ + "upload HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                                    std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body,
+                                port);
+        EXPECT_NE(r.reply.find("from the origin: /upload"), std::string::npos) << r.reply.substr(0, 200);
+        ASSERT_FALSE(origin_->requests().empty());
+        EXPECT_EQ(origin_->requests().back().method, method);
+        EXPECT_TRUE(origin_->requests().back().body == body);
+    }
+}
+
 TEST_F(ProxiesTest, HeadsArePassedOnAsTheRulesOfHttpSay) {
     const int port = StartExternal();
     // A blank before the colon: refused, never passed on as a header.

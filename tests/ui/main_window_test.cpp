@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include "application/downloads.h"
@@ -17,6 +18,7 @@
 #include "ui/element_tree_view.h"
 #include "app/single_instance.h"
 #include "viewing/ui/content_view.h"
+#include "viewing/ui/browser.h"
 #include "viewing/ui/document_view.h"
 #include "viewing/ui/home_view.h"
 #include <QWebEnginePage>
@@ -418,6 +420,54 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     home = window.findChild<viewing::HomeView*>();
     ASSERT_NE(home, nullptr);
     EXPECT_EQ(home->tip(), second);
+    window.close();
+}
+
+TEST(MainWindow, AStoredPageOffersTheTreesMenuForItself) {
+    quillop::testing::TempDir dir;
+    quillop::application::ScriptedUserInterface answers;
+    app::DesktopWindow window(nullptr, &answers);
+    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
+    store::Store& st = window.application()->store();
+    store::NewAddress a;
+    a.url = "http://menu.test/page.html";
+    const uint32_t page = *store::AddAddress(st, a);
+    {
+        store::TElement e(st, store::TableId::kMain);
+        e.SetRecNo(page);
+        e.SetContentType("text/html");
+        e.table().Commit();
+        quillop::testing::WriteFile(e.LocalFileName(), "<html><body><p>a stored page</p></body></html>");
+    }
+    ASSERT_TRUE(window.tree()->SelectRecord(page));
+    window.command("MenuVueDocument")->trigger();
+    auto* view = window.views()->Find<viewing::DocumentView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->browser()->Busy() && view->shown_document() == page; }, 20000));
+    QStringList items;
+    auto* timer = new QTimer(&window);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        timer->stop();
+        for (QAction* action : menu->actions()) {
+            if (!action->text().isEmpty()) items << action->text();
+        }
+        EXPECT_EQ(menu->objectName(), "PopupMenuTree");
+        menu->close();
+    });
+    timer->start();
+    // A right click on the page (the page engine takes it through the
+    // view's focus proxy).
+    QWidget* page_widget = view->browser()->widget();
+    QWidget* target = page_widget->focusProxy() != nullptr ? page_widget->focusProxy() : page_widget;
+    QTest::mousePress(target, Qt::RightButton, {}, QPoint(40, 40));
+    QTest::mouseRelease(target, Qt::RightButton, {}, QPoint(40, 40));
+    QTest::qWaitFor([&] { return !items.isEmpty(); }, 10000);
+    EXPECT_TRUE(items.contains("Properties...")) << items.join("|").toStdString();
+    EXPECT_TRUE(items.contains("Copy URL to clipboard")) << items.join("|").toStdString();
+    EXPECT_EQ(window.tree()->CurrentRecord(), page);
     window.close();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QContextMenuEvent>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QWebEngineFindTextResult>
@@ -23,24 +24,57 @@ namespace {
 const QString kNoWebRtcName = QStringLiteral("quillop-no-webrtc");
 
 // Takes the WebRTC objects from a stored page's window (each frame's), and
-// from the windows of frames it makes itself as it reaches them through
-// their element. A frame's window reached otherwise before this script runs
-// in it (`frames[0]` of a frame just made) still has them.
+// from the windows of frames and windows the page makes itself, as soon as
+// the call that made them returns (no script of ours runs in a new frame's
+// first empty document before the page can reach it).
 const char* const kNoWebRtc = R"js((function () {
   const names = ['RTCPeerConnection', 'webkitRTCPeerConnection', 'RTCDataChannel', 'RTCRtpSender',
                  'RTCRtpReceiver', 'RTCRtpTransceiver', 'RTCIceCandidate', 'RTCSessionDescription'];
-  function strip(w) {
-    for (const n of names) {
-      try { Object.defineProperty(w, n, {value: undefined, writable: false, configurable: false}); } catch (e) {}
-    }
+  function frames(w) {
+    try { for (let i = 0; i < w.length; i++) guard(w[i]); } catch (e) {}
+  }
+  // Each window gets the same treatment: no WebRTC, and every call that
+  // may make a frame or a window guards what it made.
+  function guard(w) {
+    try {
+      if (!w || w.__quillopNoWebRtc) return w;
+      Object.defineProperty(w, '__quillopNoWebRtc', {value: true});
+      for (const n of names) {
+        try { Object.defineProperty(w, n, {value: undefined, writable: false, configurable: false}); } catch (e) {}
+      }
+      const after = function (owner, name, kind) {
+        const d = owner && Object.getOwnPropertyDescriptor(owner, name);
+        if (!d) return;
+        if (kind === 'set' && d.set) {
+          Object.defineProperty(owner, name, {get: d.get, set: function (v) { d.set.call(this, v); frames(w); },
+                                              configurable: false});
+        } else if (kind === 'get' && d.get) {
+          Object.defineProperty(owner, name, {get: function () { const r = d.get.call(this); frames(w); return guard(r); },
+                                              configurable: false});
+        } else if (typeof d.value === 'function') {
+          const f = d.value;
+          Object.defineProperty(owner, name, {value: function () {
+                                                const r = f.apply(this, arguments);
+                                                frames(w);
+                                                return name === 'open' ? guard(r) : r;
+                                              }, writable: false, configurable: false});
+        }
+      };
+      for (const n of ['appendChild', 'insertBefore', 'replaceChild']) after(w.Node.prototype, n);
+      for (const n of ['append', 'prepend', 'before', 'after', 'replaceWith', 'insertAdjacentElement',
+                       'insertAdjacentHTML']) after(w.Element.prototype, n);
+      for (const n of ['innerHTML', 'outerHTML']) after(w.Element.prototype, n, 'set');
+      for (const n of ['write', 'writeln', 'execCommand', 'append', 'prepend']) after(w.Document.prototype, n);
+      after(w.Range.prototype, 'insertNode');
+      for (const e of ['HTMLIFrameElement', 'HTMLFrameElement', 'HTMLObjectElement']) {
+        after(w[e] && w[e].prototype, 'contentWindow', 'get');
+      }
+      after(w, 'open');
+      frames(w);
+    } catch (e) {}
     return w;
   }
-  strip(window);
-  const frame = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, 'contentWindow');
-  Object.defineProperty(HTMLIFrameElement.prototype, 'contentWindow', {
-    get: function () { const w = frame.get.call(this); if (w) { try { strip(w); } catch (e) {} } return w; },
-    configurable: false
-  });
+  guard(window);
 })();)js";
 
 class Page : public QWebEnginePage {
@@ -61,11 +95,25 @@ private:
     Browser* owner_;
 };
 
+// The page engine's view, whose own context menu is never shown: the
+// request goes to `on_menu`.
+class View : public QWebEngineView {
+public:
+    std::function<void(const QPoint& global)> on_menu;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        event->accept();
+        if (on_menu) on_menu(event->globalPos());
+    }
+};
+
 class WebEngineBrowser : public Browser {
 public:
     WebEngineBrowser(QWebEngineProfile* profile, QObject* parent)
-        : Browser(parent), view_(new QWebEngineView), page_(new Page(profile, this)) {
+        : Browser(parent), view_(new View), page_(new Page(profile, this)) {
         view_->setPage(page_);
+        view_->on_menu = [this](const QPoint& global) { emit ContextMenuAsked(global); };
         QWebEngineSettings* s = page_->settings();
         // Stored pages are web pages, never local content; no plug-ins.
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
@@ -171,7 +219,7 @@ public:
     QWebEnginePage* page() { return page_; }
 
 private:
-    QWebEngineView* view_;
+    View* view_;
     Page* page_;
     StoredRequestRedirector* redirector_ = nullptr;
     bool busy_ = false;

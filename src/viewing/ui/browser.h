@@ -69,6 +69,9 @@ signals:
     void HistoryChanged(bool can_back, bool can_forward);
     // The pointer is over a link (empty: it left it).
     void LinkHovered(const QString& address);
+    // The user asked for a context menu at `global` (the page engine's own
+    // is never shown).
+    void ContextMenuAsked(const QPoint& global);
 };
 
 // A browser over Qt WebEngine on `profile` (which must outlive it).

@@ -147,6 +147,11 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     mark_read_.setSingleShot(true);
     connect(&mark_read_, &QTimer::timeout, this, &DocumentView::MarkRead);
     subscription_ = app_.hub().Subscribe([this](const Change& c) { OnChange(c); });
+    connect(browser_, &Browser::ContextMenuAsked, this, [this](const QPoint& global) {
+        // The page's element is the target: the view takes the focus.
+        browser_->widget()->setFocus(Qt::MouseFocusReason);
+        if (on_popup) on_popup(global);
+    });
     setWindowTitle(tr("Document"));
 }
 
@@ -179,6 +184,11 @@ void DocumentView::LoadElement(uint32_t recno) {
 }
 
 void DocumentView::Refresh() { browser_->Reload(); }
+
+std::vector<int32_t> DocumentView::SelectedRecords() const {
+    if (shown_ == 0 || browse_freely()) return {};
+    return {static_cast<int32_t>(shown_)};
+}
 
 bool DocumentView::browse_freely() const { return free_->isChecked(); }
 

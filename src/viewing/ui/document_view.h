@@ -20,6 +20,7 @@
 #include "application/application.h"
 #include "viewing/ui/browser.h"
 #include "viewing/ui/stored_scheme.h"
+#include "ui/selection_source.h"
 
 class QAction;
 class QLineEdit;
@@ -27,7 +28,7 @@ class QWebEngineProfile;
 
 namespace quillop::viewing {
 
-class DocumentView : public QWidget {
+class DocumentView : public QWidget, public ui::SelectionSource {
     Q_OBJECT
 public:
     // `browser` (owned) is the view's browser; null makes one over the
@@ -67,6 +68,11 @@ public:
     std::function<void(uint32_t recno)> on_select;
     // Lines about navigations that did not happen (a black-listed link).
     std::function<void(const QString& note)> on_note;
+    // The user asked for the page's context menu at `global`: the tree's
+    // pop-up menu for the page shown (SelectedRecords).
+    std::function<void(const QPoint& global)> on_popup;
+    // The page shown, when there is one.
+    std::vector<int32_t> SelectedRecords() const override;
     // The link under the pointer (empty when it leaves it).
     std::function<void(const QString& address)> on_hover;
 

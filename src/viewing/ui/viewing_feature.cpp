@@ -169,6 +169,13 @@ void ViewingFeature::ShowDocument(uint32_t recno, const QString& word) {
                 if (window_.CurrentRecord() != r) window_.Select(r);
             };
             view->on_note = [this](const QString& note) { window_.ShowMessage(note, 5000); };
+            view->on_popup = [this, view](const QPoint& global) {
+                // The menu is the page's: the tree shows it selected.
+                if (view->shown_document() != 0 && window_.CurrentRecord() != view->shown_document()) {
+                    window_.Select(view->shown_document());
+                }
+                window_.ShowPopup(global);
+            };
             view->on_hover = [this](const QString& address) { window_.ShowHoveredLink(address); };
             window_.command(QStringLiteral("MenuSurlignage"))->setChecked(view->highlight());
             return view;
