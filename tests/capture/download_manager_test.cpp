@@ -476,8 +476,8 @@ TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
         r.delay_ms = 60000;
         return r;
     });
-    const uint32_t running = Add(server.base() + "/a.html");
-    const uint32_t waiting = Add(server.base() + "/b.html");
+    const uint32_t a = Add(server.base() + "/a.html");
+    const uint32_t b = Add(server.base() + "/b.html");
     DownloadManager manager(store_, loop_);
     manager.set_simultaneous(1);
     std::vector<int> statuses;
@@ -486,6 +486,9 @@ TEST_F(ManagerFaultTest, WithdrawnElementsLeaveTheQueueRunningOrNot) {
     QObject::connect(&poll, &QTimer::timeout, [&] {
         if (server.requests().empty() || manager.documents().size() < 2) return;
         poll.stop();
+        // Either may have come first (they are due within the same moment).
+        const bool a_runs = server.requests().front().path == "/a.html";
+        const uint32_t running = a_runs ? a : b, waiting = a_runs ? b : a;
         manager.Withdraw(TableId::kMain, waiting);
         EXPECT_EQ(manager.documents().size(), 1u);  // the waiting one went at once
         manager.Withdraw(TableId::kMain, running);
