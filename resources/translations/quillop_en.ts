@@ -1863,6 +1863,10 @@ Proceed with packing and updating database structure ?</translation>
         <numerusform>%n local addresses came in inactive: activate them to check them again</numerusform>
       </translation>
     </message>
+    <message>
+      <source>next: %1</source>
+      <translation>next: %1</translation>
+    </message>
   </context>
   <context>
     <name>quillop::exchange::ExchangeWindow</name>

@@ -5509,6 +5509,10 @@ et les indicateurs (alarm-always, alarm-once, alarm-if-error, scripts, download-
       <source>no KEY=VALUE to set</source>
       <translation>aucun CLÉ=VALEUR à appliquer</translation>
     </message>
+    <message>
+      <source>next: %1</source>
+      <translation>prochaine : %1</translation>
+    </message>
   </context>
   <context>
     <name>Commands</name>

@@ -5534,6 +5534,10 @@ oraz flagi (alarm-always, alarm-once, alarm-if-error, scripts, download-images..
       <source>no KEY=VALUE to set</source>
       <translation>brak KLUCZ=WARTOŚĆ do ustawienia</translation>
     </message>
+    <message>
+      <source>next: %1</source>
+      <translation>następne: %1</translation>
+    </message>
   </context>
   <context>
     <name>Commands</name>

@@ -5509,6 +5509,10 @@ och flaggorna (alarm-always, alarm-once, alarm-if-error, scripts, download-image
       <source>no KEY=VALUE to set</source>
       <translation>ingen NYCKEL=VÄRDE att ställa in</translation>
     </message>
+    <message>
+      <source>next: %1</source>
+      <translation>nästa: %1</translation>
+    </message>
   </context>
   <context>
     <name>QPlatformTheme</name>

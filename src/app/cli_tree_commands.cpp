@@ -231,7 +231,8 @@ void AddFolderCommands(CLI::App& app, Commands& cmds) {
                       << store::KindName(line.kind) << "  " << Shown(line.name);
                 if (line.kind == store::ElementKind::kAddress) {
                     // "next" as set names it.
-                    c.out << "  " << Shown(line.address) << "  next: " << line.next_check << "  " << line.status;
+                    c.out << "  " << Shown(line.address) << "  " << Text(translate("Cli", "next: %1"), line.next_check) << "  "
+                          << line.status;
                 }
                 c.out << "\n";
             }

@@ -135,12 +135,19 @@ TEST(CliProcess, SpeaksTheLanguageOfTheLocale) {
         const char* language;
     } cases[] = {{"LANG=fr_FR.UTF-8", "fr"}, {"LC_MESSAGES=pl_PL.UTF-8 LANG=en_US.UTF-8", "pl"},
                  {"LC_ALL=sv_SE.UTF-8 LANG=fr_FR.UTF-8", "sv"}, {"LANG=C", "en"}, {"LANG=de_DE.UTF-8", "en"}};
+    const std::string data = dir / "store";
+    ASSERT_EQ(RunToEnd("--data " + data + " init").status, 0);
+    ASSERT_EQ(RunToEnd("--data " + data + " add http://site.example/a.html").status, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.env);
         ASSERT_TRUE(SetLanguage(c.language));
         const std::string error = Text(translate("Cli", "no store in %1 (create one with quillop-cli init, or give --data)"), missing);
         const std::string usage = translate("Cli", "Answer yes to every question");
+        const std::string next = Text(translate("Cli", "next: %1"), std::string());
         SetLanguage("en");
+        // The tree's own words too.
+        const Done listed = RunToEnd("--data " + data + " ls", std::string("-u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env);
+        EXPECT_NE(listed.out.find(next), std::string::npos) << listed.out;
         const Done ls = RunToEnd("--data " + missing + " ls", std::string("-u LC_ALL -u LC_MESSAGES -u LANGUAGE ") + c.env);
         EXPECT_EQ(ls.status, 2);
         EXPECT_NE(ls.out.find(error), std::string::npos) << ls.out;
