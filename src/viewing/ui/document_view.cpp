@@ -1,6 +1,7 @@
 #include "viewing/ui/document_view.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QLineEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -168,6 +169,7 @@ void DocumentView::LoadElement(uint32_t recno) {
     // (A load under way is replaced by the new one: stopping it first could
     // stop the new one, as the engine stops asynchronously.)
     main_ = shown_ = recno;
+    framed_.clear();
     ViewState& view = app_.lookup().view();
     view.displayed_version = 1;
     view.compare_version = 2;
@@ -288,8 +290,11 @@ bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
         if (main_frame) {
             shown_ = recno;
             if (main_ == 0) main_ = recno;
+            framed_.clear();
             handler_.set_page(address);
             last_navigation_ = Now();
+        } else if (std::find(framed_.begin(), framed_.end(), recno) == framed_.end()) {
+            framed_.push_back(recno);  // read with the page
         }
         return true;
     }
@@ -357,11 +362,16 @@ Browser* DocumentView::OnNewWindow() {
 }
 
 void DocumentView::MarkRead() {
+    // The page, and the documents its frames show.
+    std::vector<uint32_t> shown = framed_;
+    if (shown_ != 0) shown.insert(shown.begin(), shown_);
     TElement e(app_.store(), TableId::kMain);
-    if (shown_ == 0 || !e.SetRecNo(shown_) || e.IsRead()) return;
-    e.SetRead(true);
-    app_.store().main().Commit();
-    app_.hub().Notify(TableId::kMain, shown_, ChangeMode::kChanged, this);
+    for (uint32_t recno : shown) {
+        if (!e.SetRecNo(recno) || e.IsRead()) continue;
+        e.SetRead(true);
+        app_.store().main().Commit();
+        app_.hub().Notify(TableId::kMain, recno, ChangeMode::kChanged, this);
+    }
 }
 
 void DocumentView::OnChange(const Change& c) {

@@ -13,6 +13,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,6 +98,7 @@ private:
     bool mark_pending_ = false;  // the search box's word is found at the next load
     uint32_t main_ = 0;   // the document the user opened
     uint32_t shown_ = 0;  // the document the top frame shows
+    std::vector<uint32_t> framed_;  // the documents its frames show
     double last_navigation_ = 0;
     QTimer mark_read_;
     int subscription_ = 0;

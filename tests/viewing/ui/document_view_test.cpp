@@ -354,6 +354,7 @@ TEST(DocumentViewSite, EverythingAStoredSiteShowsComesFromTheStore) {
         view.show();
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
+        app.store().options().ReadTime = 0;
         view.LoadElement(top.RecNo());
         auto run = [&](const QString& script) {
             QVariant result;
@@ -378,6 +379,13 @@ TEST(DocumentViewSite, EverythingAStoredSiteShowsComesFromTheStore) {
                            .toString() == "the right frame";
             },
             10000));
+        // The page and the documents of its frames are read.
+        auto read = [&](const std::string& address) {
+            store::TElement e(app.store(), store::TableId::kMain);
+            return e.FindURL(address) && e.IsRead();
+        };
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return read(base + "/") && read(base + "/left.html") && read(base + "/moved.html"); }, 10000));
         // Every request, the absolute picture address too, was answered
         // from the store.
         EXPECT_NE(std::find(asked.begin(), asked.end(), base + "/pics/b.png"), asked.end());
@@ -466,6 +474,7 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         view.show();
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
+        app.store().options().ReadTime = 0;
         view.LoadElement(top.RecNo());
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Start"; }, 20000));
         // The link is captured, and the view shows it when it is in.
