@@ -423,17 +423,15 @@ TEST(MainWindow, TheRootShowsTheHomePage) {
     window.close();
 }
 
-TEST(MainWindow, AStoredPageOffersTheTreesMenuForItself) {
-    quillop::testing::TempDir dir;
-    quillop::application::ScriptedUserInterface answers;
-    app::DesktopWindow window(nullptr, &answers);
-    ASSERT_NO_FATAL_FAILURE(Start(window, dir / "data"));
-    store::Store& st = window.application()->store();
+using DesktopTest = quillop::testing::MainWindowTest;
+
+TEST_F(DesktopTest, AStoredPageOffersTheTreesMenuForItself) {
+    app::DesktopWindow& window = window_;
     store::NewAddress a;
     a.url = "http://menu.test/page.html";
-    const uint32_t page = *store::AddAddress(st, a);
+    const uint32_t page = *store::AddAddress(st(), a);
     {
-        store::TElement e(st, store::TableId::kMain);
+        store::TElement e(st(), store::TableId::kMain);
         e.SetRecNo(page);
         e.SetContentType("text/html");
         e.table().Commit();
@@ -468,7 +466,6 @@ TEST(MainWindow, AStoredPageOffersTheTreesMenuForItself) {
     EXPECT_TRUE(items.contains("Properties...")) << items.join("|").toStdString();
     EXPECT_TRUE(items.contains("Copy URL to clipboard")) << items.join("|").toStdString();
     EXPECT_EQ(window.tree()->CurrentRecord(), page);
-    window.close();
 }
 
 TEST(MainWindow, ReportsAFolderItCannotUse) {
