@@ -104,16 +104,14 @@ std::string CaptureProxies::OfflinePage() const {
 
 // --- Serving ---------------------------------------------------------------
 
-std::string CaptureProxies::PreparedKey(const FoundRecord& r, int64_t* size) const {
+std::string CaptureProxies::PreparedKey(const FoundRecord& r) const {
     std::string key = r.Url + '\0' + r.FileName + '\0' + r.CompareFileName + '\0' + r.ContentType + '\0';
-    *size = -1;
     for (const std::string* f : {&r.FileName, &r.CompareFileName}) {
         struct stat st {};
         if (f->empty() || ::stat(f->c_str(), &st) != 0) {
             key += "-\0";
             continue;
         }
-        if (f == &r.FileName) *size = static_cast<int64_t>(st.st_size);
         key += std::to_string(st.st_size) + ':' + std::to_string(st.st_mtim.tv_sec) + '.' +
                std::to_string(st.st_mtim.tv_nsec) + '\0';
     }
@@ -144,8 +142,7 @@ ProxyAnswer CaptureProxies::AnswerOf(const Content& c) {
 }
 
 void CaptureProxies::Serve(const FoundRecord& r, ProxyServer::Reply reply) {
-    int64_t size = -1;
-    const std::string key = PreparedKey(r, &size);
+    const std::string key = PreparedKey(r);
     if (auto hit = prepared_.find(key); hit != prepared_.end()) {
         return reply(ProxyAnswer::Page(200, r.ContentType, hit->second->second));
     }

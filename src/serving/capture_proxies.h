@@ -43,8 +43,6 @@ public:
     void Stop();
 
     ProxyServer* external() { return external_.get(); }
-    // target -> asked address, for the external proxy's relocations.
-    viewing::AddressPairs& external_redirections() { return external_redirections_; }
     // One line per request.
     std::function<void(const std::string& line)> on_log;
 
@@ -60,8 +58,7 @@ private:
     static ProxyAnswer AnswerOf(const viewing::Content& content);
     // Answers that were prepared are kept while their files stay the same:
     // the key names the files with their sizes and dates and the options.
-    // `size` gets the size of the served file (-1: missing).
-    std::string PreparedKey(const viewing::FoundRecord& found, int64_t* size) const;
+    std::string PreparedKey(const viewing::FoundRecord& found) const;
     void KeepPrepared(const std::string& key, const std::string& body);
     std::string OfflinePage() const;
 

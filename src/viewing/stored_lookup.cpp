@@ -89,15 +89,6 @@ bool AddressPairs::Contains(std::string_view first, std::string_view second) con
     return false;
 }
 
-std::string AddressPairs::Take(std::string_view first) {
-    auto it = index_.find(Key(first));
-    if (it == index_.end()) return {};
-    std::string second = std::move(it->second->second);
-    order_.erase(it->second);
-    index_.erase(it);
-    return second;
-}
-
 void AddressPairs::Clear() {
     order_.clear();
     index_.clear();
@@ -352,15 +343,6 @@ bool StoredLookup::MayBecomeFileOf(const std::string& address, const std::string
         }
     }
     return markup_files_.count(AddressPairs::Key(address)) != 0;
-}
-
-std::string StoredLookup::CreateAttachedFileIfNeeded(const std::string& address,
-                                                     const std::string& referer) {
-    FoundRecord r;
-    r.Url = address;
-    r.Referer = referer;
-    FindStored(r);
-    return r.FileName == kRedirection ? std::string() : r.FileName;
 }
 
 // --- Other threads --------------------------------------------------------

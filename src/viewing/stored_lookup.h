@@ -68,9 +68,6 @@ public:
     // The pairs whose first part matches `first`, oldest first.
     std::vector<Pair> Find(std::string_view first) const;
     bool Contains(std::string_view first, std::string_view second) const;
-    // Removes one pair (the oldest) whose first part matches and answers
-    // its second part, or empty.
-    std::string Take(std::string_view first);
     size_t size() const { return order_.size(); }
     void Clear();
     // Every pair, oldest first.
@@ -123,11 +120,6 @@ public:
     std::string GetRedirectedFrom(std::string_view address) const {
         return RedirectedFrom(redirections_, address);
     }
-
-    // The stored file of `address` embedded in the page `referer`, asked
-    // for by the fixing of that page; an attached file is made (and queued)
-    // when it is not stored yet. Empty when there is none yet.
-    std::string CreateAttachedFileIfNeeded(const std::string& address, const std::string& referer);
 
     ViewState& view() { return view_; }
     // target -> the address it was asked under.

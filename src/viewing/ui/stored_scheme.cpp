@@ -21,6 +21,17 @@ namespace {
 
 constexpr const char* kSchemes[] = {"ehttp", "ehttps", "eftp", "efile"};
 
+void ConfineWebRtc() {
+    // With no proxy: no STUN or TURN over UDP, no direct connections. TURN
+    // over TCP remains; stored pages lose their WebRTC objects for it
+    // (browser.cpp). Added to what the user's environment asks.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (!flags.contains("webrtc-ip-handling-policy")) {
+        flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    }
+}
+
 }  // namespace
 
 void RegisterStoredSchemes() {
@@ -99,16 +110,6 @@ bool ScriptReads(QWebEngineUrlRequestInfo::ResourceType type) {
 }
 
 }  // namespace
-
-void ConfineWebRtc() {
-    // With no proxy, WebRTC then has no way out: no STUN or TURN over UDP,
-    // no direct connections. Added to what the user's environment asks.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("webrtc-ip-handling-policy")) {
-        flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
-    }
-}
 
 void StoredRequestRedirector::interceptRequest(QWebEngineUrlRequestInfo& info) {
     const QUrl url = info.requestUrl();

@@ -21,12 +21,9 @@ class QWebEngineProfile;
 
 namespace quillop::viewing {
 
-// Also confines WebRTC (ConfineWebRtc).
+// Also keeps WebRTC of every page of the process from reaching the network
+// by itself (the page engine's IP handling policy).
 void RegisterStoredSchemes();
-// Keeps WebRTC of every page of the process from reaching the network by
-// itself (the page engine's IP handling policy); must run before the page
-// engine starts.
-void ConfineWebRtc();
 
 // The address as the browser asks for it under a stored-document scheme
 // ("http://h/p" becomes "ehttp://h/p"); an address of another scheme is
