@@ -1,5 +1,7 @@
 #include "viewing/ui/content_view.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -47,6 +49,10 @@ ContentModel::ContentModel(Application& app, QObject* parent) : QAbstractItemMod
 ContentModel::~ContentModel() = default;
 
 const std::vector<std::unique_ptr<ContentModel::Row>>& ContentModel::ChildrenOf(const QModelIndex& parent) const {
+    return parent.isValid() ? RowAt(parent)->children : rows_;
+}
+
+std::vector<std::unique_ptr<ContentModel::Row>>& ContentModel::ChildrenOf(const QModelIndex& parent) {
     return parent.isValid() ? RowAt(parent)->children : rows_;
 }
 
@@ -179,16 +185,61 @@ int ContentModel::RowOf(int32_t recno) const {
     return -1;
 }
 
-void ContentModel::Refresh(int row) {
-    Row& r = *rows_[static_cast<size_t>(row)];
-    r.node = MakeNode(app_.store(), r.node.recno);
-    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+void ContentModel::Refresh(int row) { Refresh(index(row, 0)); }
+
+void ContentModel::Remove(int row) { Remove(index(row, 0)); }
+
+QModelIndex ContentModel::Find(const std::vector<std::unique_ptr<Row>>& rows, const QModelIndex& parent,
+                               int32_t recno) const {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = *rows[i];
+        if (r.node.recno == recno) return index(static_cast<int>(i), 0, parent);
+        if (!r.children.empty()) {
+            const QModelIndex inside = Find(r.children, index(static_cast<int>(i), 0, parent), recno);
+            if (inside.isValid()) return inside;
+        }
+    }
+    return {};
 }
 
-void ContentModel::Remove(int row) {
-    beginRemoveRows({}, row, row);
-    rows_.erase(rows_.begin() + row);
+QModelIndex ContentModel::Find(int32_t recno) const { return Find(rows_, {}, recno); }
+
+void ContentModel::Refresh(const QModelIndex& at) {
+    if (!at.isValid()) return;
+    Row* r = RowAt(at);
+    r->node = MakeNode(app_.store(), r->node.recno);
+    emit dataChanged(at.siblingAtColumn(0), at.siblingAtColumn(columnCount() - 1));
+}
+
+void ContentModel::Remove(const QModelIndex& at) {
+    if (!at.isValid()) return;
+    const QModelIndex up = at.parent();
+    beginRemoveRows(up, at.row(), at.row());
+    auto& rows = ChildrenOf(up);
+    rows.erase(rows.begin() + at.row());
     endRemoveRows();
+}
+
+void ContentModel::Insert(const QModelIndex& parent, NodeData node, bool expandable) {
+    if (parent.isValid() && (!tree_ || !RowAt(parent)->loaded)) return;
+    auto& rows = ChildrenOf(parent);
+    const int at = static_cast<int>(rows.size());
+    beginInsertRows(parent, at, at);
+    auto row = std::make_unique<Row>();
+    row->node = std::move(node);
+    row->parent = parent.isValid() ? RowAt(parent) : nullptr;
+    row->expandable = expandable;
+    rows.push_back(std::move(row));
+    endInsertRows();
+}
+
+void ContentModel::SetExpandable(const QModelIndex& at, bool expandable) {
+    if (!at.isValid()) return;
+    Row* r = RowAt(at);
+    if (r->expandable == expandable) return;
+    r->expandable = expandable;
+    // Once read, its rows say whether it has children.
+    if (!r->loaded) emit dataChanged(at.siblingAtColumn(0), at.siblingAtColumn(0));
 }
 
 ContentView::ContentView(Application& app, QWidget* parent)
@@ -244,23 +295,11 @@ ContentView::ContentView(Application& app, QWidget* parent)
     // Portions of 200 a tick.
     filling_.setInterval(0);
     connect(&filling_, &QTimer::timeout, this, &ContentView::FillSome);
-    // Changes of the store are read again once they pause.
+    // The shown element's first child starts the list.
     refill_.setSingleShot(true);
     refill_.setInterval(300);
     connect(&refill_, &QTimer::timeout, this, &ContentView::Fill);
-    // Only changes of elements below the shown one matter: a capture
-    // elsewhere leaves the list alone.
-    subscription_ = app_.hub().Subscribe([this](const Change& c) {
-        if (c.table != TableId::kMain || recno_ == 0 || refill_.isActive()) return;
-        // Its first child (or last gone) changes its own record.
-        if (c.recno == recno_) {
-            if (c.mode == ChangeMode::kChildren) refill_.start();
-            return;
-        }
-        if (prefix_.empty()) return;
-        TElement e(app_.store(), TableId::kMain);
-        if (e.SetRecNo(c.recno) && StartsWith(e.GetPath(), prefix_)) refill_.start();
-    });
+    subscription_ = app_.hub().Subscribe([this](const Change& c) { OnChange(c); });
 }
 
 ContentView::~ContentView() { app_.hub().Unsubscribe(subscription_); }
@@ -373,6 +412,91 @@ void ContentView::FillSome() {
 
 void ContentView::FinishFilling() {
     while (!pending_.empty()) FillSome();
+}
+
+bool ContentView::PlaceOf(TElement& e, QModelIndex* parent) {
+    *parent = {};
+    if (!StartsWith(e.GetPath(), prefix_)) return false;
+    const bool flat = all_content_->isChecked() && same_level_->isChecked();
+    if (!flat) {
+        const uint32_t recno = e.RecNo();
+        const uint32_t up = e.GoParent() ? e.RecNo() : 0;
+        e.SetRecNo(recno);
+        if (up != recno_) {
+            *parent = model_->Find(static_cast<int32_t>(up));
+            if (!parent->isValid()) return false;
+            // Its rows are read when it opens.
+            model_->SetExpandable(*parent, true);
+            return model_->Loaded(*parent);
+        }
+    }
+    return !hide_folders_->isChecked() || e.GetKind() == store::ElementKind::kAddress;
+}
+
+void ContentView::OnChange(const Change& c) {
+    if (c.table != TableId::kMain || recno_ == 0) return;
+    if (c.recno == recno_) {
+        // Its first child: until then it had no Path for children.
+        if (c.mode == ChangeMode::kChildren && prefix_.empty()) refill_.start();
+        return;
+    }
+    if (prefix_.empty() || refill_.isActive()) return;
+    const QModelIndex at = model_->Find(static_cast<int32_t>(c.recno));
+    const auto waiting = std::find_if(pending_.begin(), pending_.end(),
+                                      [&](const store::ChildRecord& r) { return r.recno == c.recno; });
+    if (c.mode == ChangeMode::kDeleted) {
+        if (waiting != pending_.end()) pending_.erase(waiting);
+        if (at.isValid()) {
+            if (!at.parent().isValid()) total_ -= model_->NodeOf(at).size;
+            model_->Remove(at);
+        }
+        UpdateStatus();
+        return;
+    }
+    // A row still to be read is read as it is then.
+    if (waiting != pending_.end()) return;
+    TElement e(app_.store(), TableId::kMain);
+    if (!e.SetRecNo(c.recno) || e.table().Deleted()) return;
+    switch (c.mode) {
+        case ChangeMode::kChanged:
+            if (at.isValid()) {
+                const bool top = !at.parent().isValid();
+                if (top) total_ -= model_->NodeOf(at).size;
+                model_->Refresh(at);
+                if (top) total_ += model_->NodeOf(at).size;
+            }
+            break;
+        case ChangeMode::kChildren:
+            if (at.isValid()) model_->SetExpandable(at, !e.GetChildsPath().empty());
+            break;
+        case ChangeMode::kCreated:
+        case ChangeMode::kMoved: {
+            const bool flat = all_content_->isChecked() && same_level_->isChecked();
+            if (flat && c.mode == ChangeMode::kMoved && !e.GetChildsPath().empty()) {
+                // What is inside moved with it: the flat list is read again.
+                refill_.start();
+                return;
+            }
+            QModelIndex parent;
+            const bool belongs = PlaceOf(e, &parent);
+            if (at.isValid()) {
+                if (belongs && at.parent() == parent) {
+                    model_->Refresh(at);
+                    break;
+                }
+                if (!at.parent().isValid()) total_ -= model_->NodeOf(at).size;
+                model_->Remove(at);
+            }
+            if (!belongs) break;
+            NodeData node = MakeNode(app_.store(), static_cast<int32_t>(c.recno));
+            if (!parent.isValid()) total_ += node.size;
+            model_->Insert(parent, std::move(node), !flat && !e.GetChildsPath().empty());
+            break;
+        }
+        case ChangeMode::kDeleted:
+            break;
+    }
+    UpdateStatus();
 }
 
 void ContentView::UpdateStatus() {

@@ -59,6 +59,18 @@ public:
     // Reads the top-level node of `row` again.
     void Refresh(int row);
     void Remove(int row);
+    // The row of a node anywhere in the rows read so far (MAIN record, or
+    // negated IMG record); invalid when none.
+    QModelIndex Find(int32_t recno) const;
+    void Refresh(const QModelIndex& at);
+    void Remove(const QModelIndex& at);
+    // Adds a node at the end of `parent`'s rows (the top level, or a row
+    // whose children were read).
+    void Insert(const QModelIndex& parent, application::NodeData node, bool expandable);
+    // A row gained its first child or lost its last one.
+    void SetExpandable(const QModelIndex& at, bool expandable);
+    // Whether the children of a row were read.
+    bool Loaded(const QModelIndex& at) const { return !at.isValid() || RowAt(at)->loaded; }
 
 private:
     struct Row {
@@ -69,6 +81,8 @@ private:
         std::vector<std::unique_ptr<Row>> children;
     };
     const std::vector<std::unique_ptr<Row>>& ChildrenOf(const QModelIndex& parent) const;
+    std::vector<std::unique_ptr<Row>>& ChildrenOf(const QModelIndex& parent);
+    QModelIndex Find(const std::vector<std::unique_ptr<Row>>& rows, const QModelIndex& parent, int32_t recno) const;
     Row* RowAt(const QModelIndex& index) const { return static_cast<Row*>(index.internalPointer()); }
 
     application::Application& app_;
@@ -104,6 +118,13 @@ public:
 private:
     void Fill();
     void FillSome();
+    // Follows one change of an element: its row is read again, added,
+    // moved or taken away, and the rest of the list stays as it is.
+    void OnChange(const application::Change& c);
+    // Where a node below the shown element belongs in the list: false when
+    // it has no row there (its parent's children were not read, or folders
+    // are hidden).
+    bool PlaceOf(store::TElement& e, QModelIndex* parent);
     void UpdateStatus();
     void ModeChanged();
     void ExpandAll(const QModelIndex& parent);

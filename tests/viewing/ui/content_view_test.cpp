@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QItemSelectionModel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
 
+#include "application/element_actions.h"
 #include "store/agents.h"
+#include "store/element.h"
 #include "store/element_commands.h"
+#include "store/element_tree.h"
 #include "test_util.h"
 
 namespace quillop::viewing {
@@ -102,6 +107,79 @@ TEST(ContentView, NodesOpenUnlessEverythingIsListedFlat) {
         // All content off again: the same children, closed.
         view.SetAllContent(false);
         EXPECT_FALSE(view.list()->isExpanded(m->index(m->RowOf(static_cast<int32_t>(inner)), 0)));
+    }
+    app.Close();
+}
+
+// During a capture the store changes many times a second: each change
+// touches its own row, and the user's selection and place in the list stay.
+TEST(ContentView, RowsFollowChangesOneByOne) {
+    quillop::testing::TempDir dir;
+    ScriptedUserInterface ui(false, application::Answer::kYes);
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    const uint32_t agent = *app.store().agents().CreateAgentRecord("Pages and sites", {});
+    const uint32_t folder = *store::AddFolder(app.store(), agent, "Folder");
+    const uint32_t inner = *store::AddFolder(app.store(), folder, "Inner");
+    const uint32_t other = *store::AddFolder(app.store(), agent, "Other");
+    auto add = [&](const char* url, uint32_t parent) {
+        store::NewAddress a;
+        a.url = url;
+        a.parent = parent;
+        return *store::AddAddress(app.store(), a);
+    };
+    const uint32_t a = add("http://a.example/", folder);
+    const uint32_t b = add("http://b.example/", folder);
+    add("http://c.example/", inner);
+    {
+        ContentView view(app);
+        ContentModel* m = view.model();
+        view.ShowElement(folder);
+        view.FinishFilling();
+        const QModelIndex inner_row = m->Find(static_cast<int32_t>(inner));
+        m->fetchMore(inner_row);
+        view.list()->expand(inner_row);
+        view.list()->selectionModel()->select(m->Find(static_cast<int32_t>(b)),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QSignalSpy resets(m, &QAbstractItemModel::modelReset);
+
+        const uint32_t d = add("http://d.example/", folder);  // a new child: one more row
+        const uint32_t e = add("http://e.example/", inner);   // inside an open folder: under it
+        EXPECT_EQ(m->Find(static_cast<int32_t>(d)).parent(), QModelIndex());
+        EXPECT_EQ(m->Find(static_cast<int32_t>(e)).parent(), m->Find(static_cast<int32_t>(inner)));
+        add("http://f.example/", other);  // elsewhere: no row
+        EXPECT_EQ(m->rowCount(), 4);
+        // A changed element: its row says so.
+        ASSERT_TRUE(store::SetOptionsOf(app.store(), {a}, {{"name", "Renamed"}}, false).ok());
+        EXPECT_EQ(m->data(m->Find(static_cast<int32_t>(a))).toString(), "Renamed");
+        // Moved out, and in.
+        store::TElement moving(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(moving.SetRecNo(d));
+        ASSERT_TRUE(store::MoveTo(moving, other).ok());
+        EXPECT_FALSE(m->Find(static_cast<int32_t>(d)).isValid());
+        ASSERT_TRUE(moving.SetRecNo(e));
+        ASSERT_TRUE(store::MoveTo(moving, folder).ok());
+        EXPECT_EQ(m->Find(static_cast<int32_t>(e)).parent(), QModelIndex());
+        // Deleted.
+        application::ElementActions actions(app);
+        ASSERT_TRUE(actions.Delete({static_cast<int32_t>(a)}).ok());
+        EXPECT_FALSE(m->Find(static_cast<int32_t>(a)).isValid());
+        QTest::qWait(400);
+
+        EXPECT_EQ(resets.count(), 0);
+        EXPECT_EQ(m->rowCount(), 3);  // Inner, b, e
+        const QModelIndexList selected = view.list()->selectionModel()->selectedRows();
+        ASSERT_EQ(selected.size(), 1);
+        EXPECT_EQ(m->NodeOf(selected.front()).recno, static_cast<int32_t>(b));
+        EXPECT_TRUE(view.list()->isExpanded(m->Find(static_cast<int32_t>(inner))));
+
+        // All content on one level: new descendants join the list.
+        view.SetAllContent(true);
+        view.FinishFilling();
+        const int rows = m->rowCount();
+        add("http://g.example/", inner);
+        EXPECT_EQ(m->rowCount(), rows + 1);
     }
     app.Close();
 }
