@@ -559,7 +559,10 @@ TEST(MainWindow, TakesTheDataFolderFromItsArguments) {
 }  // namespace quillop::ui
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, unless the run is the one on a display server (the tests
+    // whose suite ends in "OnDisplay": the page engine finds text only
+    // where it draws).
+    if (qEnvironmentVariableIsEmpty("QUILLOP_TEST_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The page engine refuses to start as root with its sandbox on.
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     quillop::viewing::RegisterStoredSchemes();

@@ -136,6 +136,7 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
         // The page's own scripts run from here: windows they open at once
         // count as opened with the page.
         last_navigation_ = Now();
+        loading_ = false;
         if (mark_pending_) {
             mark_pending_ = false;
             FindInPage(search_->text());
@@ -182,10 +183,14 @@ void DocumentView::LoadElement(uint32_t recno) {
     // The address as browsers write it (its port kept as a port, so that
     // the page and its absolute addresses are one origin).
     const QString encoded = QUrl(QString::fromStdString(address), QUrl::TolerantMode).toString(QUrl::FullyEncoded);
+    loading_ = true;
     browser_->Navigate(QUrl(QString::fromStdString(ToStoredScheme(encoded.toStdString()))));
 }
 
-void DocumentView::Refresh() { browser_->Reload(); }
+void DocumentView::Refresh() {
+    loading_ = true;
+    browser_->Reload();
+}
 
 std::vector<int32_t> DocumentView::SelectedRecords() const {
     if (shown_ == 0 || browse_freely()) return {};
@@ -225,7 +230,8 @@ bool DocumentView::highlight() const { return highlight_->isChecked(); }
 void DocumentView::MarkWord(const QString& word) {
     if (word.isEmpty()) return;
     search_->setText(word);
-    if (browser_->Busy()) {
+    // The engine says it is loading only once the load has started.
+    if (loading_ || browser_->Busy()) {
         mark_pending_ = true;
     } else {
         FindInPage(word);

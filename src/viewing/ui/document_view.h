@@ -95,6 +95,7 @@ private:
     uint32_t clicked_ = 0;  // a captured link shown once it arrives
     int text_size_ = 0;
     QLineEdit* search_ = nullptr;
+    bool loading_ = false;       // a load was asked for and has not finished
     bool mark_pending_ = false;  // the search box's word is found at the next load
     uint32_t main_ = 0;   // the document the user opened
     uint32_t shown_ = 0;  // the document the top frame shows

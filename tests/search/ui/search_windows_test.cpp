@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,7 @@
 #include "store/element_commands.h"
 #include "store/ini_file.h"
 #include "ui_test_util.h"
+#include "viewing/ui/browser.h"
 #include "viewing/ui/document_view.h"
 
 namespace quillop::search {
@@ -104,6 +106,46 @@ TEST_F(SearchWindowsTest, ASearchFindsRanksAndOpensItsResults) {
     window_.command(QStringLiteral("MenuRecherche"))->trigger();
     ASSERT_TRUE(QTest::qWaitFor([&] { return results->idle() && results->list()->topLevelItemCount() == 1; }, 30000));
     EXPECT_EQ(results->found(), std::vector<uint32_t>{two});
+}
+
+// The page engine finds text only where it draws: run under a display
+// server (the tests' Xvfb entry), skipped offscreen.
+class SearchWindowsOnDisplay : public SearchWindowsTest {};
+
+TEST_F(SearchWindowsOnDisplay, AResultOpensAtTheFirstOccurrenceOfItsWord) {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) GTEST_SKIP() << "needs a display";
+    quillop::testing::HttpServer server([](const quillop::testing::HttpRequest&) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html; charset=utf-8"};
+        reply.body = "<html><head><title>Long</title></head><body><p>top</p><div style='height:4000px'></div>"
+                     "<p>a river</p></body></html>";
+        return reply;
+    });
+    const uint32_t page = Page(server.base() + "/long.html");
+    window_.command(QStringLiteral("MenuDemarrer"))->trigger();
+    TElement e(st(), TableId::kMain);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return e.SetRecNo(page) && e.GetDateDownLoaded() > 0; }, 30000));
+    window_.tree()->SelectRecord(1);
+    WhenModal<SearchDialog>([](SearchDialog* d) {
+        d->query()->setEditText(QStringLiteral("river"));
+        d->search()->click();
+    });
+    window_.command(QStringLiteral("MenuRecherche"))->trigger();
+    auto* results = window_.findChild<ResultsPanel*>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return results->idle() && results->list()->topLevelItemCount() == 1; }, 30000));
+    emit results->list()->itemActivated(results->list()->topLevelItem(0), 0);
+    auto* view = window_.findChild<viewing::DocumentView*>();
+    ASSERT_NE(view, nullptr);
+    auto scrolled = [&] {
+        int y = -1;
+        view->browser()->RunScript(QStringLiteral("window.scrollY"), [&](const QVariant& v) { y = v.toInt(); });
+        QTest::qWaitFor([&] { return y >= 0; }, 5000);
+        return y;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scrolled() > 1000; }, 20000));
+    QTest::qWait(1500);  // and it stays there
+    EXPECT_GT(scrolled(), 1000);
 }
 
 TEST_F(SearchWindowsTest, TheDialogComputesItsScopeAndKeepsItsSettings) {
