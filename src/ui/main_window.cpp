@@ -26,6 +26,7 @@
 #include "store/agents.h"
 #include "store/element.h"
 #include "store/element_commands.h"
+#include "store/ini_file.h"
 #include "language/languages.h"
 #include "store/language_choice.h"
 #include "store/store_paths.h"
@@ -139,6 +140,9 @@ MainWindow::MainWindow(QWidget* parent, UserInterface* ui)
     setObjectName(QStringLiteral("MainWindow"));
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowNestedDocks);
     setCentralWidget(views_);
+    views_->SetSettings([this]() -> store::IniFile* {
+        return app_ && app_->started() ? &app_->store().settings_file() : nullptr;
+    });
     resize(1000, 700);
 }
 
@@ -865,6 +869,7 @@ void MainWindow::SavePlacement() {
     QSettings bars(QString::fromStdString(data_dir_ + "ToolBars.ini"), QSettings::IniFormat);
     bars.setValue("MainWindow/State", saveState());
     bars.setValue("MainWindow/Look", look_);
+    views_->SavePlacements();
 }
 
 void MainWindow::EnlargeRight() {

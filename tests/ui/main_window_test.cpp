@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QTest>
@@ -384,6 +386,69 @@ TEST(MainWindow, TheLookChosenComesBackAtTheNextStart) {
     again.command("MenuLook0")->trigger();  // the desktop's own, for the other tests
     again.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
+    again.close();
+}
+
+// A view opens where the user left it: its size and place inside the area,
+// the widths of its columns (for the downloads window, both lists and the
+// split between them), whether it was closed or the program ended.
+TEST(MainWindow, ViewsOpenWhereTheyWereLeft) {
+    quillop::testing::TempDir dir;
+    const QString data = QString::fromStdString(dir / "data");
+    const QRect place(30, 20, 640, 350);
+    auto sub_of = [](app::DesktopWindow& w, QWidget* view) {
+        for (QMdiSubWindow* sub : w.views()->subWindowList()) {
+            if (sub->widget() == view) return sub;
+        }
+        return static_cast<QMdiSubWindow*>(nullptr);
+    };
+    {
+        app::DesktopWindow window;
+        ASSERT_TRUE(window.OpenStore(data).isEmpty());
+        window.resize(1200, 800);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.application()->first_idle_done(); }));
+        window.command("MenuVueContenu")->trigger();
+        auto* content = window.views()->Find<viewing::ContentView>();
+        ASSERT_NE(content, nullptr);
+        QMdiSubWindow* sub = sub_of(window, content);
+        sub->showNormal();
+        sub->setGeometry(place);
+        content->list()->header()->resizeSection(6, 321);
+        sub->close();  // closing saves
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(window.application()->store().settings_file().GetInt("ListView1", "Col6", 0), 321);
+        window.command("MenuVueContenu")->trigger();
+        content = window.views()->Find<viewing::ContentView>();
+        sub = sub_of(window, content);
+        EXPECT_TRUE(sub->isMaximized());  // views open maximised, their place kept for "Restore"
+        sub->showNormal();
+        EXPECT_EQ(sub->geometry(), place);
+        EXPECT_EQ(content->list()->header()->sectionSize(6), 321);
+        // The downloads window stays open to the end of the program.
+        window.command("MenuDownloads")->trigger();
+        auto* downloads = window.views()->Find<application::DownloadsWindow>();
+        ASSERT_NE(downloads, nullptr);
+        sub_of(window, downloads)->setGeometry(QRect(50, 40, 500, 400));
+        downloads->documents_view()->horizontalHeader()->resizeSection(0, 234);
+        window.close();
+    }
+    app::DesktopWindow again;
+    ASSERT_TRUE(again.OpenStore(data).isEmpty());
+    again.resize(1200, 800);
+    again.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return again.application()->first_idle_done(); }));
+    again.command("MenuDownloads")->trigger();
+    auto* downloads = again.views()->Find<application::DownloadsWindow>();
+    ASSERT_NE(downloads, nullptr);
+    EXPECT_EQ(sub_of(again, downloads)->geometry(), QRect(50, 40, 500, 400));
+    EXPECT_EQ(downloads->documents_view()->horizontalHeader()->sectionSize(0), 234);
+    // A place outside the area comes back inside it.
+    again.application()->store().settings_file().SetInt("ListView1", "Left", 100000);
+    again.command("MenuVueContenu")->trigger();
+    QMdiSubWindow* sub = sub_of(again, again.views()->Find<viewing::ContentView>());
+    sub->showNormal();
+    EXPECT_LE(sub->geometry().left(), again.views()->viewport()->width() - 100);
     again.close();
 }
 

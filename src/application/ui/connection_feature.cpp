@@ -79,7 +79,7 @@ void ConnectionFeature::ShowDownloads() {
             connect(downloads, &DownloadsWindow::ShowElement, this, [this](uint32_t r) { window_.Select(r); });
             return downloads;
         },
-        {.icon = "folder-download", .size_percent = 66, .hide_on_close = true});
+        {.icon = "folder-download", .size_percent = 66, .hide_on_close = true, .section = "ToDownLoad"});
 }
 
 }  // namespace quillop::application

@@ -19,6 +19,7 @@
 #include "store/status_texts.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "store/ini_file.h"
 #include "ui/qt_text.h"
 
 namespace quillop::application {
@@ -204,9 +205,9 @@ DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
     session_bar_->setSizeGripEnabled(false);
     layout->addWidget(session_bar_);
 
-    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter_ = new QSplitter(Qt::Vertical, this);
     auto make_part = [&](QTableView* view, QueueModel* model, QLabel** panels) {
-        auto* part = new QWidget(splitter);
+        auto* part = new QWidget(splitter_);
         auto* v = new QVBoxLayout(part);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(0);
@@ -229,11 +230,11 @@ DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
             status->addWidget(panels[i], 1);
         }
         v->addWidget(status);
-        splitter->addWidget(part);
+        splitter_->addWidget(part);
     };
     make_part(docs_view_, docs_, docs_panels_);
     make_part(imgs_view_, imgs_, imgs_panels_);
-    layout->addWidget(splitter, 1);
+    layout->addWidget(splitter_, 1);
 
     capture::DownloadManager& manager = app_.downloads().manager();
     connect(spin_, &QSpinBox::valueChanged, this, [this](int n) {
@@ -262,6 +263,23 @@ DownloadsWindow::DownloadsWindow(Application& app, QWidget* parent)
 }
 
 DownloadsWindow::~DownloadsWindow() { app_.hub().Unsubscribe(subscription_); }
+
+void DownloadsWindow::RestoreLayout(const store::IniFile& settings, const std::string& section) {
+    ui::RestoreColumns(docs_view_->horizontalHeader(), settings, section);
+    ui::RestoreColumns(imgs_view_->horizontalHeader(), settings, section + "Img");
+    const int64_t split = settings.GetInt(section, "Split", 0);
+    if (split <= 0) return;
+    // The attached files keep at least 100 pixels.
+    const int whole = std::max(splitter_->height(), 200);
+    const int documents = static_cast<int>(std::min<int64_t>(split, whole - 100));
+    splitter_->setSizes({documents, whole - documents});
+}
+
+void DownloadsWindow::SaveLayout(store::IniFile& settings, const std::string& section) const {
+    ui::SaveColumns(docs_view_->horizontalHeader(), settings, section);
+    ui::SaveColumns(imgs_view_->horizontalHeader(), settings, section + "Img");
+    settings.SetInt(section, "Split", splitter_->sizes().value(0));
+}
 
 void DownloadsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

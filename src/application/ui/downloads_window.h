@@ -15,6 +15,7 @@
 #include "application/application.h"
 #include "application/tree_rules.h"
 #include "capture/download_manager.h"
+#include "ui/view_layout.h"
 
 class QLabel;
 class QSpinBox;
@@ -56,7 +57,7 @@ private:
     mutable QHash<int64_t, NodeData> cache_;
 };
 
-class DownloadsWindow : public QWidget {
+class DownloadsWindow : public QWidget, public ui::KeepsLayout {
     Q_OBJECT
 public:
     explicit DownloadsWindow(Application& app, QWidget* parent = nullptr);
@@ -72,6 +73,11 @@ public:
     // "Do not download / abort": the selected elements' transfers end and
     // they leave the queues until they are due again.
     void AbortSelected();
+
+    // The documents' share of the height ("Split") and both lists' columns
+    // (the attached files' under the section followed by "Img").
+    void RestoreLayout(const store::IniFile& settings, const std::string& section) override;
+    void SaveLayout(store::IniFile& settings, const std::string& section) const override;
 
 signals:
     void ShowElement(uint32_t recno);
@@ -89,6 +95,7 @@ private:
     QueueModel* imgs_;
     QTableView* docs_view_;
     QTableView* imgs_view_;
+    QSplitter* splitter_;
     QSpinBox* spin_;
     QAction* attached_last_;
     QAction* only_urgent_;

@@ -24,6 +24,7 @@
 #include "store/url_resolve.h"
 #include "viewing/ui/image_view.h"
 #include "viewing/ui/info_view.h"
+#include "store/ini_file.h"
 #include "ui/qt_text.h"
 
 namespace quillop::viewing {
@@ -232,6 +233,14 @@ void AttachedView::SetPrefix(const QString& text) {
     prefix_->setText(text.left(kPrefixLength));
     user_prefix_ = true;
     Query();
+}
+
+void AttachedView::RestoreLayout(const store::IniFile& settings, const std::string& section) {
+    ui::RestoreColumns(list_->header(), settings, section);
+}
+
+void AttachedView::SaveLayout(store::IniFile& settings, const std::string& section) const {
+    ui::SaveColumns(list_->header(), settings, section);
 }
 
 std::vector<int32_t> AttachedView::SelectedRecords() const {

@@ -22,6 +22,7 @@
 #include "viewing/attached_files.h"
 #include "viewing/ui/content_view.h"
 #include "ui/selection_source.h"
+#include "ui/view_layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -52,7 +53,7 @@ public:
     int thumbnail_height = 0;  // 0: no thumbnails
 };
 
-class AttachedView : public QWidget, public ui::SelectionSource {
+class AttachedView : public QWidget, public ui::SelectionSource, public ui::KeepsLayout {
     Q_OBJECT
 public:
     // `info` (owned, may be null) is the properties pane; null makes one
@@ -76,6 +77,9 @@ public:
     // The elements selected in the list (the command target while the
     // list has the focus).
     std::vector<int32_t> SelectedRecords() const override;
+    // The list's column widths.
+    void RestoreLayout(const store::IniFile& settings, const std::string& section) override;
+    void SaveLayout(store::IniFile& settings, const std::string& section) const override;
     const AttachedQuery& query() const { return query_; }
     const std::vector<std::string>& missing() const { return missing_; }
     InfoView* info() const { return info_; }

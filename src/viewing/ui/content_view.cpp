@@ -18,6 +18,7 @@
 #include "store/status_texts.h"
 #include "language/texts.h"
 #include "store/url_resolve.h"
+#include "store/ini_file.h"
 #include "ui/qt_text.h"
 
 namespace quillop::viewing {
@@ -340,6 +341,14 @@ void ContentView::ExpandAll(const QModelIndex& parent) {
         list_->expand(i);
         ExpandAll(i);
     }
+}
+
+void ContentView::RestoreLayout(const store::IniFile& settings, const std::string& section) {
+    ui::RestoreColumns(list_->header(), settings, section);
+}
+
+void ContentView::SaveLayout(store::IniFile& settings, const std::string& section) const {
+    ui::SaveColumns(list_->header(), settings, section);
 }
 
 std::vector<int32_t> ContentView::SelectedRecords() const {

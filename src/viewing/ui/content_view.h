@@ -16,6 +16,7 @@
 #include "application/tree_rules.h"
 #include "store/element_commands.h"
 #include "ui/selection_source.h"
+#include "ui/view_layout.h"
 
 class QCheckBox;
 class QLabel;
@@ -90,7 +91,7 @@ private:
     std::vector<std::unique_ptr<Row>> rows_;
 };
 
-class ContentView : public QWidget, public ui::SelectionSource {
+class ContentView : public QWidget, public ui::SelectionSource, public ui::KeepsLayout {
     Q_OBJECT
 public:
     explicit ContentView(application::Application& app, QWidget* parent = nullptr);
@@ -107,6 +108,9 @@ public:
     // The elements selected in the list (the command target while the
     // list has the focus).
     std::vector<int32_t> SelectedRecords() const override;
+    // The list's column widths.
+    void RestoreLayout(const store::IniFile& settings, const std::string& section) override;
+    void SaveLayout(store::IniFile& settings, const std::string& section) const override;
     uint32_t element() const { return recno_; }
     ContentModel* model() const { return model_; }
     // Reads the whole list at once (the view otherwise fills in portions).

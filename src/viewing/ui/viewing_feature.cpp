@@ -180,14 +180,15 @@ void ViewingFeature::ShowDocument(uint32_t recno, const QString& word) {
             window_.command(QStringLiteral("MenuSurlignage"))->setChecked(view->highlight());
             return view;
         },
-        {.icon = "text-html"});
+        {.icon = "text-html", .section = "HtmlView1"});
     document->LoadElement(recno);
     if (!word.isEmpty()) document->MarkWord(word);
 }
 
 void ViewingFeature::ShowImage(uint32_t recno) {
     Application* app = window_.application();
-    auto* image = window_.views()->Show<ImageView>([app] { return new ImageView(*app); }, {.icon = "image-x-generic"});
+    auto* image = window_.views()->Show<ImageView>([app] { return new ImageView(*app); },
+                                                   {.icon = "image-x-generic", .section = "ImageView1"});
     image->ShowElement(recno);
 }
 
@@ -200,7 +201,7 @@ void ViewingFeature::ShowContent() {
             view->on_select = [this](uint32_t recno) { window_.Select(recno); };
             return view;
         },
-        {.icon = "view-list-details"});
+        {.icon = "view-list-details", .section = "ListView1"});
     if (r > 1) content->ShowElement(r);
 }
 
@@ -228,7 +229,7 @@ void ViewingFeature::ShowInformation() {
             view->on_hover = [this](const QString& address) { window_.ShowHoveredLink(address); };
             return view;
         },
-        {.icon = "dialog-information"});
+        {.icon = "dialog-information", .section = "InfoView1"});
     if (r > 1) info->Show(TableId::kMain, r);
 }
 
@@ -237,7 +238,7 @@ void ViewingFeature::ShowAttached() {
     const uint32_t r = window_.CurrentRecord();
     if (profile_ == nullptr) return;
     auto* attached = window_.views()->Show<AttachedView>([this, app] { return new AttachedView(*app, profile_); },
-                                                         {.icon = "mail-attachment"});
+                                                         {.icon = "mail-attachment", .section = "ImageList1"});
     if (r > 1) attached->ShowElement(r);
 }
 
