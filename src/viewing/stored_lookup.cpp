@@ -294,6 +294,9 @@ void StoredLookup::FindFileOfPage(FoundRecord& r) {
             const double next = file.GetNextVerify();
             if (next <= now && next > 50001 - now) {
                 file.SetNextVerify(kAsSoonAsPossible - now);
+                // As the refresh command does: a file fetched only with its
+                // page would otherwise never be due while the page stays.
+                file.SetParChged(true);
                 if (file.table().Commit().ok()) {
                     store_.Announce(TableId::kImg, file.RecNo(), store::ChangeMode::kChanged);
                 }

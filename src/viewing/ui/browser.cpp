@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 #include <QContextMenuEvent>
 #include <QPageLayout>
@@ -75,6 +76,39 @@ const char* const kNoWebRtc = R"js((function () {
     return w;
   }
   guard(window);
+})();)js";
+
+const QString kFormsName = QStringLiteral("quillop-stored-forms");
+
+// A stored page cannot post a form: the engine hands the stored-document
+// handler no request body. A form sent by POST (URL-encoded) goes instead
+// to its action followed by "??" and its fields, the address under which a
+// form answer is stored and captured. It runs in a world of its own, so the
+// page's scripts neither see nor undo it, and only after the page's own
+// handlers had their say (a submission they cancelled stays cancelled).
+const char* const kForms = R"js((function () {
+  window.addEventListener('submit', function (event) {
+    const form = event.target;
+    if (event.defaultPrevented || !(form instanceof HTMLFormElement)) return;
+    const submitter = event.submitter;
+    const method = ((submitter && submitter.getAttribute('formmethod')) || form.method || '').toLowerCase();
+    const type = ((submitter && submitter.getAttribute('formenctype')) || form.enctype || '').toLowerCase();
+    if (method !== 'post' || (type && type !== 'application/x-www-form-urlencoded')) return;
+    const fields = new URLSearchParams();
+    for (const [name, value] of new FormData(form)) fields.append(name, typeof value === 'string' ? value : value.name);
+    if (submitter && submitter.name) fields.append(submitter.name, submitter.value || '');
+    // (Without its attribute, a button's formAction is the document's address.)
+    const action = submitter && submitter.hasAttribute('formaction') ? submitter.formAction : form.action;
+    event.preventDefault();
+    const link = document.createElement('a');
+    link.href = action.split('#')[0] + '??' + fields.toString();
+    const target = (submitter && submitter.getAttribute('formtarget')) || form.target;
+    if (target) link.target = target;
+    link.style.display = 'none';
+    (document.body || document.documentElement).appendChild(link);
+    link.click();
+    link.remove();
+  }, false);
 })();)js";
 
 class Page : public QWebEnginePage {
@@ -185,15 +219,21 @@ public:
         if (on && redirector_ == nullptr) redirector_ = new StoredRequestRedirector(this);
         page_->setUrlRequestInterceptor(on ? redirector_ : nullptr);
         // WebRTC reaches servers over TCP (TURN) whatever the page engine's
-        // policy: a stored page has none, in any of its frames.
-        for (const QWebEngineScript& old : page_->scripts().find(kNoWebRtcName)) page_->scripts().remove(old);
-        if (on) {
+        // policy: a stored page has none, in any of its frames; its forms
+        // go to the addresses their answers are stored under.
+        for (const QString& name : {kNoWebRtcName, kFormsName}) {
+            for (const QWebEngineScript& old : page_->scripts().find(name)) page_->scripts().remove(old);
+        }
+        if (!on) return;
+        for (const auto& [name, source, world] :
+             {std::tuple{kNoWebRtcName, kNoWebRtc, QWebEngineScript::MainWorld},
+              std::tuple{kFormsName, kForms, QWebEngineScript::ApplicationWorld}}) {
             QWebEngineScript script;
-            script.setName(kNoWebRtcName);
+            script.setName(name);
             script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-            script.setWorldId(QWebEngineScript::MainWorld);
+            script.setWorldId(world);
             script.setRunsOnSubFrames(true);
-            script.setSourceCode(QString::fromLatin1(kNoWebRtc));
+            script.setSourceCode(QString::fromLatin1(source));
             page_->scripts().insert(script);
         }
     }

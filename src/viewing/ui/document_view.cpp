@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "application/page_analyzer.h"
 #include "base/clock.h"
 #include "base/text.h"
 #include "store/address_codec.h"
@@ -148,7 +149,19 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     });
     mark_read_.setSingleShot(true);
     connect(&mark_read_, &QTimer::timeout, this, &DocumentView::MarkRead);
-    subscription_ = app_.hub().Subscribe([this](const Change& c) { OnChange(c); });
+    // The browser keeps a picture it could not load as it is, whatever its
+    // element is told: the page is loaded again, once for a burst of files
+    // (at most 5 s after the first of them).
+    files_arrived_.setSingleShot(true);
+    files_arrived_.setInterval(700);
+    connect(&files_arrived_, &QTimer::timeout, this, [this] {
+        if (loading_ || browser_->Busy()) {
+            files_arrived_.start();
+            return;
+        }
+        Refresh();
+    });
+    subscription_ = app_.hub().Subscribe([this](const Change& c) { OnChange(c); }, true);
     connect(browser_, &Browser::ContextMenuAsked, this, [this](const QPoint& global) {
         // The page's element is the target: the view takes the focus.
         browser_->widget()->setFocus(Qt::MouseFocusReason);
@@ -171,6 +184,7 @@ void DocumentView::LoadElement(uint32_t recno) {
     // stop the new one, as the engine stops asynchronously.)
     main_ = shown_ = recno;
     framed_.clear();
+    files_arrived_.stop();  // the new load asks for every file
     ViewState& view = app_.lookup().view();
     view.displayed_version = 1;
     view.compare_version = 2;
@@ -305,20 +319,34 @@ bool DocumentView::OnNavigation(const QUrl& url, bool main_frame, bool user) {
         return true;
     }
     // Not stored: the view stays where it is, and a link the user followed
-    // from a stored page is captured.
-    if (!user && main_frame) return false;
-    if (!main_frame) return false;
+    // from a stored page (or one of its frames) is captured.
+    if (!user) return false;
     if (app_.store().black_list().Contains(address)) {
         if (on_note) on_note(QString::fromStdString(Msg("@InBL") + " : " + address));
         return false;
     }
-    Capture(address, false);
+    Capture(address, false, main_frame ? shown_ : FramedPageLinkingTo(address));
     return false;
 }
 
-void DocumentView::Capture(const std::string& address, bool from_popup) {
+uint32_t DocumentView::FramedPageLinkingTo(const std::string& address) {
+    // The engine does not say which frame a navigation comes from.
+    const std::string wanted = StripFragment(address);
+    for (uint32_t recno : framed_) {
+        std::vector<std::string> frames, links;
+        if (!app_.analyzer().AnalyzeNow(recno, frames, links)) continue;
+        for (const std::string& link : links) {
+            // Each is its address, character 1 and its text.
+            if (EqualsNoCase(StripFragment(link.substr(0, link.find('\x01'))), wanted)) return recno;
+        }
+    }
+    return shown_;
+}
+
+void DocumentView::Capture(const std::string& address, bool from_popup, uint32_t parent) {
     TElement page(app_.store(), TableId::kMain);
-    if (shown_ == 0 || !page.SetRecNo(shown_)) return;
+    if (parent == 0) parent = shown_;
+    if (parent == 0 || !page.SetRecNo(parent)) return;
     CreateChild(page, address, from_popup ? store::flag::kFromPopup : 0);
     TElement child(app_.store(), TableId::kMain);
     if (!child.FindURL(StripFragment(address))) return;  // stored without its fragment
@@ -380,8 +408,32 @@ void DocumentView::MarkRead() {
     }
 }
 
+void DocumentView::FileArrived(uint32_t img_recno) {
+    if (main_ == 0 || browse_freely()) return;
+    TElement file(app_.store(), TableId::kImg);
+    if (!file.SetRecNo(img_recno) || file.GetDateDownLoaded() < Now() - 10.0 / 86400) return;
+    if (!app_.store().fs().Exists(file.LocalFileName())) return;
+    const std::string address = file.GetURL();
+    std::vector<uint32_t> pages = framed_;
+    pages.push_back(main_);
+    pages.push_back(shown_);
+    TElement page(app_.store(), TableId::kMain);
+    const bool asked = std::any_of(pages.begin(), pages.end(), [&](uint32_t recno) {
+        return recno != 0 && page.SetRecNo(recno) && app_.lookup().requested_files().Contains(address, page.GetURL());
+    });
+    if (!asked) return;
+    const int64_t now = MonotonicMs();
+    if (!files_arrived_.isActive()) first_arrival_ms_ = now;
+    if (now - first_arrival_ms_ < 5000) files_arrived_.start();
+}
+
 void DocumentView::OnChange(const Change& c) {
-    if (c.source == this || c.table != TableId::kMain) return;
+    if (c.source == this) return;
+    if (c.table == TableId::kImg) {
+        if (c.mode == ChangeMode::kChanged || c.mode == ChangeMode::kCreated) FileArrived(c.recno);
+        return;
+    }
+    if (c.table != TableId::kMain) return;
     if (c.mode != ChangeMode::kChanged || (c.recno != shown_ && c.recno != clicked_)) return;
     TElement e(app_.store(), TableId::kMain);
     if (!e.SetRecNo(c.recno)) return;

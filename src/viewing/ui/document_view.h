@@ -80,9 +80,17 @@ public:
 private:
     bool OnNavigation(const QUrl& url, bool main_frame, bool user);
     Browser* OnNewWindow();
-    void Capture(const std::string& address, bool from_popup);
+    // Makes `address` a child of `page` (0: the shown document) and
+    // captures it.
+    void Capture(const std::string& address, bool from_popup, uint32_t page = 0);
+    // Which of the documents the frames show links to `address` (the shown
+    // document when none does): the page a click in a frame came from.
+    uint32_t FramedPageLinkingTo(const std::string& address);
     void MarkRead();
     void OnChange(const application::Change& change);
+    // An attached file came in: when the shown page (or one of its frames)
+    // asked for it, the page is shown again once the files stop arriving.
+    void FileArrived(uint32_t img_recno);
     std::string CurrentAddress() const;
 
     application::Application& app_;
@@ -102,6 +110,8 @@ private:
     std::vector<uint32_t> framed_;  // the documents its frames show
     double last_navigation_ = 0;
     QTimer mark_read_;
+    QTimer files_arrived_;
+    int64_t first_arrival_ms_ = 0;  // of the files the next reload shows
     int subscription_ = 0;
     Browser* popup_ = nullptr;  // the browser a new window's first request goes to
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include <QDesktopServices>
 #include <QPageLayout>
 #include <QPdfDocument>
@@ -11,6 +13,7 @@
 #include <QWebEngineProfile>
 
 #include "application/downloads.h"
+#include "base/clock.h"
 #include "capture/http_server.h"
 #include "store/agents.h"
 #include "store/element.h"
@@ -486,6 +489,171 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return child.SetRecNo(made) && child.GetStatusNumber() == 200; }, 30000));
         ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "New page"; }, 20000))
             << view.browser()->Title().toStdString() << " " << view.browser()->Url().toString().toStdString();
+    }
+    app.Close();
+}
+
+// A link clicked in a frame and not stored is captured as a child of the
+// page that frame shows; a file that page asks for becomes its file.
+TEST(DocumentViewSite, AFramesLinksAndFilesGoUnderTheFramesPage) {
+    quillop::testing::TempDir dir;
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        reply.body = r.path == "/left.html"  ? "<title>Left</title><a id=go href=\"new.html\">new</a><img src=\"late.png\">"
+                     : r.path == "/new.html" ? "<title>New page</title>arrived"
+                     : r.path == "/late.png" ? std::string(quillop::testing::Png(2, 2, Qt::red).toStdString())
+                                             : "<html><head><title>Frames</title></head><frameset cols=\"50%,50%\">"
+                                               "<frame src=\"left.html\"><frame src=\"left.html\"></frameset></html>";
+        return reply;
+    });
+    const std::string base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    store::TElement left(app.store(), store::TableId::kMain);
+    ASSERT_TRUE(CaptureSite(app, base + "/", [&] { return left.FindURL(base + "/left.html") && left.GetStatusNumber() == 200; }));
+    const uint32_t left_page = left.RecNo();
+    // A file the frame's page asks for and the store does not know yet.
+    store::TElement late(app.store(), store::TableId::kImg);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late.FindURL(base + "/late.png"); }, 10000));
+    app.downloads().manager().EndSession();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+    ASSERT_TRUE(late.FindURL(base + "/late.png"));
+    ASSERT_TRUE(late.table().Delete().ok());
+    ASSERT_TRUE(late.table().Commit().ok());
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.lookup());
+        handler.InstallOn(&profile);
+        DocumentView view(app, handler, &profile);
+        view.show();
+        store::TElement top(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(top.FindURL(base + "/"));
+        view.LoadElement(top.RecNo());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Frames"; }, 20000));
+        const QString link = "document.querySelector('frame').contentDocument.getElementById('go')";
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            bool there = false, done = false;
+            view.browser()->RunScript(link + " != null", [&](const QVariant& v) {
+                there = v.toBool();
+                done = true;
+            });
+            QTest::qWaitFor([&] { return done; }, 5000);
+            return there;
+        }, 20000));
+        view.browser()->RunScript(link + ".click()");
+        store::TElement child(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
+        ASSERT_TRUE(child.GoParent());
+        EXPECT_EQ(child.RecNo(), left_page);
+        ASSERT_TRUE(late.FindURL(base + "/late.png"));
+        EXPECT_EQ(late.GetLocation(), base + "/left.html");
+    }
+    app.Close();
+}
+
+// A form a stored page posts is captured with its fields: the answer is
+// asked for by POST with the data the user sent.
+TEST(DocumentViewSite, AFormPostedFromAStoredPageIsCapturedWithItsData) {
+    quillop::testing::TempDir dir;
+    std::mutex lock;
+    std::vector<std::string> posted;
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {"Content-Type: text/html"};
+        if (r.path == "/answer.html") {
+            std::lock_guard<std::mutex> hold(lock);
+            posted.push_back(r.method + " " + r.body);
+            reply.body = "<title>Answer</title>" + r.body;
+        } else {
+            reply.body = "<title>Form</title><form method=post action=\"answer.html\"><input name=q value=\"river\">"
+                         "<input type=submit id=go name=send value=Go></form>";
+        }
+        return reply;
+    });
+    const std::string base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    store::TElement top(app.store(), store::TableId::kMain);
+    ASSERT_TRUE(CaptureSite(app, base + "/", [&] { return top.FindURL(base + "/") && top.GetStatusNumber() == 200; }));
+    const uint32_t page = top.RecNo();
+    app.downloads().manager().EndSession();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.lookup());
+        handler.InstallOn(&profile);
+        DocumentView view(app, handler, &profile);
+        view.show();
+        view.LoadElement(page);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Form"; }, 20000));
+        view.browser()->RunScript("document.getElementById('go').click()");
+        store::TElement answer(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.FindURL(base + "/answer.html??q=river&send=Go"); }, 10000));
+        ASSERT_TRUE(answer.GoParent());
+        EXPECT_EQ(answer.RecNo(), page);
+        app.downloads().control().StartSession();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Answer"; }, 30000));
+    }
+    std::lock_guard<std::mutex> hold(lock);
+    EXPECT_EQ(posted, std::vector<std::string>{"POST q=river&send=Go"});
+    app.Close();
+}
+
+// A picture the shown page asks for and the store lacks is fetched at once;
+// when it is in, the page shows it without the user reloading.
+TEST(DocumentViewSite, AFileThatArrivesWhileItsPageIsShownAppears) {
+    quillop::testing::TempDir dir;
+    const QByteArray png = quillop::testing::Png(7, 3, Qt::green);
+    auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
+        quillop::testing::HttpReply reply;
+        reply.headers = {r.path == "/pic.png" ? "Content-Type: image/png" : "Content-Type: text/html"};
+        reply.body = r.path == "/pic.png" ? png.toStdString() : "<title>Pictured</title><img id=pic src=\"pic.png\">";
+        return reply;
+    });
+    const std::string base = server->base();
+    ScriptedUserInterface ui;
+    Application app(ui);
+    ASSERT_TRUE(app.Start(dir.path()).ok());
+    app.FirstIdlePass();
+    store::TElement pic(app.store(), store::TableId::kImg);
+    ASSERT_TRUE(CaptureSite(app, base + "/", [&] {
+        return pic.FindURL(base + "/pic.png") && app.store().fs().Exists(pic.LocalFileName());
+    }));
+    const uint32_t file = pic.RecNo();
+    app.downloads().manager().EndSession();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+    // Its stored file went, and it is due again.
+    ASSERT_TRUE(app.store().fs().Remove(pic.LocalFileName()).ok());
+    pic.SetNextVerify(Now() - 1.0 / 86400);
+    ASSERT_TRUE(pic.table().Commit().ok());
+    {
+        QWebEngineProfile profile;
+        StoredSchemeHandler handler(app.lookup());
+        handler.InstallOn(&profile);
+        DocumentView view(app, handler, &profile);
+        view.show();
+        store::TElement top(app.store(), store::TableId::kMain);
+        ASSERT_TRUE(top.FindURL(base + "/"));
+        view.LoadElement(top.RecNo());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Pictured"; }, 20000));
+        auto width = [&] {
+            int w = -1;
+            view.browser()->RunScript("document.getElementById('pic').naturalWidth", [&](const QVariant& v) { w = v.toInt(); });
+            QTest::qWaitFor([&] { return w >= 0; }, 5000);
+            return w;
+        };
+        // Asked for, it goes to the front of the queue.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pic.SetRecNo(file) && pic.GetNextVerify() < 50001 - Now(); }, 10000));
+        EXPECT_EQ(width(), 0);
+        app.downloads().control().StartSession();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pic.SetRecNo(file) && app.store().fs().Exists(pic.LocalFileName()); },
+                                    30000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return width() == 7; }, 20000));
     }
     app.Close();
 }

@@ -122,6 +122,7 @@ TEST_F(StoredKinds, AKnownFileWhoseCopyIsMissingIsFetchedFirst) {
     ASSERT_TRUE(Read(site + "pics.html", "document.images.length").has_value());
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return f.SetRecNo(file) && f.GetNextVerify() < store::kAsSoonAsPossible - now + 1; }, 10000));
+    EXPECT_TRUE(f.GetParChged());  // due even when it is fetched only with its page
 }
 
 TEST_F(StoredKinds, ScriptsReadTheirOwnSiteOnly) {
