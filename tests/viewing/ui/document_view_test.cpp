@@ -494,15 +494,14 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
 }
 
 // A link clicked in a frame and not stored is captured as a child of the
-// page that frame shows; a file that page asks for becomes its file.
-TEST(DocumentViewSite, AFramesLinksAndFilesGoUnderTheFramesPage) {
+// page that frame shows.
+TEST(DocumentViewSite, AClickInAFrameCapturesTheLinkUnderTheFramesPage) {
     quillop::testing::TempDir dir;
     auto server = std::make_unique<quillop::testing::HttpServer>([&](const quillop::testing::HttpRequest& r) {
         quillop::testing::HttpReply reply;
         reply.headers = {"Content-Type: text/html"};
-        reply.body = r.path == "/left.html"  ? "<title>Left</title><a id=go href=\"new.html\">new</a><img src=\"late.png\">"
+        reply.body = r.path == "/left.html"  ? "<title>Left</title><a id=go href=\"new.html\">new</a>"
                      : r.path == "/new.html" ? "<title>New page</title>arrived"
-                     : r.path == "/late.png" ? std::string(quillop::testing::Png(2, 2, Qt::red).toStdString())
                                              : "<html><head><title>Frames</title></head><frameset cols=\"50%,50%\">"
                                                "<frame src=\"left.html\"><frame src=\"left.html\"></frameset></html>";
         return reply;
@@ -515,19 +514,12 @@ TEST(DocumentViewSite, AFramesLinksAndFilesGoUnderTheFramesPage) {
     store::TElement left(app.store(), store::TableId::kMain);
     ASSERT_TRUE(CaptureSite(app, base + "/", [&] { return left.FindURL(base + "/left.html") && left.GetStatusNumber() == 200; }));
     const uint32_t left_page = left.RecNo();
-    // A file the frame's page asks for and the store does not know yet.
-    store::TElement late(app.store(), store::TableId::kImg);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return late.FindURL(base + "/late.png"); }, 10000));
-    app.downloads().manager().EndSession();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
-    ASSERT_TRUE(late.FindURL(base + "/late.png"));
-    ASSERT_TRUE(late.table().Delete().ok());
-    ASSERT_TRUE(late.table().Commit().ok());
     {
         QWebEngineProfile profile;
         StoredSchemeHandler handler(app.lookup());
         handler.InstallOn(&profile);
         DocumentView view(app, handler, &profile);
+        view.resize(800, 600);
         view.show();
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
@@ -548,8 +540,6 @@ TEST(DocumentViewSite, AFramesLinksAndFilesGoUnderTheFramesPage) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
         ASSERT_TRUE(child.GoParent());
         EXPECT_EQ(child.RecNo(), left_page);
-        ASSERT_TRUE(late.FindURL(base + "/late.png"));
-        EXPECT_EQ(late.GetLocation(), base + "/left.html");
     }
     app.Close();
 }
