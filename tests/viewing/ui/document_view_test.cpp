@@ -297,6 +297,38 @@ bool CaptureSite(Application& app, const std::string& url, const std::function<b
     return QTest::qWaitFor(done, 30000);
 }
 
+// Ends the capture session and waits for its transfers.
+void EndCapture(Application& app) {
+    app.downloads().manager().EndSession();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+}
+
+// A document view reading the store of `app` through a profile of its own.
+struct StoreReader {
+    explicit StoreReader(Application& app) : handler(app.lookup()), view(app, handler, &profile) {
+        handler.InstallOn(&profile);
+        view.resize(800, 600);
+        view.show();
+    }
+    // What `script` answers in the shown page (invalid when it gave nothing).
+    QVariant Answer(const QString& script) {
+        QVariant result;
+        bool done = false;
+        view.browser()->RunScript(script, [&](const QVariant& v) {
+            result = v;
+            done = true;
+        });
+        QTest::qWaitFor([&] { return done; }, 5000);
+        return result;
+    }
+    bool TitleIs(const QString& title) {
+        return QTest::qWaitFor([&] { return view.browser()->Title() == title; }, 20000);
+    }
+    QWebEngineProfile profile;
+    StoredSchemeHandler handler;
+    DocumentView view;
+};
+
 TEST(DocumentViewSite, EverythingAStoredSiteShowsComesFromTheStore) {
     quillop::testing::TempDir dir;
     const QByteArray png = quillop::testing::Png(7, 3, Qt::green);
@@ -470,18 +502,15 @@ TEST(DocumentViewSite, AClickedLinkIsShownOnceItArrives) {
         return p.FindURL(base + "/") && p.GetStatusNumber() == 200;
     }));
     {
-        QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.lookup());
-        handler.InstallOn(&profile);
-        DocumentView view(app, handler, &profile);
-        view.show();
+        StoreReader reader(app);
+        DocumentView& view = reader.view;
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
         app.store().options().ReadTime = 0;
         view.LoadElement(top.RecNo());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Start"; }, 20000));
+        ASSERT_TRUE(reader.TitleIs("Start"));
         // The link is captured, and the view shows it when it is in.
-        view.browser()->RunScript("document.getElementById('go').click()");
+        reader.Answer("document.getElementById('go').click()");
         store::TElement child(app.store(), store::TableId::kMain);
         ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
         const uint32_t made = child.RecNo();
@@ -515,27 +544,14 @@ TEST(DocumentViewSite, AClickInAFrameCapturesTheLinkUnderTheFramesPage) {
     ASSERT_TRUE(CaptureSite(app, base + "/", [&] { return left.FindURL(base + "/left.html") && left.GetStatusNumber() == 200; }));
     const uint32_t left_page = left.RecNo();
     {
-        QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.lookup());
-        handler.InstallOn(&profile);
-        DocumentView view(app, handler, &profile);
-        view.resize(800, 600);
-        view.show();
+        StoreReader reader(app);
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
-        view.LoadElement(top.RecNo());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Frames"; }, 20000));
+        reader.view.LoadElement(top.RecNo());
+        ASSERT_TRUE(reader.TitleIs("Frames"));
         const QString link = "document.querySelector('frame').contentDocument.getElementById('go')";
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            bool there = false, done = false;
-            view.browser()->RunScript(link + " != null", [&](const QVariant& v) {
-                there = v.toBool();
-                done = true;
-            });
-            QTest::qWaitFor([&] { return done; }, 5000);
-            return there;
-        }, 20000));
-        view.browser()->RunScript(link + ".click()");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.Answer(link + " != null").toBool(); }, 20000));
+        reader.Answer(link + ".click()");
         store::TElement child(app.store(), store::TableId::kMain);
         ASSERT_TRUE(QTest::qWaitFor([&] { return child.FindURL(base + "/new.html"); }, 10000));
         ASSERT_TRUE(child.GoParent());
@@ -571,23 +587,18 @@ TEST(DocumentViewSite, AFormPostedFromAStoredPageIsCapturedWithItsData) {
     store::TElement top(app.store(), store::TableId::kMain);
     ASSERT_TRUE(CaptureSite(app, base + "/", [&] { return top.FindURL(base + "/") && top.GetStatusNumber() == 200; }));
     const uint32_t page = top.RecNo();
-    app.downloads().manager().EndSession();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+    EndCapture(app);
     {
-        QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.lookup());
-        handler.InstallOn(&profile);
-        DocumentView view(app, handler, &profile);
-        view.show();
-        view.LoadElement(page);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Form"; }, 20000));
-        view.browser()->RunScript("document.getElementById('go').click()");
+        StoreReader reader(app);
+        reader.view.LoadElement(page);
+        ASSERT_TRUE(reader.TitleIs("Form"));
+        reader.Answer("document.getElementById('go').click()");
         store::TElement answer(app.store(), store::TableId::kMain);
         ASSERT_TRUE(QTest::qWaitFor([&] { return answer.FindURL(base + "/answer.html??q=river&send=Go"); }, 10000));
         ASSERT_TRUE(answer.GoParent());
         EXPECT_EQ(answer.RecNo(), page);
         app.downloads().control().StartSession();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Answer"; }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reader.view.browser()->Title() == "Answer"; }, 30000));
     }
     std::lock_guard<std::mutex> hold(lock);
     EXPECT_EQ(posted, std::vector<std::string>{"POST q=river&send=Go"});
@@ -615,28 +626,18 @@ TEST(DocumentViewSite, AFileThatArrivesWhileItsPageIsShownAppears) {
         return pic.FindURL(base + "/pic.png") && app.store().fs().Exists(pic.LocalFileName());
     }));
     const uint32_t file = pic.RecNo();
-    app.downloads().manager().EndSession();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.downloads().manager().running() == 0; }, 20000));
+    EndCapture(app);
     // Its stored file went, and it is due again.
     ASSERT_TRUE(app.store().fs().Remove(pic.LocalFileName()).ok());
     pic.SetNextVerify(Now() - 1.0 / 86400);
     ASSERT_TRUE(pic.table().Commit().ok());
     {
-        QWebEngineProfile profile;
-        StoredSchemeHandler handler(app.lookup());
-        handler.InstallOn(&profile);
-        DocumentView view(app, handler, &profile);
-        view.show();
+        StoreReader reader(app);
         store::TElement top(app.store(), store::TableId::kMain);
         ASSERT_TRUE(top.FindURL(base + "/"));
-        view.LoadElement(top.RecNo());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.browser()->Title() == "Pictured"; }, 20000));
-        auto width = [&] {
-            int w = -1;
-            view.browser()->RunScript("document.getElementById('pic').naturalWidth", [&](const QVariant& v) { w = v.toInt(); });
-            QTest::qWaitFor([&] { return w >= 0; }, 5000);
-            return w;
-        };
+        reader.view.LoadElement(top.RecNo());
+        ASSERT_TRUE(reader.TitleIs("Pictured"));
+        auto width = [&] { return reader.Answer("document.getElementById('pic').naturalWidth").toInt(); };
         // Asked for, it goes to the front of the queue.
         ASSERT_TRUE(QTest::qWaitFor([&] { return pic.SetRecNo(file) && pic.GetNextVerify() < 50001 - Now(); }, 10000));
         EXPECT_EQ(width(), 0);
