@@ -100,11 +100,7 @@ void AddListCommands(CLI::App& app, Commands& cmds) {
     Then(next, cmds, [&c, n] {
         return WithStore(c, [&](Application& a) {
             uint32_t from = 0;
-            if (!n->from.empty()) {
-                auto r = store::ResolveElement(a.store(), n->from);
-                if (!r.ok()) return Fail(c, r.status());
-                from = *r;
-            }
+            if (Status s = ResolveIfGiven(a.store(), n->from, &from); !s.ok()) return Fail(c, s);
             ElementActions actions(a);
             const uint32_t found = actions.NextUnread(from, n->never_read);
             if (found == 0) return kProblems;

@@ -192,11 +192,7 @@ void AddExchangeCommands(CLI::App& app, Commands& cmds) {
         cmds.action = [&c, fav] {
             return WithStore(c, [&](Application& a) {
                 uint32_t selected = 0;
-                if (!fav->second.empty()) {
-                    auto r = store::ResolveElement(a.store(), fav->second);
-                    if (!r.ok()) return Fail(c, r.status());
-                    selected = *r;
-                }
+                if (Status s = ResolveIfGiven(a.store(), fav->second, &selected); !s.ok()) return Fail(c, s);
                 if (a.ui().AskUser(Msg("@AskImportFavorites"), Buttons::kYesNoCancel, Answer::kYes) != Answer::kYes) {
                     return kProblems;
                 }

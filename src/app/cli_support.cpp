@@ -215,6 +215,14 @@ int WithStore(Context& c, const std::function<int(Application&)>& body, bool cre
     return status;
 }
 
+Status ResolveIfGiven(store::Store& st, const std::string& id, uint32_t* recno, uint32_t below) {
+    if (id.empty()) return Status::Ok();
+    auto r = store::ResolveElement(st, id, below);
+    if (!r.ok()) return r.status();
+    *recno = *r;
+    return Status::Ok();
+}
+
 Result<Target> Elements(store::Store& st, const std::vector<std::string>& ids) {
     Target target;
     for (const std::string& id : ids) {

@@ -54,6 +54,9 @@ bool Interrupted();
 // The elements named by `ids` (numbers or paths), or the first bad one's
 // error.
 Result<application::Target> Elements(store::Store& st, const std::vector<std::string>& ids);
+// An optional element option: `recno` becomes the element `id` names
+// (below `below`, as ResolveElement); an empty `id` leaves it as it is.
+Status ResolveIfGiven(store::Store& st, const std::string& id, uint32_t* recno, uint32_t below = 0);
 
 // The whole of a file, or of standard input for "-"; pipes and special
 // files are read to their end.

@@ -125,11 +125,7 @@ void AddAdd(CLI::App& app, Commands& cmds) {
             what.active = !a->inactive;
             what.depth = a->depth;
             what.versions = a->versions;
-            if (!a->parent.empty()) {
-                auto parent = store::ResolveElement(st, a->parent);
-                if (!parent.ok()) return Fail(c, parent.status());
-                what.parent = *parent;
-            }
+            if (Status s = ResolveIfGiven(st, a->parent, &what.parent); !s.ok()) return Fail(c, s);
             auto add_one = [&](const std::string& typed) -> Result<uint32_t> {
                 // Stored decoded, as the links of pages are: the same page
                 // typed or linked is one element.
@@ -194,11 +190,7 @@ void AddFolderCommands(CLI::App& app, Commands& cmds) {
         return WithStore(c, [&](Application& a) {
             store::Store& st = a.store();
             uint32_t parent = 0;
-            if (!t->parent.empty()) {
-                auto p = store::ResolveElement(st, t->parent);
-                if (!p.ok()) return Fail(c, p.status());
-                parent = *p;
-            }
+            if (Status s = ResolveIfGiven(st, t->parent, &parent); !s.ok()) return Fail(c, s);
             std::string name = t->id;
             const auto slash = name.rfind('/');
             if (slash != std::string::npos) {
@@ -221,11 +213,7 @@ void AddFolderCommands(CLI::App& app, Commands& cmds) {
         return WithStore(c, [&](Application& a) {
             store::Store& st = a.store();
             uint32_t root = 0;
-            if (!t->id.empty()) {
-                auto r = store::ResolveElement(st, t->id);
-                if (!r.ok()) return Fail(c, r.status());
-                root = *r;
-            }
+            if (Status s = ResolveIfGiven(st, t->id, &root); !s.ok()) return Fail(c, s);
             for (const store::TreeLine& line : store::ListTree(st, root)) {
                 c.out << std::string(static_cast<size_t>(line.depth) * 2, ' ') << line.recno << "  "
                       << store::KindName(line.kind) << "  " << Shown(line.name);

@@ -190,6 +190,9 @@ private:
     FieldInfo FindField(std::string_view name) const override;
     Status Fail(Status s) const;
     Status RequireOpen() const;
+    // `expression` parsed as a logical expression whose tags all exist
+    // (`not_logical` is the error when it is of another type).
+    Result<std::unique_ptr<Expression>> ParseLogical(std::string_view expression, const char* not_logical);
     Status EnsureWriter();
     Status TakeWriterLock();
     Status ReadRecord(uint32_t recno, std::string& out) const;

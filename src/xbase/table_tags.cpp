@@ -253,6 +253,16 @@ Status Table::IndexTags(const std::vector<TagSpec>& specs) {
     return Status::Ok();
 }
 
+Result<std::unique_ptr<Expression>> Table::ParseLogical(std::string_view expression, const char* not_logical) {
+    auto expr = Expression::Parse(expression, *this);
+    if (!expr.ok()) return Fail(expr.status());
+    if ((*expr)->type() != ValueType::kLogical) return Fail(Status::Error(kErrType, not_logical));
+    for (const std::string& tag : (*expr)->key_tags()) {
+        if (FindTag(tag) == 0) return Fail(Status::Error(kErrNoTag, "no tag " + tag));
+    }
+    return expr;
+}
+
 Status Table::Query(std::string_view expression) {
     Status s = RequireOpen();
     if (!s.ok()) return s;
@@ -260,14 +270,8 @@ Status Table::Query(std::string_view expression) {
         filter_.reset();
         return Status::Ok();
     }
-    auto expr = Expression::Parse(expression, *this);
-    if (!expr.ok()) return Fail(expr.status());
-    if ((*expr)->type() != ValueType::kLogical) {
-        return Fail(Status::Error(kErrType, "a query must be logical"));
-    }
-    for (const std::string& tag : (*expr)->key_tags()) {
-        if (FindTag(tag) == 0) return Fail(Status::Error(kErrNoTag, "no tag " + tag));
-    }
+    auto expr = ParseLogical(expression, "a query must be logical");
+    if (!expr.ok()) return expr.status();
     filter_ = std::move(expr).value();
     return Status::Ok();
 }
@@ -290,14 +294,8 @@ Result<uint64_t> Table::QueryRecCount() {
 Result<bool> Table::EvalLogical(std::string_view expression) {
     Status s = RequireOpen();
     if (!s.ok()) return s;
-    auto expr = Expression::Parse(expression, *this);
-    if (!expr.ok()) return Fail(expr.status());
-    if ((*expr)->type() != ValueType::kLogical) {
-        return Fail(Status::Error(kErrType, "not a logical expression"));
-    }
-    for (const std::string& tag : (*expr)->key_tags()) {
-        if (FindTag(tag) == 0) return Fail(Status::Error(kErrNoTag, "no tag " + tag));
-    }
+    auto expr = ParseLogical(expression, "not a logical expression");
+    if (!expr.ok()) return expr.status();
     RecordContext ctx(*this, record_, recno_);
     return (*expr)->EvaluateLogical(ctx);
 }

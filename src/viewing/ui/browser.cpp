@@ -99,6 +99,7 @@ const char* const kForms = R"js((function () {
     if (submitter && submitter.name) fields.append(submitter.name, submitter.value || '');
     // (Without its attribute, a button's formAction is the document's address.)
     const action = submitter && submitter.hasAttribute('formaction') ? submitter.formAction : form.action;
+    if (!/^e?(https?|ftp):/i.test(action)) return;
     event.preventDefault();
     const link = document.createElement('a');
     link.href = action.split('#')[0] + '??' + fields.toString();

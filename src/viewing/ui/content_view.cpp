@@ -450,6 +450,10 @@ void ContentView::OnChange(const Change& c) {
         return;
     }
     if (prefix_.empty() || refill_.isActive()) return;
+    TElement e(app_.store(), TableId::kMain);
+    const bool readable = e.SetRecNo(c.recno);
+    // Elsewhere in the store (a moved element may have left from here).
+    if (readable && c.mode != ChangeMode::kMoved && !StartsWith(e.GetPath(), prefix_)) return;
     const QModelIndex at = model_->Find(static_cast<int32_t>(c.recno));
     const auto waiting = std::find_if(pending_.begin(), pending_.end(),
                                       [&](const store::ChildRecord& r) { return r.recno == c.recno; });
@@ -463,9 +467,7 @@ void ContentView::OnChange(const Change& c) {
         return;
     }
     // A row still to be read is read as it is then.
-    if (waiting != pending_.end()) return;
-    TElement e(app_.store(), TableId::kMain);
-    if (!e.SetRecNo(c.recno) || e.table().Deleted()) return;
+    if (waiting != pending_.end() || !readable || e.table().Deleted()) return;
     switch (c.mode) {
         case ChangeMode::kChanged:
             if (at.isValid()) {

@@ -156,7 +156,8 @@ DocumentView::DocumentView(Application& app, StoredSchemeHandler& handler, QWebE
     files_arrived_.setInterval(700);
     connect(&files_arrived_, &QTimer::timeout, this, [this] {
         if (loading_ || browser_->Busy()) {
-            files_arrived_.start();
+            // A load that never ends is not waited for past half a minute.
+            if (MonotonicMs() - first_arrival_ms_ < 30000) files_arrived_.start();
             return;
         }
         Refresh();
@@ -412,7 +413,6 @@ void DocumentView::FileArrived(uint32_t img_recno) {
     if (main_ == 0 || browse_freely()) return;
     TElement file(app_.store(), TableId::kImg);
     if (!file.SetRecNo(img_recno) || file.GetDateDownLoaded() < Now() - 10.0 / 86400) return;
-    if (!app_.store().fs().Exists(file.LocalFileName())) return;
     const std::string address = file.GetURL();
     std::vector<uint32_t> pages = framed_;
     pages.push_back(main_);
@@ -421,7 +421,7 @@ void DocumentView::FileArrived(uint32_t img_recno) {
     const bool asked = std::any_of(pages.begin(), pages.end(), [&](uint32_t recno) {
         return recno != 0 && page.SetRecNo(recno) && app_.lookup().requested_files().Contains(address, page.GetURL());
     });
-    if (!asked) return;
+    if (!asked || !app_.store().fs().Exists(file.LocalFileName())) return;
     const int64_t now = MonotonicMs();
     if (!files_arrived_.isActive()) first_arrival_ms_ = now;
     if (now - first_arrival_ms_ < 5000) files_arrived_.start();
